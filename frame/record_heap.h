@@ -1,0 +1,71 @@
+// The one place where every structure allocates and frees its node records.
+//
+// The programs teach manual memory management, so records are plain aggregates
+// allocated one by one. Routing them through here lets the program survive an
+// allocation failure (NewRecord returns nullptr instead of throwing), lets tests
+// count live records of each type, and lets an observer see every allocation and
+// free in the order it happens.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <string_view>
+#include <type_traits>
+
+namespace frame {
+
+enum class HeapEventKind { Allocated, Freed };
+
+struct HeapEvent {
+    HeapEventKind Kind;
+    std::string_view Type;  // the record's type name, e.g. "TDListNode"
+    const void* Address;
+    std::uint64_t Serial;   // allocation number of the record, stable for its lifetime
+};
+
+class HeapObserver {
+public:
+    virtual ~HeapObserver() = default;
+    virtual void OnHeapEvent(const HeapEvent& event) = 0;
+};
+
+// Bookkeeping shared by all record types. Single-threaded, like the programs.
+class RecordHeap {
+public:
+    static long Live(std::string_view type);
+    static long LiveTotal();
+    static std::uint64_t AllocationCount();
+
+    // The next `count` allocations fail as if the heap were exhausted.
+    static void FailNextAllocations(int count);
+
+    // Observers (not owned) are told of every allocation and free, in order.
+    static void AddObserver(HeapObserver* observer);
+    static void RemoveObserver(HeapObserver* observer);
+
+    // Used by NewRecord/FreeRecord; not for direct use.
+    static void* Allocate(std::size_t size, std::size_t align, std::string_view type) noexcept;
+    static void Release(void* record, std::size_t align, std::string_view type) noexcept;
+};
+
+// Each record type names itself with `static constexpr std::string_view TypeName`.
+// Returns a value-initialised record (all pointers nil, value 0), or nullptr.
+template <class Record>
+Record* NewRecord() noexcept {
+    static_assert(std::is_trivially_destructible_v<Record>, "records are plain data");
+    void* raw = RecordHeap::Allocate(sizeof(Record), alignof(Record), Record::TypeName);
+    return raw ? ::new (raw) Record{} : nullptr;
+}
+
+// Frees a record allocated by NewRecord. Given nullptr, does nothing. Records
+// are plain data, so an observer may still read the record while it is told of
+// the free.
+template <class Record>
+void FreeRecord(Record* record) noexcept {
+    static_assert(std::is_trivially_destructible_v<Record>, "records are plain data");
+    if (!record) return;
+    RecordHeap::Release(record, alignof(Record), Record::TypeName);
+}
+
+}  // namespace frame

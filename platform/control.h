@@ -1,0 +1,29 @@
+// Base of every control on a form. The form's window owns the toolkit widget;
+// this object only refers to it.
+#pragma once
+
+#include "platform/geometry.h"
+
+class QWidget;
+
+namespace platform {
+
+class TControl {
+public:
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+    virtual ~TControl() = default;
+
+    // The toolkit widget, for the platform layer and for tests that drive it.
+    QWidget* Widget() const { return widget_; }
+    TBox Bounds() const;
+    bool Visible() const;
+
+protected:
+    explicit TControl(QWidget* widget) : widget_(widget) {}
+
+private:
+    QWidget* widget_;
+};
+
+}  // namespace platform

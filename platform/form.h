@@ -1,0 +1,73 @@
+// A top-level window with the designed geometry, holding the controls that a
+// program's window class adds in its constructor.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/button.h"
+#include "platform/control.h"
+#include "platform/geometry.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+
+class QWidget;
+
+namespace platform {
+
+namespace detail {
+class FormWindow;
+}
+
+class TForm {
+public:
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+    virtual ~TForm();
+
+    // Runs once, inside TApplication::CreateForm, after construction.
+    virtual void FormCreate() {}
+    // Runs each time the window is closed; the process ends after the first.
+    virtual void FormClose() {}
+
+    std::string Caption() const;
+    void Show();
+    void Close();
+
+    // The toolkit window, for the platform layer and for tests.
+    QWidget* Widget() const;
+
+protected:
+    explicit TForm(std::string_view caption);
+
+    // Controls are created in the order the window lists them; tabOrder places
+    // the focusable ones in the Tab chain.
+    TLabel* AddLabel(TBox box, TLabelSize size, std::string_view caption);
+    TButton* AddButton(TBox box, std::string_view caption, int tabOrder, TNotifyEvent onClick);
+    TBitBtn* AddBitBtn(TBox box, const TBitmap& glyph, int tabOrder, TNotifyEvent onClick);
+    TMemo* AddMemo(TBox box, int tabOrder);
+
+    // Adds a control made by a subclass of the platform layer.
+    template <class Control>
+    Control* Adopt(std::unique_ptr<Control> control, int tabOrder) {
+        Control* raw = control.get();
+        Keep(std::move(control), tabOrder);
+        return raw;
+    }
+
+    QWidget* ClientArea() const;
+
+private:
+    void Keep(std::unique_ptr<TControl> control, int tabOrder);
+
+    std::unique_ptr<detail::FormWindow> window_;
+    std::vector<std::unique_ptr<TControl>> controls_;
+};
+
+// Marks controls that are not in the Tab chain.
+inline constexpr int kNoTabStop = -1;
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+"""Finds a program's top-level X window by its caption and closes it the way a
+window manager does, with a WM_DELETE_WINDOW message.
+
+usage: xwindow.py find CAPTION [TIMEOUT_S]   prints the window id once mapped
+       xwindow.py close WINDOW_ID
+"""
+import sys
+import time
+
+from Xlib import X, display, protocol
+
+
+def mapped_windows_named(dpy, caption):
+    found = []
+    stack = [dpy.screen().root]
+    while stack:
+        window = stack.pop()
+        try:
+            children = window.query_tree().children
+        except Exception:
+            continue
+        for child in children:
+            try:
+                name = child.get_wm_name()
+                if isinstance(name, bytes):
+                    name = name.decode("utf-8", "replace")
+                net_name = child.get_full_property(dpy.intern_atom("_NET_WM_NAME"), 0)
+                if net_name is not None:
+                    name = bytes(net_name.value).decode("utf-8", "replace")
+                mapped = child.get_attributes().map_state == X.IsViewable
+            except Exception:
+                continue
+            if name == caption and mapped:
+                found.append(child)
+            stack.append(child)
+    return found
+
+
+def find(caption, timeout):
+    dpy = display.Display()
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        windows = mapped_windows_named(dpy, caption)
+        if windows:
+            print(hex(windows[0].id))
+            return 0
+        time.sleep(0.1)
+    print(f"no mapped window captioned {caption!r} within {timeout} s", file=sys.stderr)
+    return 1
+
+
+def close(window_id):
+    dpy = display.Display()
+    window = dpy.create_resource_object("window", window_id)
+    wm_protocols = dpy.intern_atom("WM_PROTOCOLS")
+    wm_delete = dpy.intern_atom("WM_DELETE_WINDOW")
+    message = protocol.event.ClientMessage(
+        window=window, client_type=wm_protocols, data=(32, [wm_delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(message, event_mask=X.NoEventMask)
+    dpy.flush()
+    return 0
+
+
+def main(argv):
+    if len(argv) >= 3 and argv[1] == "find":
+        return find(argv[2], float(argv[3]) if len(argv) > 3 else 20.0)
+    if len(argv) == 3 and argv[1] == "close":
+        return close(int(argv[2], 0))
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Starts a program on a private Xvfb display, waits for its window, closes it
+# the way a window manager does, and expects a clean exit: status 0 and no
+# sanitizer report.
+# usage: run_and_close.sh PROGRAM CAPTION
+set -euo pipefail
+program=$1
+caption=$2
+here=$(cd "$(dirname "$0")" && pwd)
+xwindow="$here/../../scripts/lib/xwindow.py"
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 30 display_number <"$work/displayfd"
+export DISPLAY=":$display_number"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+"$program" >"$work/out.log" 2>&1 &
+program_pid=$!
+window=$("$xwindow" find "$caption" 60)
+"$xwindow" close "$window"
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+cat "$work/out.log"
+if [ "$status" -ne 0 ]; then
+  echo "FAIL: $(basename "$program") exited with status $status"
+  exit 1
+fi
+if grep -qE 'Sanitizer|runtime error' "$work/out.log"; then
+  echo "FAIL: $(basename "$program") printed a sanitizer report"
+  exit 1
+fi
+echo "ok: $(basename "$program") showed \"$caption\" and closed cleanly"

@@ -1,0 +1,25 @@
+#include "tests/support/scripted_values.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+ScriptedValues::ScriptedValues(std::initializer_list<int> values)
+    : ScriptedValues(std::vector<int>(values)) {}
+
+ScriptedValues::ScriptedValues(std::vector<int> values)
+    : values_(std::move(values)), previous_(frame::SetValueSource(this)) {}
+
+ScriptedValues::~ScriptedValues() { frame::SetValueSource(previous_); }
+
+void ScriptedValues::Append(std::initializer_list<int> values) { values_.insert(values_.end(), values); }
+
+int ScriptedValues::Next() {
+    if (next_ == values_.size()) {
+        ADD_FAILURE() << "the test drew more values than it scripted";
+        return frame::kMinValue;
+    }
+    return values_[next_++];
+}
+
+}  // namespace testing_support
