@@ -46,11 +46,13 @@ public:
         auto* label = new QLabel(text, this);
         label->setObjectName("MessageText");
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        // Wrap at half the screen width: a text that fits stays on one line.
+        // Wrap at half the screen width; a text that fits stays on one line.
         const int wrapWidth = ScreenOf(parent)->geometry().width() / 2;
         const int textWidth = QFontMetrics(label->font()).horizontalAdvance(text);
-        label->setFixedWidth(std::min(textWidth + 1, wrapWidth));
+        if (textWidth > wrapWidth) {
+            label->setWordWrap(true);
+            label->setFixedWidth(wrapWidth);
+        }
 
         auto* ok = new QPushButton("OK", this);
         ok->setObjectName("MessageOk");
@@ -68,10 +70,21 @@ public:
     }
 
 protected:
+    // The box settles its size while it is being shown; keep it centred.
     void showEvent(QShowEvent* event) override {
         QDialog::showEvent(event);
+        CentreOnScreen();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QDialog::resizeEvent(event);
+        CentreOnScreen();
+    }
+
+private:
+    void CentreOnScreen() {
         const QRect screen = ScreenOf(parentWidget())->geometry();
-        move(screen.center() - QPoint(width() / 2, height() / 2));
+        const QSize outer = frameGeometry().size();
+        move(screen.center() - QPoint(outer.width() / 2, outer.height() / 2));
     }
     // Esc closes the box through QDialog::reject, as the OK button's cancel role.
 };

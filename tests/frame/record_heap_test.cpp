@@ -1,0 +1,89 @@
+// The allocation helper: live counts per type, injected failures, and the order
+// in which an observer sees allocations and frees.
+#include <gtest/gtest.h>
+
+#include "frame/record_heap.h"
+#include "tests/support/heap_log.h"
+
+namespace {
+
+struct TRecordA {
+    static constexpr std::string_view TypeName = "TRecordA";
+    TRecordA* Next;
+    std::int32_t Value;
+};
+
+struct TRecordB {
+    static constexpr std::string_view TypeName = "TRecordB";
+    std::int32_t Value;
+};
+
+using frame::RecordHeap;
+
+TEST(RecordHeap, CountsLiveRecordsOfEachTypeApart) {
+    const long totalBefore = RecordHeap::LiveTotal();
+    auto* a1 = frame::NewRecord<TRecordA>();
+    auto* a2 = frame::NewRecord<TRecordA>();
+    auto* b = frame::NewRecord<TRecordB>();
+    EXPECT_EQ(RecordHeap::Live("TRecordA"), 2);
+    EXPECT_EQ(RecordHeap::Live("TRecordB"), 1);
+    EXPECT_EQ(RecordHeap::LiveTotal(), totalBefore + 3);
+    frame::FreeRecord(a1);
+    frame::FreeRecord(b);
+    EXPECT_EQ(RecordHeap::Live("TRecordA"), 1);
+    EXPECT_EQ(RecordHeap::Live("TRecordB"), 0);
+    frame::FreeRecord(a2);
+    EXPECT_EQ(RecordHeap::LiveTotal(), totalBefore);
+    EXPECT_EQ(RecordHeap::Live("NeverAllocated"), 0);
+}
+
+TEST(RecordHeap, NewRecordIsValueInitialised) {
+    auto* a = frame::NewRecord<TRecordA>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Next, nullptr);
+    EXPECT_EQ(a->Value, 0);
+    frame::FreeRecord(a);
+}
+
+TEST(RecordHeap, InjectedFailuresReturnNilAndCountNothing) {
+    const long before = RecordHeap::Live("TRecordA");
+    RecordHeap::FailNextAllocations(2);
+    EXPECT_EQ(frame::NewRecord<TRecordA>(), nullptr);
+    EXPECT_EQ(frame::NewRecord<TRecordA>(), nullptr);
+    EXPECT_EQ(RecordHeap::Live("TRecordA"), before);
+    auto* a = frame::NewRecord<TRecordA>();  // the third succeeds again
+    EXPECT_NE(a, nullptr);
+    frame::FreeRecord(a);
+}
+
+TEST(RecordHeap, FreeingNilDoesNothing) {
+    testing_support::HeapLog log;
+    frame::FreeRecord<TRecordA>(nullptr);
+    EXPECT_TRUE(log.Events().empty());
+}
+
+TEST(RecordHeap, ObserverSeesEveryEventInOrderWithStableSerials) {
+    testing_support::HeapLog log;
+    log.WatchValuesOf<TRecordA>();
+    auto* first = frame::NewRecord<TRecordA>();
+    auto* second = frame::NewRecord<TRecordA>();
+    first->Value = 11;
+    second->Value = 22;
+    frame::FreeRecord(second);
+    frame::FreeRecord(first);
+
+    const auto& events = log.Events();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].Kind, frame::HeapEventKind::Allocated);
+    EXPECT_EQ(events[1].Kind, frame::HeapEventKind::Allocated);
+    EXPECT_EQ(events[2].Kind, frame::HeapEventKind::Freed);
+    EXPECT_EQ(events[3].Kind, frame::HeapEventKind::Freed);
+    EXPECT_EQ(events[1].Serial, events[0].Serial + 1);
+    EXPECT_EQ(events[2].Serial, events[1].Serial);  // a free names the allocation it ends
+    EXPECT_EQ(events[3].Serial, events[0].Serial);
+    EXPECT_EQ(events[0].Type, "TRecordA");
+    // The record is still readable while the observer hears of its free.
+    EXPECT_EQ(log.FreedValues<TRecordA>(), (std::vector<std::int32_t>{22, 11}));
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The value source and how values are written.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "frame/value_source.h"
+#include "frame/value_text.h"
+#include "tests/support/scripted_values.h"
+
+namespace {
+
+TEST(NewValue, DrawsEveryValueOfOneToHundredAndNothingElse) {
+    frame::Randomize();
+    std::array<int, 101> seen{};
+    for (int i = 0; i < 20000; ++i) {
+        const int v = frame::NewValue();
+        ASSERT_GE(v, 1);
+        ASSERT_LE(v, 100);
+        ++seen[v];
+    }
+    for (int v = 1; v <= 100; ++v) EXPECT_GT(seen[v], 0) << v;
+}
+
+TEST(NewValue, ScriptedSourceSurvivesRandomizeAndIsRemovedAfterwards) {
+    {
+        testing_support::ScriptedValues script{7, 3};
+        frame::Randomize();
+        EXPECT_EQ(frame::NewValue(), 7);
+        frame::Randomize();
+        EXPECT_EQ(frame::NewValue(), 3);
+    }
+    // Back to the generator: a scripted 0 could never come out of it.
+    for (int i = 0; i < 100; ++i) EXPECT_GE(frame::NewValue(), 1);
+}
+
+struct TextCase {
+    std::int32_t Value;
+    const char* Text;
+};
+
+class ValueTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(ValueTextTest, WritesDecimalWithoutPaddingOrPlusSign) {
+    EXPECT_EQ(frame::ValueText(GetParam().Value), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ValueTextTest,
+                         testing::Values(TextCase{1, "1"}, TextCase{7, "7"}, TextCase{42, "42"},
+                                         TextCase{100, "100"}, TextCase{0, "0"}, TextCase{-5, "-5"}));
+
+}  // namespace

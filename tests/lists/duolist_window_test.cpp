@@ -1,0 +1,155 @@
+// The duolist window, driven through its real buttons, labels and memo.
+#include <gtest/gtest.h>
+
+#include "frame/messages.h"
+#include "frame/record_heap.h"
+#include "lists/duolist_window.h"
+#include "tests/support/heap_log.h"
+#include "tests/support/scripted_values.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+using testing_support::Captions;
+using testing_support::Click;
+using testing_support::ClickTimes;
+using testing_support::MemoText;
+using testing_support::OpenWindow;
+using testing_support::ScriptedValues;
+using testing_support::TypeInto;
+using Lines = std::vector<std::string>;
+
+class DuolistWindow : public testing::Test {
+protected:
+    Lines Labels() const { return Captions(form->Label2, form->Label1, form->Label3); }
+    Lines Memo() const { return form->Memo1->Lines.All(); }
+
+    OpenWindow<duolist::TForm1> form;
+};
+
+TEST_F(DuolistWindow, StartsWithNilLabelsAndAnEmptyMemo) {
+    EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
+    EXPECT_EQ(MemoText(form->Memo1), "");
+    EXPECT_EQ(form->Caption(), "Form1");
+}
+
+TEST_F(DuolistWindow, AddShowsTheNewValueBeforeTheOldCursorAndListsAll) {
+    ScriptedValues values{10, 20, 30};
+    ClickTimes(form->Button1, 3);
+    EXPECT_EQ(Labels(), (Lines{"nil", "30", "20"}));
+    EXPECT_EQ(Memo(), (Lines{"30", "20", "10"}));
+}
+
+TEST_F(DuolistWindow, SteppingAtTheEndsChangesNothing) {
+    Click(form->BitBtn1);  // empty list
+    Click(form->BitBtn3);
+    EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
+
+    ScriptedValues values{10, 20};
+    ClickTimes(form->Button1, 2);  // 20 10, cursor on 20 (first)
+    TypeInto(form->Memo1, "x");
+    const QString memo = MemoText(form->Memo1);
+    Click(form->BitBtn3);  // already first
+    EXPECT_EQ(Labels(), (Lines{"nil", "20", "10"}));
+    Click(form->BitBtn1);
+    EXPECT_EQ(Labels(), (Lines{"20", "10", "nil"}));
+    Click(form->BitBtn1);  // already last
+    EXPECT_EQ(Labels(), (Lines{"20", "10", "nil"}));
+    EXPECT_EQ(MemoText(form->Memo1), memo);
+}
+
+TEST_F(DuolistWindow, TypedTextSurvivesSteppingAndIsLostOnRewrite) {
+    using Pick = platform::TControl* (*)(const duolist::TForm1&);
+    const std::pair<const char*, Pick> rewrites[] = {
+        {"add", [](const duolist::TForm1& f) -> platform::TControl* { return f.Button1; }},
+        {"delete", [](const duolist::TForm1& f) -> platform::TControl* { return f.BitBtn4; }},
+        {"destroy", [](const duolist::TForm1& f) -> platform::TControl* { return f.Button2; }},
+    };
+    for (const auto& [name, pick] : rewrites) {
+        SCOPED_TRACE(name);
+        Click(form->Button2);
+        ClickTimes(form->Button1, 3);
+        Click(form->BitBtn1);
+        TypeInto(form->Memo1, "typed");
+        Click(form->BitBtn1);
+        Click(form->BitBtn3);
+        EXPECT_TRUE(MemoText(form->Memo1).endsWith("typed"));
+        Click(pick(*form));
+        EXPECT_FALSE(MemoText(form->Memo1).contains("typed"));
+    }
+}
+
+TEST_F(DuolistWindow, WasteBinOnAnEmptyListWritesNilAndClearsTypedText) {
+    TypeInto(form->Memo1, "typed");
+    Click(form->BitBtn4);
+    EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
+    EXPECT_EQ(MemoText(form->Memo1), "");
+}
+
+TEST_F(DuolistWindow, DestroyFreesEveryNodeAndTheNextAddStartsANewList) {
+    const long liveBefore = frame::RecordHeap::Live("TDListNode");
+    ScriptedValues values{1, 2, 3, 4};
+    ClickTimes(form->Button1, 3);
+    Click(form->BitBtn1);  // cursor in the middle
+    Click(form->Button2);
+    EXPECT_EQ(frame::RecordHeap::Live("TDListNode"), liveBefore);
+    EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
+    EXPECT_EQ(MemoText(form->Memo1), "");
+    Click(form->Button1);
+    EXPECT_EQ(Labels(), (Lines{"nil", "4", "nil"}));
+    EXPECT_EQ(Memo(), (Lines{"4"}));
+}
+
+TEST_F(DuolistWindow, EveryValueShownLiesInOneToHundred) {
+    ClickTimes(form->Button1, 300);  // the real generator
+    for (const std::string& line : Memo()) {
+        const int v = std::stoi(line);
+        EXPECT_GE(v, 1);
+        EXPECT_LE(v, 100);
+        EXPECT_EQ(std::to_string(v), line);
+    }
+    EXPECT_EQ(Memo().size(), 300u);
+}
+
+TEST_F(DuolistWindow, FailedAllocationKeepsListAndDisplayAndSaysSo) {
+    ScriptedValues values{10, 20, 30, 40};  // 30 is drawn for the add that fails
+    ClickTimes(form->Button1, 2);
+    TypeInto(form->Memo1, "typed");
+    const Lines labels = Labels();
+    const QString memo = MemoText(form->Memo1);
+    const long live = frame::RecordHeap::Live("TDListNode");
+
+    testing_support::MessageRecorder messages;
+    frame::RecordHeap::FailNextAllocations(1);
+    Click(form->Button1);
+
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].Text, frame::OutOfMemoryText);
+    EXPECT_EQ(Labels(), labels);
+    EXPECT_EQ(MemoText(form->Memo1), memo);
+    EXPECT_EQ(frame::RecordHeap::Live("TDListNode"), live);
+    Click(form->Button1);  // the program goes on
+    EXPECT_EQ(Memo(), (Lines{"40", "20", "10"}));
+}
+
+TEST(DuolistClose, FreesEveryNodeAndASecondCloseFreesNothingTwice) {
+    const long liveBefore = frame::RecordHeap::Live("TDListNode");
+    OpenWindow<duolist::TForm1> form;
+    ScriptedValues values{1, 2, 3};
+    ClickTimes(form->Button1, 3);
+    form->Close();
+    EXPECT_EQ(frame::RecordHeap::Live("TDListNode"), liveBefore);
+    form->FormClose();  // a repeated close event
+    EXPECT_EQ(frame::RecordHeap::Live("TDListNode"), liveBefore);
+}
+
+TEST(DuolistClose, ClosingAnEmptyWindowFreesNothing) {
+    testing_support::HeapLog log;
+    {
+        OpenWindow<duolist::TForm1> form;
+        form->Close();
+    }
+    EXPECT_TRUE(log.Events().empty());
+}
+
+}  // namespace
