@@ -30,7 +30,7 @@ public:
     platform::TBitBtn* BitBtn4;
     platform::TButton* Button2;
 
-private:
+protected:  // open to benchmarks that start from a prepared list
     void ShowNode(const lists::TDListNode* node);
     void ShowList(const lists::TDListNode* node);
 
