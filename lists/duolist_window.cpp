@@ -23,6 +23,14 @@ TForm1::TForm1() : TForm("Form1") {
     BitBtn3 = AddBitBtn({128, 136, 49, 25}, GlyphBitmap(Glyph::StepBack), 3, [this] { BitBtn3Click(); });
     BitBtn4 = AddBitBtn({152, 168, 49, 25}, GlyphBitmap(Glyph::WasteBin), 4, [this] { BitBtn4Click(); });
     Button2 = AddButton({144, 208, 75, 25}, "Zruš seznam", 5, [this] { Button2Click(); });
+
+    Label1->SetDescription("Hodnota pod kurzorem");
+    Label2->SetDescription("Předchozí prvek");
+    Label3->SetDescription("Následující prvek");
+    BitBtn1->SetHint("Další prvek");
+    BitBtn3->SetHint("Předchozí prvek");
+    BitBtn4->SetHint("Smazat prvek");
+    Memo1->SetDescription("Seznam hodnot");
 }
 
 void TForm1::FormCreate() {

@@ -22,6 +22,13 @@ TForm1::TForm1() : TForm("Form1") {
     Memo1 = AddMemo({288, 56, 65, 137}, 3);
     BitBtn3 = AddBitBtn({160, 168, 43, 25}, GlyphBitmap(Glyph::WasteBin), 4, [this] { BitBtn3Click(); });
     Button2 = AddButton({144, 208, 75, 25}, "Zruš seznam", 5, [this] { Button2Click(); });
+
+    Label1->SetDescription("Hodnota pod kurzorem");
+    Label2->SetDescription("Následující prvek");
+    BitBtn1->SetHint("Další prvek");
+    BitBtn2->SetHint("Zpět na začátek");
+    BitBtn3->SetHint("Smazat prvek");
+    Memo1->SetDescription("Seřazený seznam hodnot");
 }
 
 void TForm1::FormCreate() {

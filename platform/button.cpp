@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -10,8 +11,25 @@
 namespace platform {
 namespace {
 
+// Enter presses the focused button, as Space does. Qt leaves Enter to default
+// buttons of dialogs, and making these default buttons would change their look.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 QPushButton* MakeButton(QWidget* parent, TBox box, std::string_view caption) {
-    auto* button = new QPushButton(ToQt(caption), parent);
+    auto* button = new PushButton(ToQt(caption), parent);
     button->setGeometry(box.Left, box.Top, box.Width, box.Height);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoDefault(false);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "platform/qt_text.h"
+
 namespace platform {
 
 TBox TControl::Bounds() const {
@@ -10,5 +12,12 @@ TBox TControl::Bounds() const {
 }
 
 bool TControl::Visible() const { return widget_->isVisibleTo(widget_->parentWidget()); }
+
+void TControl::SetDescription(std::string_view description) { widget_->setAccessibleDescription(ToQt(description)); }
+
+void TControl::SetHint(std::string_view hint) {
+    widget_->setAccessibleName(ToQt(hint));
+    widget_->setToolTip(ToQt(hint));
+}
 
 }  // namespace platform
