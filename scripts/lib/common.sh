@@ -4,7 +4,8 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 PROGRAMS=(duolist sortlist bstrec bstpile bstline lifoview fronta)
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 xvfb xauth x11-utils imagemagick python3 python3-xlib)
+          fonts-liberation2 xvfb xauth x11-utils imagemagick python3 python3-xlib xdotool
+          dpkg-dev desktop-file-utils)
 
 # Installs whatever is missing; without root, names the packages and stops.
 ensure_packages() {
