@@ -6,7 +6,7 @@
 namespace platform {
 
 TForm::TForm(std::string_view caption)
-    : window_(std::make_unique<detail::FormWindow>([this] { FormClose(); })) {
+    : window_(std::make_unique<detail::FormWindow>([this] { FormClose(); })), Canvas(window_.get()) {
     window_->setWindowTitle(ToQt(caption));
 }
 
@@ -44,6 +44,10 @@ TBitBtn* TForm::AddBitBtn(TBox box, const TBitmap& glyph, int tabOrder, TNotifyE
 
 TMemo* TForm::AddMemo(TBox box, int tabOrder) {
     return Adopt(std::make_unique<TMemo>(ClientArea(), box), tabOrder);
+}
+
+TScrollBar* TForm::AddScrollBar(TBox box, TScrollBarKind kind, int tabOrder, TScrollEvent onScroll) {
+    return Adopt(std::make_unique<TScrollBar>(ClientArea(), box, kind, std::move(onScroll)), tabOrder);
 }
 
 }  // namespace platform

@@ -9,10 +9,12 @@
 
 #include "platform/bitmap.h"
 #include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/geometry.h"
 #include "platform/label.h"
 #include "platform/memo.h"
+#include "platform/scroll_bar.h"
 
 class QWidget;
 
@@ -49,6 +51,7 @@ protected:
     TButton* AddButton(TBox box, std::string_view caption, int tabOrder, TNotifyEvent onClick);
     TBitBtn* AddBitBtn(TBox box, const TBitmap& glyph, int tabOrder, TNotifyEvent onClick);
     TMemo* AddMemo(TBox box, int tabOrder);
+    TScrollBar* AddScrollBar(TBox box, TScrollBarKind kind, int tabOrder, TScrollEvent onScroll);
 
     // Adds a control made by a subclass of the platform layer.
     template <class Control>
@@ -65,6 +68,10 @@ private:
 
     std::unique_ptr<detail::FormWindow> window_;
     std::vector<std::unique_ptr<TControl>> controls_;
+
+public:
+    // The window's drawing surface. Declared after the window it draws on.
+    TCanvas Canvas;
 };
 
 // Marks controls that are not in the Tab chain.

@@ -1,6 +1,8 @@
 #include "platform/form_window.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -55,6 +57,31 @@ void FormWindow::FitOuterFrame() {
     outerFitted_ = true;
     const TSize size = ClientSizeForOuterFrame(kFormOuterSize, margins);
     resize(size.Width, size.Height);
+}
+
+QImage& FormWindow::CanvasSurface() {
+    const QSize wanted =
+        size().expandedTo(QSize(kFormOuterSize.Width, kFormOuterSize.Height)).expandedTo(canvasSurface_.size());
+    if (canvasSurface_.size() != wanted) {
+        QImage grown(wanted, QImage::Format_ARGB32_Premultiplied);
+        grown.fill(Qt::transparent);
+        if (!canvasSurface_.isNull()) {
+            QPainter painter(&grown);
+            painter.drawImage(0, 0, canvasSurface_);
+        }
+        canvasSurface_ = std::move(grown);
+    }
+    return canvasSurface_;
+}
+
+// The form has no picture of its own: a repaint shows what the handlers last
+// drew, over the window's background and under its controls.
+void FormWindow::paintEvent(QPaintEvent* event) {
+    if (canvasSurface_.isNull()) return;
+    const QRect dirty = event->rect() & canvasSurface_.rect();
+    if (dirty.isEmpty()) return;
+    QPainter painter(this);
+    painter.drawImage(dirty.topLeft(), canvasSurface_, dirty);
 }
 
 }  // namespace platform::detail

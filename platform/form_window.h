@@ -1,6 +1,7 @@
 // The toolkit window behind a TForm. Internal to the platform layer.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -15,9 +16,15 @@ public:
 
     void AddTabStop(int tabOrder, QWidget* control);
 
+    // The picture drawn through the form's canvas, kept for every repaint.
+    // Made on first use, transparent where nothing was drawn, and grown to
+    // cover the window whenever it is asked for.
+    QImage& CanvasSurface();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FitOuterFrame();
@@ -25,6 +32,7 @@ private:
     std::function<void()> onClose_;
     std::vector<std::pair<int, QWidget*>> tabStops_;
     bool outerFitted_ = false;
+    QImage canvasSurface_;
 };
 
 }  // namespace platform::detail
