@@ -22,6 +22,10 @@ TForm1::TForm1() : TForm("FIFO") {
     ScrollBar1->SetMax(100);
     ScrollBar1->SetPosition(100);
     ScrollBar1->Hide();
+
+    Label1->SetDescription("Vložená hodnota");
+    Label2->SetDescription("Vybraná hodnota");
+    ScrollBar1->SetDescription("Posun zobrazení fronty");
 }
 
 // Nothing is drawn until the first press.
