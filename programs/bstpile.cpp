@@ -1,0 +1,5 @@
+// bstpile: a binary search tree viewer that frees its tree with a stack of work cells.
+#include "frame/viewer_frame.h"
+#include "trees/tree_window.h"
+
+int main(int, char* argv[]) { return frame::RunViewer<treeview::TForm1>(argv[0], trees::StackDisposal); }

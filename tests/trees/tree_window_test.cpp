@@ -1,0 +1,204 @@
+// The tree window of bstrec, bstpile and bstline, driven through its real
+// buttons, labels and memo, once for each program's disposal strategy.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "frame/messages.h"
+#include "frame/record_heap.h"
+#include "tests/support/heap_log.h"
+#include "tests/support/scripted_values.h"
+#include "tests/support/window_driver.h"
+#include "trees/tree_disposal.h"
+#include "trees/tree_window.h"
+
+namespace {
+
+using testing_support::Captions;
+using testing_support::Click;
+using testing_support::ClickTimes;
+using testing_support::HeapLog;
+using testing_support::MemoText;
+using testing_support::MessageRecorder;
+using testing_support::OpenWindow;
+using testing_support::ScriptedValues;
+using testing_support::TypeInto;
+using trees::TBSTNode;
+using Lines = std::vector<std::string>;
+
+struct Program {
+    const char* Name;
+    const trees::DisposalStrategy* Strategy;
+    bool DestroyIgnoresEmptyTree;
+    std::vector<int> FreedOf50_30_70;  // order of the frees after inserting 50, 30, 70
+    long CellsOf50_30_70;
+};
+
+void PrintTo(const Program& p, std::ostream* os) { *os << p.Name; }
+
+class TreeWindow : public testing::TestWithParam<Program> {
+protected:
+    Lines Labels() const { return Captions(form->Label1, form->Label2, form->Label3); }  // centre, left, right
+    Lines Memo() const { return form->Memo1->Lines.All(); }
+    static long LiveNodes() { return frame::RecordHeap::Live(TBSTNode::TypeName); }
+
+    const long liveBefore = LiveNodes();
+    OpenWindow<treeview::TForm1> form{*GetParam().Strategy};
+};
+
+TEST_P(TreeWindow, StartsWithNilLabelsAndAnEmptyMemo) {
+    EXPECT_EQ(form->Caption(), "Form1");
+    EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
+    EXPECT_EQ(MemoText(form->Memo1), "");
+    EXPECT_EQ(form->Button1->Caption(), "Přidej prvek");
+    EXPECT_EQ(form->Button2->Caption(), "Zruš strom");
+}
+
+TEST_P(TreeWindow, ControlsSitInTheirDesignedBoxes) {
+    struct Placed {
+        const char* Name;
+        const platform::TControl* Control;
+        std::array<int, 4> Box;
+    };
+    const Placed controls[] = {
+        {"Label1", form->Label1, {160, 96, 41, 31}},   {"Label2", form->Label2, {128, 136, 25, 21}},
+        {"Label3", form->Label3, {208, 136, 25, 21}},  {"BitBtn1", form->BitBtn1, {224, 176, 49, 25}},
+        {"Button1", form->Button1, {144, 48, 75, 25}}, {"Memo1", form->Memo1, {304, 48, 65, 153}},
+        {"BitBtn3", form->BitBtn3, {88, 176, 49, 25}}, {"BitBtn4", form->BitBtn4, {152, 176, 57, 25}},
+        {"Button2", form->Button2, {144, 216, 75, 25}},
+    };
+    for (const Placed& c : controls) {
+        const platform::TBox b = c.Control->Bounds();
+        EXPECT_EQ((std::array<int, 4>{b.Left, b.Top, b.Width, b.Height}), c.Box) << c.Name;
+    }
+}
+
+TEST_P(TreeWindow, MemoLogsInsertionsInOrderAndIsNeverRebuilt) {
+    ScriptedValues values{50, 30, 70, 30};
+    ClickTimes(form->Button1, 2);
+    TypeInto(form->Memo1, "x");
+    ClickTimes(form->Button1, 2);
+    EXPECT_EQ(Memo(), (Lines{"50", "30x", "70", "30"}));
+    EXPECT_EQ(Labels(), (Lines{"50", "30", "70"}));
+}
+
+TEST_P(TreeWindow, AddingAfterSteppingDownShowsTheRoot) {
+    ScriptedValues values{50, 30, 70, 20};
+    ClickTimes(form->Button1, 3);
+    Click(form->BitBtn3);
+    EXPECT_EQ(Labels(), (Lines{"30", "nil", "nil"}));
+    Click(form->Button1);
+    EXPECT_EQ(Labels(), (Lines{"50", "30", "70"}));
+    Click(form->BitBtn3);
+    EXPECT_EQ(Labels(), (Lines{"30", "20", "nil"}));
+}
+
+TEST_P(TreeWindow, StepButtonsMoveOnlyToAnExistingChild) {
+    Click(form->BitBtn1);  // empty tree
+    Click(form->BitBtn3);
+    EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
+
+    ScriptedValues values{50, 70};
+    ClickTimes(form->Button1, 2);
+    Click(form->BitBtn3);  // no left child
+    EXPECT_EQ(Labels(), (Lines{"50", "nil", "70"}));
+    Click(form->BitBtn1);
+    EXPECT_EQ(Labels(), (Lines{"70", "nil", "nil"}));
+    Click(form->BitBtn1);  // a leaf
+    Click(form->BitBtn3);
+    EXPECT_EQ(Labels(), (Lines{"70", "nil", "nil"}));
+    Click(form->BitBtn4);
+    EXPECT_EQ(Labels(), (Lines{"50", "nil", "70"}));
+}
+
+TEST_P(TreeWindow, StopOnAnEmptyTreeShowsNil) {
+    Click(form->BitBtn4);
+    EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
+}
+
+TEST_P(TreeWindow, DestroyThenAddStartsANewTree) {
+    ScriptedValues values{50, 30, 80};
+    ClickTimes(form->Button1, 2);
+    Click(form->BitBtn3);
+    Click(form->Button2);
+    EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
+    EXPECT_EQ(MemoText(form->Memo1), "");
+    EXPECT_EQ(LiveNodes(), liveBefore);
+    Click(form->BitBtn4);  // the cursor went with the tree
+    EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
+
+    Click(form->Button1);
+    EXPECT_EQ(Labels(), (Lines{"80", "nil", "nil"}));
+    EXPECT_EQ(Memo(), (Lines{"80"}));
+}
+
+TEST_P(TreeWindow, DestroyFreesInTheProgramsOrder) {
+    ScriptedValues values{50, 30, 70};
+    ClickTimes(form->Button1, 3);
+    HeapLog log;
+    log.WatchValuesOf<TBSTNode>();
+    Click(form->Button2);
+    EXPECT_EQ(log.FreedValues<TBSTNode>(), GetParam().FreedOf50_30_70);
+    EXPECT_EQ(log.Allocations(trees::TWorkCell::TypeName), GetParam().CellsOf50_30_70);
+    EXPECT_EQ(frame::RecordHeap::Live(trees::TWorkCell::TypeName), 0);
+}
+
+TEST_P(TreeWindow, DestroyOnAnEmptyTreeWithTypedText) {
+    TypeInto(form->Memo1, "typed");
+    Click(form->Button2);
+    EXPECT_EQ(MemoText(form->Memo1), GetParam().DestroyIgnoresEmptyTree ? "typed" : "");
+    EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
+}
+
+TEST_P(TreeWindow, ClosingFreesEveryNodeOnce) {
+    ScriptedValues values{50, 30, 70, 50};
+    ClickTimes(form->Button1, 4);
+    ASSERT_EQ(LiveNodes(), liveBefore + 4);
+    HeapLog log;
+    form->Close();
+    EXPECT_EQ(LiveNodes(), liveBefore);
+    form->FormClose();  // a second close finds nothing left to free
+    EXPECT_EQ(log.Frees(TBSTNode::TypeName), 4);
+}
+
+TEST_P(TreeWindow, ClosingWithAnEmptyTreeFreesNothing) {
+    HeapLog log;
+    form->Close();
+    EXPECT_TRUE(log.Events().empty());
+}
+
+TEST_P(TreeWindow, FailedAllocationShowsAMessageAndChangesNothing) {
+    ScriptedValues values{50, 70, 60, 40};
+    ClickTimes(form->Button1, 2);
+    Click(form->BitBtn1);
+    const Lines labels = Labels();
+    MessageRecorder messages([&] {
+        Lines state = Labels();
+        for (const std::string& line : Memo()) state.push_back(line);
+        return state;
+    });
+    frame::RecordHeap::FailNextAllocations(1);
+    Click(form->Button1);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].Text, frame::OutOfMemoryText);
+    EXPECT_EQ(messages.Messages()[0].State, (Lines{"70", "nil", "nil", "50", "70"}));
+    EXPECT_EQ(Labels(), labels);
+    EXPECT_EQ(Memo(), (Lines{"50", "70"}));
+    EXPECT_EQ(LiveNodes(), liveBefore + 2);
+
+    Click(form->Button1);  // memory is back: 40 goes in as usual
+    EXPECT_EQ(Labels(), (Lines{"50", "40", "70"}));
+    EXPECT_EQ(Memo(), (Lines{"50", "70", "40"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, TreeWindow,
+    testing::Values(Program{"bstrec", &trees::RecursiveDisposal, true, {30, 70, 50}, 0},
+                    Program{"bstpile", &trees::StackDisposal, false, {50, 70, 30}, 3},
+                    Program{"bstline", &trees::QueueDisposal, false, {50, 30, 70}, 3}),
+    [](const testing::TestParamInfo<Program>& info) { return info.param.Name; });
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "trees/bst.h"
+
+#include <cstdint>
+#include <limits>
+#include <unordered_set>
+#include <vector>
+
+#include "frame/record_heap.h"
+#include "frame/value_text.h"
+
+namespace trees {
+namespace {
+
+std::string TextOrNil(const TBSTNode* node) {
+    return node ? frame::ValueText(node->Value) : std::string(frame::NilText);
+}
+
+}  // namespace
+
+bool InsertValue(TBSTNode*& Root, TBSTNode*& Current, std::int32_t v) {
+    TBSTNode* N = frame::NewRecord<TBSTNode>();
+    if (!N) return false;
+    N->Value = v;
+    N->Left = nullptr;
+    N->Right = nullptr;
+
+    // The cursor itself walks down to the leaf position; it returns to the root below.
+    Current = Root;
+    TBSTNode* Parent = nullptr;
+    while (Current) {
+        Parent = Current;
+        Current = v < Current->Value ? Current->Left : Current->Right;
+    }
+    if (!Parent)
+        Root = N;
+    else if (v < Parent->Value)
+        Parent->Left = N;
+    else
+        Parent->Right = N;
+    Current = Root;
+    return true;
+}
+
+bool MoveLeft(TBSTNode*& Current) {
+    if (!Current || !Current->Left) return false;
+    Current = Current->Left;
+    return true;
+}
+
+bool MoveRight(TBSTNode*& Current) {
+    if (!Current || !Current->Right) return false;
+    Current = Current->Right;
+    return true;
+}
+
+void GoRoot(TBSTNode* Root, TBSTNode*& Current) { Current = Root; }
+
+BSTNeighbourhood Neighbourhood(const TBSTNode* node) {
+    if (!node) {
+        const std::string nil(frame::NilText);
+        return {nil, nil, nil};
+    }
+    return {frame::ValueText(node->Value), TextOrNil(node->Left), TextOrNil(node->Right)};
+}
+
+bool CheckInvariants(const TBSTNode* Root, const TBSTNode* Current) {
+    if (!Root) return !Current;
+    // Each pending node carries the half-open range [Low, High) its value must
+    // lie in; 64-bit bounds leave room beyond every 32-bit value.
+    struct Pending {
+        const TBSTNode* Node;
+        std::int64_t Low;
+        std::int64_t High;
+    };
+    std::vector<Pending> pending{{Root, std::numeric_limits<std::int64_t>::min(),
+                                  std::numeric_limits<std::int64_t>::max()}};
+    std::unordered_set<const TBSTNode*> seen;
+    bool cursorFound = false;
+    while (!pending.empty()) {
+        const Pending p = pending.back();
+        pending.pop_back();
+        if (!seen.insert(p.Node).second) return false;  // shared node or cycle
+        if (p.Node->Value < p.Low || p.Node->Value >= p.High) return false;
+        if (p.Node == Current) cursorFound = true;
+        if (p.Node->Left) pending.push_back({p.Node->Left, p.Low, p.Node->Value});
+        if (p.Node->Right) pending.push_back({p.Node->Right, p.Node->Value, p.High});
+    }
+    return cursorFound;
+}
+
+int Height(const TBSTNode* Root) {
+    struct Pending {
+        const TBSTNode* Node;
+        int Depth;
+    };
+    std::vector<Pending> pending;
+    if (Root) pending.push_back({Root, 1});
+    int height = 0;
+    while (!pending.empty()) {
+        const Pending p = pending.back();
+        pending.pop_back();
+        if (p.Depth > height) height = p.Depth;
+        if (p.Node->Left) pending.push_back({p.Node->Left, p.Depth + 1});
+        if (p.Node->Right) pending.push_back({p.Node->Right, p.Depth + 1});
+    }
+    return height;
+}
+
+}  // namespace trees
