@@ -44,9 +44,13 @@ public:
     static void AddObserver(HeapObserver* observer);
     static void RemoveObserver(HeapObserver* observer);
 
-    // Used by NewRecord/FreeRecord; not for direct use.
-    static void* Allocate(std::size_t size, std::size_t align, std::string_view type) noexcept;
-    static void Release(void* record, std::size_t align, std::string_view type) noexcept;
+    // Used by NewRecord/FreeRecord/RecordSerial; not for direct use.
+    // Each record type gets a slot in the count table once, so that the hot
+    // path never compares type names.
+    static int TypeSlot(std::string_view type) noexcept;
+    static void* Allocate(std::size_t size, std::size_t align, int typeSlot) noexcept;
+    static void Release(void* record, std::size_t align, int typeSlot) noexcept;
+    static std::uint64_t SerialAt(const void* record, std::size_t align) noexcept;
 };
 
 // Each record type names itself with `static constexpr std::string_view TypeName`.
@@ -54,7 +58,8 @@ public:
 template <class Record>
 Record* NewRecord() noexcept {
     static_assert(std::is_trivially_destructible_v<Record>, "records are plain data");
-    void* raw = RecordHeap::Allocate(sizeof(Record), alignof(Record), Record::TypeName);
+    static const int slot = RecordHeap::TypeSlot(Record::TypeName);
+    void* raw = RecordHeap::Allocate(sizeof(Record), alignof(Record), slot);
     return raw ? ::new (raw) Record{} : nullptr;
 }
 
@@ -65,7 +70,15 @@ template <class Record>
 void FreeRecord(Record* record) noexcept {
     static_assert(std::is_trivially_destructible_v<Record>, "records are plain data");
     if (!record) return;
-    RecordHeap::Release(record, alignof(Record), Record::TypeName);
+    static const int slot = RecordHeap::TypeSlot(Record::TypeName);
+    RecordHeap::Release(record, alignof(Record), slot);
+}
+
+// The allocation number of a live record made by NewRecord, the same Serial
+// its events carry.
+template <class Record>
+std::uint64_t RecordSerial(const Record* record) noexcept {
+    return RecordHeap::SerialAt(record, alignof(Record));
 }
 
 }  // namespace frame

@@ -86,4 +86,25 @@ TEST(RecordHeap, ObserverSeesEveryEventInOrderWithStableSerials) {
     EXPECT_EQ(log.FreedValues<TRecordA>(), (std::vector<std::int32_t>{22, 11}));
 }
 
+// The heap view names records by the serial kept in front of them; records of
+// a type with a stricter alignment keep it further ahead.
+struct alignas(32) TWideRecord {
+    static constexpr std::string_view TypeName = "TWideRecord";
+    std::int32_t Value;
+};
+
+TEST(RecordHeap, RecordSerialReadsTheSerialOfItsEvents) {
+    testing_support::HeapLog log;
+    auto* a = frame::NewRecord<TRecordA>();
+    auto* wide = frame::NewRecord<TWideRecord>();
+    auto* b = frame::NewRecord<TRecordB>();
+    ASSERT_EQ(log.Events().size(), 3u);
+    EXPECT_EQ(frame::RecordSerial(a), log.Events()[0].Serial);
+    EXPECT_EQ(frame::RecordSerial(wide), log.Events()[1].Serial);
+    EXPECT_EQ(frame::RecordSerial(b), log.Events()[2].Serial);
+    frame::FreeRecord(b);
+    frame::FreeRecord(wide);
+    frame::FreeRecord(a);
+}
+
 }  // namespace
