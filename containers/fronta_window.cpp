@@ -1,5 +1,6 @@
 #include "containers/fronta_window.h"
 
+#include "containers/linked_queue_shape.h"
 #include "containers/shown_slots.h"
 #include "frame/messages.h"
 #include "frame/value_source.h"
@@ -42,6 +43,8 @@ void TForm1::FormClose() {
     containers::InitQueue(Queue);  // Rear would otherwise keep pointing at a freed node
     Count = 0;
 }
+
+void TForm1::DescribeHeap(frame::HeapSnapshot& out) const { containers::DescribeQueue(Queue, out); }
 
 // The view goes to the rear: the ten newest values.
 void TForm1::Button1Click() {

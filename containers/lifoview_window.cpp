@@ -1,5 +1,6 @@
 #include "containers/lifoview_window.h"
 
+#include "containers/linked_stack_shape.h"
 #include "containers/shown_slots.h"
 #include "frame/messages.h"
 #include "frame/value_source.h"
@@ -41,6 +42,8 @@ void TForm1::FormClose() {
     }
     Count = 0;
 }
+
+void TForm1::DescribeHeap(frame::HeapSnapshot& out) const { containers::DescribeStack(Top, out); }
 
 void TForm1::Button1Click() {
     const std::int32_t v = frame::NewValue();

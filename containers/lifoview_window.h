@@ -21,6 +21,7 @@ public:
 
     void FormCreate() override;
     void FormClose() override;
+    void DescribeHeap(frame::HeapSnapshot& out) const override;
 
     void Button1Click();  // "Vlož"
     void Button2Click();  // "Vyber"

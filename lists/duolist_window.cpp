@@ -4,6 +4,7 @@
 #include "frame/messages.h"
 #include "frame/value_source.h"
 #include "frame/value_text.h"
+#include "lists/cursor_list_shape.h"
 #include "platform/message_box.h"
 
 namespace duolist {
@@ -43,6 +44,8 @@ void TForm1::FormClose() {
     lists::FreeList(Current);
     Current = nullptr;
 }
+
+void TForm1::DescribeHeap(frame::HeapSnapshot& out) const { lists::DescribeCursorList(Current, out); }
 
 void TForm1::Button1Click() {
     if (!lists::InsertBeforeCursor(Current, frame::NewValue())) {

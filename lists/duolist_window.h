@@ -13,6 +13,7 @@ public:
 
     void FormCreate() override;
     void FormClose() override;
+    void DescribeHeap(frame::HeapSnapshot& out) const override;
 
     void Button1Click();  // "Přidej prvek"
     void BitBtn1Click();  // step forward

@@ -4,6 +4,7 @@
 #include "frame/messages.h"
 #include "frame/value_source.h"
 #include "frame/value_text.h"
+#include "lists/sorted_list_shape.h"
 #include "platform/message_box.h"
 
 namespace sortlist {
@@ -43,6 +44,8 @@ void TForm1::FormClose() {
     Head = nullptr;
     Current = nullptr;
 }
+
+void TForm1::DescribeHeap(frame::HeapSnapshot& out) const { lists::DescribeSortedList(Head, Current, out); }
 
 void TForm1::Button1Click() {
     if (!lists::InsertSorted(Head, Current, frame::NewValue())) {

@@ -18,10 +18,15 @@
 
 class QWidget;
 
+namespace frame {
+struct HeapSnapshot;
+}
+
 namespace platform {
 
 namespace detail {
 class FormWindow;
+class HeapViewWindow;
 }
 
 class TForm {
@@ -41,6 +46,14 @@ public:
 
     // The toolkit window, for the platform layer and for tests.
     QWidget* Widget() const;
+
+    // The heap view (F2) reads the window's structure through this: a window
+    // describes its records with the describer of its structure.
+    virtual void DescribeHeap(frame::HeapSnapshot&) const {}
+    // F2: shows the heap view beside the window, made on first use, or hides it.
+    void ToggleHeapView();
+    // The heap view's window, or nullptr while it has never been opened.
+    QWidget* HeapView() const;
 
 protected:
     explicit TForm(std::string_view caption);
@@ -65,9 +78,12 @@ protected:
 
 private:
     void Keep(std::unique_ptr<TControl> control, int tabOrder);
+    // The handler, then the heap view catches up if it is open.
+    TNotifyEvent ThenRefreshHeapView(TNotifyEvent handler);
 
     std::unique_ptr<detail::FormWindow> window_;
     std::vector<std::unique_ptr<TControl>> controls_;
+    std::unique_ptr<detail::HeapViewWindow> heapView_;
 
 public:
     // The window's drawing surface. Declared after the window it draws on.

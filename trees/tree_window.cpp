@@ -7,6 +7,7 @@
 #include "frame/value_source.h"
 #include "frame/value_text.h"
 #include "platform/message_box.h"
+#include "trees/bst_shape.h"
 
 namespace treeview {
 
@@ -45,6 +46,8 @@ void TForm1::FormCreate() {
 void TForm1::FormClose() {
     if (!Disposal.GuardEmptyTree || Root) FreeTree();
 }
+
+void TForm1::DescribeHeap(frame::HeapSnapshot& out) const { trees::DescribeTree(Root, Current, out); }
 
 void TForm1::Button1Click() {
     const std::int32_t v = frame::NewValue();

@@ -1,0 +1,116 @@
+// The heap view's two costs a person could notice: pressing F2 on a large
+// structure, and a handler while the view is open. Each includes the repaint
+// that follows, so it is the whole time until the screen shows the result.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <memory>
+
+#include "frame/value_source.h"
+#include "lists/cursor_list.h"
+#include "lists/duolist_window.h"
+#include "trees/tree_disposal.h"
+#include "trees/tree_window.h"
+
+namespace {
+
+// duolist with n values made through the core operations, the cursor in the
+// middle of the list, as a student's window after n adds.
+class PreparedDuolist : public duolist::TForm1 {
+public:
+    explicit PreparedDuolist(int n) {
+        FormCreate();
+        for (int i = 0; i < n; ++i) lists::InsertBeforeCursor(Current, 1 + i % 100);
+        for (int i = 0; i < n / 2; ++i) lists::MoveNext(Current);
+        ShowNode(Current);
+        ShowList(Current);
+        Show();
+        QApplication::processEvents();
+    }
+    ~PreparedDuolist() override { FormClose(); }
+
+    void RemoveOne() { lists::DeleteAtCursor(Current); }
+};
+
+// Presses a button as the user does: the handler, then the view's refresh.
+void Press(const platform::TButton* button) { static_cast<QPushButton*>(button->Widget())->click(); }
+
+void BM_OpenViewOnList(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<PreparedDuolist>(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        form->ToggleHeapView();  // F2, the first time: the view is made
+        QApplication::processEvents();
+        state.PauseTiming();
+        form.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The second argument opens the view; without it, the handler's own cost.
+void BM_AddOnList(benchmark::State& state) {
+    PreparedDuolist form(static_cast<int>(state.range(0)));
+    if (state.range(1)) form.ToggleHeapView();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        Press(form.Button1);
+        QApplication::processEvents();
+        state.PauseTiming();
+        form.RemoveOne();  // keep the size
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// bstpile grown to n values through its own button; a tree is drawn whole.
+std::unique_ptr<treeview::TForm1> GrownTree(int n) {
+    auto form = std::make_unique<treeview::TForm1>(trees::StackDisposal);
+    form->FormCreate();
+    form->Show();
+    for (int i = 0; i < n; ++i) Press(form->Button1);
+    QApplication::processEvents();
+    return form;
+}
+
+void BM_ShowViewOnTree(benchmark::State& state) {
+    auto form = GrownTree(static_cast<int>(state.range(0)));
+    form->ToggleHeapView();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        form->ToggleHeapView();  // hidden
+        QApplication::processEvents();
+        state.ResumeTiming();
+        form->ToggleHeapView();  // F2 again: the tree is read and drawn afresh
+        QApplication::processEvents();
+    }
+    form->FormClose();
+}
+
+void BM_StepWithViewOpenOnTree(benchmark::State& state) {
+    auto form = GrownTree(static_cast<int>(state.range(0)));
+    form->ToggleHeapView();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        Press(form->BitBtn3);  // left child, if any
+        QApplication::processEvents();
+        Press(form->BitBtn4);  // back to the root
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+    form->FormClose();
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenViewOnList)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddOnList)
+    ->ArgNames({"records", "view"})
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowViewOnTree)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepWithViewOpenOnTree)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,13 @@
+// How the heap view sees the linked queue: a row from Front through Next to
+// Rear. While the queue is empty Rear still holds the last node taken, long
+// freed, so it is neither read nor shown.
+#pragma once
+
+#include "containers/linked_queue.h"
+#include "frame/heap_snapshot.h"
+
+namespace containers {
+
+void DescribeQueue(const TQueueEnds& Queue, frame::HeapSnapshot& out);
+
+}  // namespace containers

@@ -1,0 +1,12 @@
+// How the heap view sees a cursor list: a row from the first node to the
+// last, each node with its Prev and Next, and the cursor marked.
+#pragma once
+
+#include "frame/heap_snapshot.h"
+#include "lists/cursor_list.h"
+
+namespace lists {
+
+void DescribeCursorList(const TDListNode* Current, frame::HeapSnapshot& out);
+
+}  // namespace lists

@@ -1,0 +1,12 @@
+// How the heap view sees a sorted list: a row from Head through Next, with
+// Head and the cursor marked.
+#pragma once
+
+#include "frame/heap_snapshot.h"
+#include "lists/sorted_list.h"
+
+namespace lists {
+
+void DescribeSortedList(const TSListNode* Head, const TSListNode* Current, frame::HeapSnapshot& out);
+
+}  // namespace lists

@@ -1,0 +1,187 @@
+// Where the heap view puts boxes, arrows and pointer tags, checked on
+// hand-made snapshots without drawing anything.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/heap_layout.h"
+
+namespace {
+
+using frame::HeapArrow;
+using frame::HeapPicture;
+using frame::HeapRect;
+using frame::HeapShape;
+using frame::HeapSnapshot;
+using frame::RecordId;
+
+void AddRecord(HeapSnapshot& s, RecordId id, std::initializer_list<std::pair<std::string_view, RecordId>> links,
+               int level = 0) {
+    frame::HeapRecord& record = s.Records.emplace_back();
+    record.Type = "TRec";
+    record.Id = id;
+    record.Value = static_cast<std::int32_t>(id);
+    record.Level = level;
+    for (const auto& [name, target] : links) record.Links[record.LinkCount++] = {name, target};
+}
+
+// A doubly linked row of ids 1..n, the cursor on `cursor`.
+HeapSnapshot DoublyLinkedRow(RecordId n, RecordId cursor) {
+    HeapSnapshot s;
+    for (RecordId id = 1; id <= n; ++id)
+        AddRecord(s, id, {{"Prev", id == 1 ? frame::kNilId : id - 1}, {"Next", id == n ? frame::kNilId : id + 1}});
+    s.Pointers.push_back({"Current", cursor, true});
+    return s;
+}
+
+std::vector<RecordId> DrawnIds(const HeapSnapshot& s, const HeapPicture& picture) {
+    std::vector<RecordId> ids;
+    for (const frame::HeapBox& box : picture.Boxes) ids.push_back(box.Record == frame::kGapBox ? 0 : s.Records[box.Record].Id);
+    return ids;
+}
+
+TEST(HeapLayout, RowRunsLeftToRightWithTwoArrowsBetweenDoublyLinkedNeighbours) {
+    const HeapSnapshot s = DoublyLinkedRow(3, 2);
+    const HeapPicture picture = frame::LayOutHeap(s);
+    ASSERT_EQ(picture.Boxes.size(), 3u);
+    const HeapRect a = picture.Boxes[0].Rect, b = picture.Boxes[1].Rect;
+    EXPECT_EQ(b.Y, a.Y);
+    EXPECT_EQ(b.X, a.Right() + frame::kHeapRowSpacing);
+
+    // Next along the upper third to the right, Prev along the lower third back.
+    const std::vector<HeapArrow> expected{
+        {a.Right(), a.Y + a.Height / 3, b.X, b.Y + b.Height / 3},            // 1.Next
+        {b.X, b.Y + 2 * b.Height / 3, a.Right(), a.Y + 2 * a.Height / 3},    // 2.Prev
+    };
+    ASSERT_EQ(picture.Arrows.size(), 4u);
+    EXPECT_EQ(picture.Arrows[0], expected[0]);
+    EXPECT_EQ(picture.Arrows[1], expected[1]);
+
+    EXPECT_FALSE(picture.Boxes[0].Cursor);
+    EXPECT_TRUE(picture.Boxes[1].Cursor);
+    ASSERT_NE(picture.CursorBox(), nullptr);
+    EXPECT_EQ(picture.CursorBox()->Rect, b);
+
+    // The cursor's tag stands above its box, the arrow ending on the box.
+    ASSERT_EQ(picture.Tags.size(), 1u);
+    const frame::HeapTag& tag = picture.Tags[0];
+    EXPECT_EQ(tag.Lines, (std::vector<std::string_view>{"Current"}));
+    EXPECT_LE(tag.Rect.Bottom(), b.Y);
+    EXPECT_GE(tag.Rect.Y, 0);
+    EXPECT_EQ(tag.Arrow.Y2, b.Y);
+    EXPECT_EQ(tag.Arrow.X2, b.CentreX());
+
+    EXPECT_EQ(picture.Width, picture.Boxes[2].Rect.Right() + frame::kHeapMargin);
+}
+
+TEST(HeapLayout, LongRowKeepsTheEndsAndTheCursorAndCountsWhatItLeavesOut) {
+    const HeapSnapshot s = DoublyLinkedRow(1000, 500);
+    const HeapPicture picture = frame::LayOutHeap(s);
+    EXPECT_EQ(DrawnIds(s, picture),
+              (std::vector<RecordId>{1, 2, 3, 0, 497, 498, 499, 500, 501, 502, 503, 0, 998, 999, 1000}));
+    EXPECT_EQ(picture.Boxes[3].Skipped, 493u);
+    EXPECT_EQ(picture.Boxes[11].Skipped, 494u);
+    EXPECT_EQ(frame::GapText(493), "vynecháno 493");
+    EXPECT_EQ(picture.Boxes[3].Rect.Width, frame::kHeapGapBoxWidth);
+    EXPECT_TRUE(picture.CursorBox() && s.Records[picture.CursorBox()->Record].Id == 500);
+
+    // Links into a left-out run end on its gap box.
+    const HeapRect three = picture.Boxes[2].Rect, gap = picture.Boxes[3].Rect;
+    const HeapArrow threeNext{three.Right(), three.Y + three.Height / 3, gap.X, gap.Y + gap.Height / 3};
+    EXPECT_NE(std::find(picture.Arrows.begin(), picture.Arrows.end(), threeNext), picture.Arrows.end());
+    EXPECT_LT(picture.Width, 2000);
+}
+
+TEST(HeapLayout, ShortRowsAndEveryPointerTargetAreDrawnWhole) {
+    struct Case {
+        const char* Name;
+        RecordId Length;
+        std::vector<std::pair<std::string_view, RecordId>> Pointers;
+        std::size_t Boxes;
+    };
+    const Case cases[] = {
+        {"at the limit", 40, {{"Current", 20}}, 40},
+        {"empty", 0, {{"Current", frame::kNilId}}, 0},
+        {"head and cursor apart", 200, {{"Head", 1}, {"Current", 100}}, 4 + 1 + 7 + 1 + 3},
+        {"cursor at the end", 200, {{"Current", 200}}, 3 + 1 + 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        HeapSnapshot s = DoublyLinkedRow(c.Length, frame::kNilId);
+        s.Pointers.clear();
+        for (const auto& [name, target] : c.Pointers) s.Pointers.push_back({name, target, name == "Current"});
+        const HeapPicture picture = frame::LayOutHeap(s);
+        EXPECT_EQ(picture.Boxes.size(), c.Boxes);
+        std::size_t records = 0;
+        for (const frame::HeapBox& box : picture.Boxes) records += box.Record == frame::kGapBox ? box.Skipped : 1;
+        EXPECT_EQ(records, c.Length);
+        const std::vector<RecordId> drawn = DrawnIds(s, picture);
+        for (const auto& [name, target] : c.Pointers)
+            if (target != frame::kNilId) {
+                EXPECT_NE(std::find(drawn.begin(), drawn.end(), target), drawn.end()) << name;
+            }
+    }
+}
+
+TEST(HeapLayout, ColumnRunsDownWithTagsOnTheLeft) {
+    HeapSnapshot s;
+    s.Shape = HeapShape::Column;
+    AddRecord(s, 3, {{"Next", 2}});
+    AddRecord(s, 2, {{"Next", 1}});
+    AddRecord(s, 1, {{"Next", frame::kNilId}});
+    s.Pointers.push_back({"Top", 3, false});
+    const HeapPicture picture = frame::LayOutHeap(s);
+    ASSERT_EQ(picture.Boxes.size(), 3u);
+    const HeapRect top = picture.Boxes[0].Rect, second = picture.Boxes[1].Rect;
+    EXPECT_EQ(second.X, top.X);
+    EXPECT_EQ(second.Y, top.Bottom() + frame::kHeapColumnSpacing);
+    ASSERT_EQ(picture.Arrows.size(), 2u);
+    EXPECT_EQ(picture.Arrows[0], (HeapArrow{top.X + top.Width / 3, top.Bottom(), top.X + top.Width / 3, second.Y}));
+    EXPECT_EQ(picture.CursorBox(), nullptr);  // a stack has no cursor
+    ASSERT_EQ(picture.Tags.size(), 1u);
+    EXPECT_LE(picture.Tags[0].Rect.Right(), top.X);
+    EXPECT_GE(picture.Tags[0].Rect.X, 0);
+}
+
+// 50 with children 30 and 70, 30 with children 20 and 40, given in order.
+TEST(HeapLayout, TreeGivesEachRecordItsOwnColumnAndEachLevelItsBand) {
+    HeapSnapshot s;
+    s.Shape = HeapShape::Tree;
+    AddRecord(s, 20, {{"Left", 0}, {"Right", 0}}, 2);
+    AddRecord(s, 30, {{"Left", 20}, {"Right", 40}}, 1);
+    AddRecord(s, 40, {{"Left", 0}, {"Right", 0}}, 2);
+    AddRecord(s, 50, {{"Left", 30}, {"Right", 70}}, 0);
+    AddRecord(s, 70, {{"Left", 0}, {"Right", 0}}, 1);
+    s.Pointers = {{"Root", 50, false}, {"Current", 30, true}};
+    const HeapPicture picture = frame::LayOutHeap(s, {5, 3, 4, 1, 2});
+    ASSERT_EQ(picture.Boxes.size(), 5u);
+    for (std::size_t i = 1; i < 5; ++i) EXPECT_GT(picture.Boxes[i].Rect.X, picture.Boxes[i - 1].Rect.Right());
+    EXPECT_EQ(picture.Boxes[3].Rect.Y, frame::kHeapMargin);  // the root on top
+    EXPECT_EQ(picture.Boxes[1].Rect.Y, picture.Boxes[4].Rect.Y);
+    EXPECT_GT(picture.Boxes[0].Rect.Y, picture.Boxes[1].Rect.Bottom());
+
+    const HeapRect root = picture.Boxes[3].Rect, left = picture.Boxes[1].Rect;
+    ASSERT_EQ(picture.Arrows.size(), 4u);
+    EXPECT_NE(std::find(picture.Arrows.begin(), picture.Arrows.end(),
+                        HeapArrow{root.CentreX(), root.Bottom(), left.CentreX(), left.Y}),
+              picture.Arrows.end());
+    EXPECT_TRUE(picture.Boxes[1].Cursor);
+    EXPECT_EQ(picture.Boxes[3].Number, 1);
+    EXPECT_EQ(picture.Boxes[0].Number, 5);
+
+    // Tags sit left of their box, clear of every other box.
+    ASSERT_EQ(picture.Tags.size(), 2u);
+    for (const frame::HeapTag& tag : picture.Tags)
+        for (const frame::HeapBox& box : picture.Boxes) {
+            const HeapRect& r = box.Rect;
+            const bool apart = tag.Rect.Right() <= r.X || r.Right() <= tag.Rect.X || tag.Rect.Bottom() <= r.Y ||
+                               r.Bottom() <= tag.Rect.Y;
+            EXPECT_TRUE(apart);
+        }
+}
+
+}  // namespace

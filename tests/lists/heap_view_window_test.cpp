@@ -1,0 +1,200 @@
+// The heap view on the list windows: F2 opens and hides it, it follows every
+// handler, and the main window behaves the same whether it is open or not.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/record_heap.h"
+#include "lists/duolist_window.h"
+#include "lists/sortlist_window.h"
+#include "platform/heap_view.h"
+#include "tests/support/heap_view_reader.h"
+#include "tests/support/scripted_values.h"
+#include "tests/support/window_driver.h"
+
+namespace {
+
+using testing_support::Captions;
+using testing_support::Click;
+using testing_support::ClickTimes;
+using testing_support::MemoText;
+using testing_support::OpenWindow;
+using testing_support::PressF2;
+using testing_support::ScriptedValues;
+using testing_support::TypeInto;
+using testing_support::ViewReader;
+using Lines = std::vector<std::string>;
+
+class DuolistHeapView : public testing::Test {
+protected:
+    ViewReader Open() {
+        PressF2(*form);
+        EXPECT_NE(form->HeapView(), nullptr);
+        return {form->HeapView()};
+    }
+
+    OpenWindow<duolist::TForm1> form;
+};
+
+TEST_F(DuolistHeapView, F2OpensTheViewAndHidesItAgain) {
+    EXPECT_EQ(form->HeapView(), nullptr);  // never made unless asked for
+    const ViewReader view = Open();
+    EXPECT_TRUE(view.View->isVisible());
+    EXPECT_TRUE(view.View->windowTitle().startsWith(QStringLiteral("Halda — ")));
+    EXPECT_TRUE(form->Widget()->isVisible());
+
+    PressF2(*form);
+    EXPECT_FALSE(view.View->isVisible());
+    PressF2(*form);
+    EXPECT_TRUE(view.View->isVisible());
+    PressF2(view.View);  // F2 in the view hides it too
+    EXPECT_FALSE(view.View->isVisible());
+    PressF2(*form);
+    EXPECT_TRUE(view.View->isVisible());
+
+    // Closing the view only hides it; F2 brings back the same one.
+    view.View->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(view.View->isVisible());
+    EXPECT_TRUE(form->Widget()->isVisible());
+    PressF2(*form);
+    EXPECT_EQ(form->HeapView(), view.View);
+    EXPECT_TRUE(view.View->isVisible());
+}
+
+TEST_F(DuolistHeapView, FollowsEveryHandlerRowsPointersAndLog) {
+    const ViewReader view = Open();
+    EXPECT_EQ(view.Rows(), 0);
+
+    ScriptedValues values{10, 20, 30};
+    ClickTimes(form->Button1, 3);
+    EXPECT_EQ(view.Rows(), 3);
+    EXPECT_EQ(view.Headings(), (Lines{"Typ", "Číslo", "Hodnota", "Prev", "Next", "Ukazatele"}));
+    EXPECT_EQ(view.Column(0), (Lines{"TDListNode", "TDListNode", "TDListNode"}));
+    EXPECT_EQ(view.Column(2), (Lines{"30", "20", "10"}));
+    EXPECT_EQ(view.Column(5), (Lines{"Current", "", ""}));
+    EXPECT_EQ(view.Cell(0, 3), "nil");
+    EXPECT_EQ(view.Cell(0, 4), view.Cell(1, 1));  // 30.Next is the record of 20
+    EXPECT_EQ(view.Cell(1, 3), view.Cell(0, 1));
+    EXPECT_TRUE(view.LogLines().last().contains(QStringLiteral("alokace TDListNode")));
+    EXPECT_TRUE(view.LogLines().last().endsWith(QStringLiteral(", hodnota 30")));
+    EXPECT_NE(view.Counts().find("Živé: 3"), std::string::npos) << view.Counts();
+    ASSERT_EQ(view.Picture().Boxes.size(), 3u);
+    ASSERT_NE(view.Picture().CursorBox(), nullptr);
+    EXPECT_EQ(view.Picture().CursorBox(), &view.Picture().Boxes[0]);
+
+    // A step allocates nothing, yet the cursor mark moves with it.
+    Click(form->BitBtn1);
+    EXPECT_EQ(view.Column(5), (Lines{"", "Current", ""}));
+    EXPECT_EQ(view.Picture().CursorBox(), &view.Picture().Boxes[1]);
+
+    const std::string freed = view.Cell(1, 1);
+    Click(form->BitBtn4);
+    EXPECT_EQ(view.Column(2), (Lines{"30", "10"}));
+    EXPECT_EQ(view.LogLines().last().toStdString().substr(view.LogLines().last().indexOf(' ') + 1),
+              "uvolnění TDListNode " + freed + ", hodnota 20");
+}
+
+// A handler reached without a button (the benchmarks do this) is caught up
+// with once the event loop runs again.
+TEST_F(DuolistHeapView, CatchesUpWithAnyChangeOfTheHeap) {
+    const ViewReader view = Open();
+    ScriptedValues values{10};
+    form->Button1Click();
+    QApplication::processEvents();
+    EXPECT_EQ(view.Rows(), 1);
+}
+
+TEST_F(DuolistHeapView, ClosingTheMainWindowFreesTheListAndTakesTheViewAlong) {
+    const ViewReader view = Open();
+    ScriptedValues values{10, 20};
+    ClickTimes(form->Button1, 2);
+    form->Close();
+    QApplication::processEvents();
+    EXPECT_FALSE(view.View->isVisible());
+    EXPECT_FALSE(view.View->testAttribute(Qt::WA_QuitOnClose));  // the view never keeps the program alive
+    EXPECT_EQ(frame::RecordHeap::Live("TDListNode"), 0);
+    const auto& log = view.Model().Log();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log.back().Kind, frame::HeapEventKind::Freed);
+    EXPECT_EQ(log[log.size() - 2].Kind, frame::HeapEventKind::Freed);
+}
+
+// The same clicks on a window without and with the view open leave the same
+// labels and memo after every step.
+TEST(HeapViewLeavesTheWindowAlone, DuolistLabelsAndMemoStepByStep) {
+    using Step = std::function<void(duolist::TForm1&)>;
+    const std::vector<Step> steps{
+        [](duolist::TForm1& f) { ClickTimes(f.Button1, 3); },
+        [](duolist::TForm1& f) { Click(f.BitBtn1); },
+        [](duolist::TForm1& f) { TypeInto(f.Memo1, "typed"); },
+        [](duolist::TForm1& f) { Click(f.BitBtn3); },
+        [](duolist::TForm1& f) { Click(f.BitBtn1); },
+        [](duolist::TForm1& f) { Click(f.BitBtn1); },
+        [](duolist::TForm1& f) { Click(f.BitBtn4); },
+        [](duolist::TForm1& f) { Click(f.Button1); },
+        [](duolist::TForm1& f) { Click(f.Button2); },
+        [](duolist::TForm1& f) { Click(f.BitBtn4); },
+        [](duolist::TForm1& f) { Click(f.Button1); },
+    };
+    auto run = [&](bool withView) {
+        ScriptedValues values{10, 20, 30, 40, 50};
+        OpenWindow<duolist::TForm1> form;
+        if (withView) PressF2(*form);
+        EXPECT_EQ(form->HeapView() != nullptr, withView);
+        std::vector<Lines> states;
+        for (const Step& step : steps) {
+            step(*form);
+            Lines state = Captions(form->Label2, form->Label1, form->Label3);
+            state.push_back(MemoText(form->Memo1).toStdString());
+            states.push_back(state);
+        }
+        return states;
+    };
+    const std::vector<Lines> without = run(false);
+    const std::vector<Lines> with = run(true);
+    ASSERT_EQ(with.size(), without.size());
+    for (std::size_t i = 0; i < with.size(); ++i) EXPECT_EQ(with[i], without[i]) << "after step " << i;
+}
+
+TEST(SortlistHeapView, MarksHeadAndCursorOnTheirRecords) {
+    OpenWindow<sortlist::TForm1> form;
+    PressF2(*form);
+    const ViewReader view{form->HeapView()};
+    ScriptedValues values{40, 20, 30};
+    ClickTimes(form->Button1, 3);
+    EXPECT_EQ(view.Headings(), (Lines{"Typ", "Číslo", "Hodnota", "Next", "Ukazatele"}));
+    EXPECT_EQ(view.Column(2), (Lines{"20", "30", "40"}));
+    EXPECT_EQ(view.Column(4), (Lines{"Head", "Current", ""}));
+    Click(form->BitBtn2);  // back to the head
+    EXPECT_EQ(view.Column(4), (Lines{"Head, Current", "", ""}));
+    EXPECT_EQ(Captions(form->Label1, form->Label2), (Lines{"20", "30"}));
+}
+
+TEST(HeapViewPlacement, GoesBesideTheMainWindowWhereTheScreenHasRoom) {
+    struct Case {
+        const char* Name;
+        platform::TBox Main;
+        platform::TBox Screen;
+        platform::TBox Expected;
+    };
+    const platform::TSize view{660, 560};
+    const Case cases[] = {
+        {"right", {200, 108, 544, 375}, {0, 0, 1920, 1080}, {752, 108, 660, 560}},
+        {"left", {1200, 108, 544, 375}, {0, 0, 1920, 1080}, {532, 108, 660, 560}},
+        {"neither: at the right edge", {200, 108, 544, 375}, {0, 0, 1024, 768}, {364, 108, 660, 560}},
+        {"kept on a short screen", {200, 300, 544, 375}, {0, 0, 1920, 600}, {752, 40, 660, 560}},
+        {"shrunk to a small screen", {200, 108, 544, 375}, {0, 0, 800, 500}, {140, 0, 660, 500}},
+        {"second screen", {2100, 108, 544, 375}, {1920, 0, 1280, 1024}, {2540, 108, 660, 560}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const platform::TBox placed = platform::PlaceBeside(c.Main, view, c.Screen);
+        EXPECT_EQ((std::vector<int>{placed.Left, placed.Top, placed.Width, placed.Height}),
+                  (std::vector<int>{c.Expected.Left, c.Expected.Top, c.Expected.Width, c.Expected.Height}));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// A heap snapshot written as short lines, one per record, with record ids
+// counted from a base serial, so that tests read like the drawing:
+// "2:20 Next=1 [Head]" is the second record allocated after the base, holding
+// 20, whose Next is the first, and at which Head points.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/heap_snapshot.h"
+
+namespace testing_support {
+
+inline std::string RelativeId(frame::RecordId id, std::uint64_t base) {
+    return id == frame::kNilId ? "nil" : std::to_string(id - base);
+}
+
+inline std::vector<std::string> SnapshotLines(const frame::HeapSnapshot& snapshot, std::uint64_t base) {
+    std::vector<std::string> lines;
+    for (const frame::HeapRecord& record : snapshot.Records) {
+        std::string line = RelativeId(record.Id, base) + ":" + std::to_string(record.Value);
+        for (std::size_t i = 0; i < record.LinkCount; ++i)
+            line += " " + std::string(record.Links[i].Name) + "=" + RelativeId(record.Links[i].Target, base);
+        if (snapshot.Shape == frame::HeapShape::Tree) line += " L" + std::to_string(record.Level);
+        std::string names;
+        for (const frame::HeapPointer& pointer : snapshot.Pointers)
+            if (pointer.Target == record.Id) names += (names.empty() ? "" : ",") + std::string(pointer.Name);
+        if (!names.empty()) line += " [" + names + "]";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,68 @@
+// Drives and reads the heap view in window tests: F2 pressed as a user
+// presses it, and the view's table, log, labels and drawings.
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableView>
+#include <QTest>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "frame/heap_layout.h"
+#include "frame/heap_model.h"
+#include "platform/form.h"
+#include "platform/heap_picture.h"
+#include "platform/heap_view.h"
+
+namespace testing_support {
+
+// As a user does: in the window that has the keyboard.
+inline void PressF2(QWidget* window) {
+    window->activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(window, Qt::Key_F2);
+    QApplication::processEvents();
+}
+
+inline void PressF2(const platform::TForm& form) { PressF2(form.Widget()); }
+
+struct ViewReader {
+    using Lines = std::vector<std::string>;
+
+    QWidget* View;
+
+    QAbstractItemModel* Table() const { return View->findChild<QTableView*>("heapTable")->model(); }
+    int Rows() const { return Table()->rowCount(); }
+    std::string Cell(int row, int column) const {
+        return Table()->data(Table()->index(row, column)).toString().toStdString();
+    }
+    Lines Column(int column) const {
+        Lines cells;
+        for (int row = 0; row < Rows(); ++row) cells.push_back(Cell(row, column));
+        return cells;
+    }
+    Lines Headings() const {
+        Lines headings;
+        for (int c = 0; c < Table()->columnCount(); ++c)
+            headings.push_back(Table()->headerData(c, Qt::Horizontal).toString().toStdString());
+        return headings;
+    }
+    QStringList LogLines() const { return View->findChild<QPlainTextEdit*>("heapLog")->toPlainText().split('\n'); }
+    // A label of the view by its object name: "heapCounts", "heapPointers", "heapDisposal".
+    std::string Text(const char* name) const { return View->findChild<QLabel*>(name)->text().toStdString(); }
+    std::string Counts() const { return Text("heapCounts"); }
+    // A drawing by its object name: "heapPicture", or "heapDisposalPicture" for the freed tree.
+    const frame::HeapPicture& Picture(const char* name = "heapPicture") const {
+        return View->findChild<platform::detail::HeapPictureWidget*>(name)->Picture();
+    }
+    const frame::HeapModel& Model() const {
+        return static_cast<const platform::detail::HeapViewWindow*>(View)->Model();
+    }
+};
+
+}  // namespace testing_support
