@@ -5,6 +5,7 @@ window manager does, with a WM_DELETE_WINDOW message.
 usage: xwindow.py find CAPTION [TIMEOUT_S]   prints the window id once mapped
        xwindow.py close WINDOW_ID
 """
+import os
 import sys
 import time
 
@@ -64,7 +65,8 @@ def close(window_id):
 
 def main(argv):
     if len(argv) >= 3 and argv[1] == "find":
-        return find(argv[2], float(argv[3]) if len(argv) > 3 else 20.0)
+        caption = os.fsencode(argv[2]).decode("utf-8")  # UTF-8 whatever the locale
+        return find(caption, float(argv[3]) if len(argv) > 3 else 20.0)
     if len(argv) == 3 and argv[1] == "close":
         return close(int(argv[2], 0))
     print(__doc__, file=sys.stderr)

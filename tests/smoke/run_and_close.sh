@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Starts a program on a private Xvfb display, waits for its window, closes it
 # the way a window manager does, and expects a clean exit: status 0 and no
-# sanitizer report.
-# usage: run_and_close.sh PROGRAM CAPTION
+# sanitizer report. With "heap-view", F2 first opens the heap view beside the
+# window, and the program must still end when its main window is closed.
+# usage: run_and_close.sh PROGRAM CAPTION [heap-view]
 set -euo pipefail
 program=$1
 caption=$2
+with_heap_view=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 xwindow="$here/../../scripts/lib/xwindow.py"
 work=$(mktemp -d)
@@ -30,6 +32,13 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 "$program" >"$work/out.log" 2>&1 &
 program_pid=$!
 window=$("$xwindow" find "$caption" 60)
+if [ "$with_heap_view" = heap-view ]; then
+  # Without a window manager a click on an empty spot activates the window.
+  xdotool mousemove --window "$window" 500 340 click 1
+  sleep 0.3
+  xdotool key F2
+  "$xwindow" find "Halda — $(basename "$program")" 30 >/dev/null
+fi
 "$xwindow" close "$window"
 status=0
 wait "$program_pid" || status=$?
