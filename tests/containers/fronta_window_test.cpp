@@ -20,7 +20,6 @@
 namespace {
 
 using testing_support::Arrow;
-using testing_support::ArrowPoint;
 using testing_support::Captions;
 using testing_support::Click;
 using testing_support::ClickTimes;
@@ -56,14 +55,8 @@ protected:
     bool TubeDrawn() const { return Picture().pixel(200, 190) == qRgb(0, 0, 0); }
     static long LiveNodes() { return frame::RecordHeap::Live(containers::TQueueNode::TypeName); }
 
-    void Press(Arrow arrow) {
-        QTest::mousePress(form->ScrollBar1->Widget(), Qt::LeftButton, Qt::NoModifier,
-                          ArrowPoint(form->ScrollBar1, arrow));
-    }
-    void Release(Arrow arrow) {
-        QTest::mouseRelease(form->ScrollBar1->Widget(), Qt::LeftButton, Qt::NoModifier,
-                            ArrowPoint(form->ScrollBar1, arrow));
-    }
+    void Press(Arrow arrow) { testing_support::PressArrow(form->ScrollBar1, arrow); }
+    void Release(Arrow arrow) { testing_support::ReleaseArrow(form->ScrollBar1, arrow); }
 
     ScriptedValues values{Range(1, 15)};
     MessageRecorder messages{[this] {
@@ -81,20 +74,11 @@ TEST_F(FrontaWindow, OpensWithItsDesignedControlsAndNoPicture) {
     EXPECT_EQ(form->Button2->Caption(), "Vyber");
     EXPECT_EQ(form->ScrollBar1->Kind(), platform::sbHorizontal);
     EXPECT_FALSE(form->ScrollBar1->Visible());
-    struct Placed {
-        const char* Name;
-        const platform::TControl* Control;
-        std::array<int, 4> Box;
-    };
-    const Placed controls[] = {
+    testing_support::ExpectPlaced({
         {"Label1", form->Label1, {112, 104, 41, 33}},  {"Label2", form->Label2, {216, 104, 41, 33}},
         {"Button1", form->Button1, {96, 64, 75, 25}},  {"Button2", form->Button2, {192, 64, 75, 25}},
         {"ScrollBar1", form->ScrollBar1, {125, 232, 302, 16}},
-    };
-    for (const Placed& c : controls) {
-        const platform::TBox b = c.Control->Bounds();
-        EXPECT_EQ((std::array<int, 4>{b.Left, b.Top, b.Width, b.Height}), c.Box) << c.Name;
-    }
+    });
     EXPECT_TRUE(testing_support::IsBackground(Picture(), kAround));
 }
 

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTest>
 #include <QWidget>
 
 #include "platform/form.h"
@@ -100,6 +101,14 @@ QPoint ArrowPoint(const platform::TScrollBar* control, Arrow arrow) {
     option.subControls = QStyle::SC_All;
     const QStyle::SubControl part = arrow == Arrow::Less ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+}
+
+void PressArrow(const platform::TScrollBar* bar, Arrow arrow) {
+    QTest::mousePress(bar->Widget(), Qt::LeftButton, Qt::NoModifier, ArrowPoint(bar, arrow));
+}
+
+void ReleaseArrow(const platform::TScrollBar* bar, Arrow arrow) {
+    QTest::mouseRelease(bar->Widget(), Qt::LeftButton, Qt::NoModifier, ArrowPoint(bar, arrow));
 }
 
 }  // namespace testing_support

@@ -49,4 +49,8 @@ enum class Arrow { Less, More };  // towards Min, towards Max
 // A point on the bar's arrow button.
 QPoint ArrowPoint(const platform::TScrollBar* bar, Arrow arrow);
 
+// Presses or releases the left mouse button on the bar's arrow, as a user does.
+void PressArrow(const platform::TScrollBar* bar, Arrow arrow);
+void ReleaseArrow(const platform::TScrollBar* bar, Arrow arrow);
+
 }  // namespace testing_support

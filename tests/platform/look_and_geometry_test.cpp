@@ -57,19 +57,13 @@ TEST(Geometry, WindowSitsAtItsPlaceWithItsControlsInTheirBoxes) {
     testing_support::OpenWindow<duolist::TForm1> form;
     const QRect frame = form->Widget()->frameGeometry();
     EXPECT_EQ(frame, QRect(200, 108, 544, 375));
-    struct Placed {
-        const platform::TControl* Control;
-        TBox Box;
-    };
-    for (const auto& [control, box] :
-         {Placed{form->Label1, {160, 96, 41, 31}}, Placed{form->Label2, {128, 104, 25, 21}},
-          Placed{form->Label3, {208, 104, 25, 21}}, Placed{form->BitBtn1, {184, 136, 49, 25}},
-          Placed{form->Button1, {144, 48, 75, 25}}, Placed{form->Memo1, {256, 48, 65, 145}},
-          Placed{form->BitBtn3, {128, 136, 49, 25}}, Placed{form->BitBtn4, {152, 168, 49, 25}},
-          Placed{form->Button2, {144, 208, 75, 25}}}) {
-        const TBox b = control->Bounds();
-        EXPECT_EQ(QRect(b.Left, b.Top, b.Width, b.Height), QRect(box.Left, box.Top, box.Width, box.Height));
-    }
+    testing_support::ExpectPlaced({
+        {"Label1", form->Label1, {160, 96, 41, 31}},   {"Label2", form->Label2, {128, 104, 25, 21}},
+        {"Label3", form->Label3, {208, 104, 25, 21}},  {"BitBtn1", form->BitBtn1, {184, 136, 49, 25}},
+        {"Button1", form->Button1, {144, 48, 75, 25}}, {"Memo1", form->Memo1, {256, 48, 65, 145}},
+        {"BitBtn3", form->BitBtn3, {128, 136, 49, 25}}, {"BitBtn4", form->BitBtn4, {152, 168, 49, 25}},
+        {"Button2", form->Button2, {144, 208, 75, 25}},
+    });
 }
 
 TEST(Geometry, TabVisitsTheControlsInTheirOrder) {

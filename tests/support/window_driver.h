@@ -3,11 +3,14 @@
 #pragma once
 
 #include <QApplication>
+#include <gtest/gtest.h>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,6 +48,22 @@ inline QString MemoText(const platform::TMemo* memo) {
 template <class... Labels>
 std::vector<std::string> Captions(const Labels*... labels) {
     return {labels->Caption()...};
+}
+
+// A control and the box, in client-area pixels, it was designed to fill.
+struct Placement {
+    const char* Name;
+    const platform::TControl* Control;
+    platform::TBox Box;
+};
+
+inline void ExpectPlaced(std::initializer_list<Placement> placements) {
+    for (const auto& [name, control, box] : placements) {
+        const platform::TBox b = control->Bounds();
+        EXPECT_EQ((std::array<int, 4>{b.Left, b.Top, b.Width, b.Height}),
+                  (std::array<int, 4>{box.Left, box.Top, box.Width, box.Height}))
+            << name;
+    }
 }
 
 // A window made as the program body makes it: constructed, FormCreate, shown.
