@@ -44,7 +44,7 @@ void TForm1::FormClose() {
     Count = 0;
 }
 
-void TForm1::DescribeHeap(frame::HeapSnapshot& out) const { containers::DescribeQueue(Queue, out); }
+void TForm1::DescribeHeap(heapview::HeapSnapshot& out) const { containers::DescribeQueue(Queue, out); }
 
 // The view goes to the rear: the ten newest values.
 void TForm1::Button1Click() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "containers/linked_queue.h"
+#include "heapview/snapshot.h"
 #include "platform/form.h"
 
 namespace fronta {
@@ -22,7 +23,8 @@ public:
 
     void FormCreate() override;
     void FormClose() override;
-    void DescribeHeap(frame::HeapSnapshot& out) const override;
+    // What the heap view shows of the structure and of the window's pointers.
+    void DescribeHeap(heapview::HeapSnapshot& out) const;
 
     void Button1Click();  // "Vlož"
     void Button2Click();  // "Vyber"

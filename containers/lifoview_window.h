@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "containers/linked_stack.h"
+#include "heapview/snapshot.h"
 #include "platform/form.h"
 
 namespace lifoview {
@@ -21,7 +22,8 @@ public:
 
     void FormCreate() override;
     void FormClose() override;
-    void DescribeHeap(frame::HeapSnapshot& out) const override;
+    // What the heap view shows of the structure and of the window's pointers.
+    void DescribeHeap(heapview::HeapSnapshot& out) const;
 
     void Button1Click();  // "Vlož"
     void Button2Click();  // "Vyber"

@@ -2,8 +2,8 @@
 
 namespace containers {
 
-void DescribeQueue(const TQueueEnds& Queue, frame::HeapSnapshot& out) {
-    out.Shape = frame::HeapShape::Row;
+void DescribeQueue(const TQueueEnds& Queue, heapview::HeapSnapshot& out) {
+    out.Shape = heapview::HeapShape::Row;
     out.ReadValues<TQueueNode>();
     for (const TQueueNode* node = Queue.Front; node; node = node->Next) out.Add(node).Link("Next", node->Next);
     out.Point("Front", Queue.Front);

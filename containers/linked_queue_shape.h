@@ -4,10 +4,10 @@
 #pragma once
 
 #include "containers/linked_queue.h"
-#include "frame/heap_snapshot.h"
+#include "heapview/snapshot.h"
 
 namespace containers {
 
-void DescribeQueue(const TQueueEnds& Queue, frame::HeapSnapshot& out);
+void DescribeQueue(const TQueueEnds& Queue, heapview::HeapSnapshot& out);
 
 }  // namespace containers

@@ -2,8 +2,8 @@
 
 namespace containers {
 
-void DescribeStack(const TStackNode* Top, frame::HeapSnapshot& out) {
-    out.Shape = frame::HeapShape::Column;
+void DescribeStack(const TStackNode* Top, heapview::HeapSnapshot& out) {
+    out.Shape = heapview::HeapShape::Column;
     out.ReadValues<TStackNode>();
     for (const TStackNode* node = Top; node; node = node->Next) out.Add(node).Link("Next", node->Next);
     out.Point("Top", Top);

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "containers/linked_stack.h"
-#include "frame/heap_snapshot.h"
+#include "heapview/snapshot.h"
 
 namespace containers {
 
-void DescribeStack(const TStackNode* Top, frame::HeapSnapshot& out);
+void DescribeStack(const TStackNode* Top, heapview::HeapSnapshot& out);
 
 }  // namespace containers

@@ -2,8 +2,8 @@
 
 namespace lists {
 
-void DescribeCursorList(const TDListNode* Current, frame::HeapSnapshot& out) {
-    out.Shape = frame::HeapShape::Row;
+void DescribeCursorList(const TDListNode* Current, heapview::HeapSnapshot& out) {
+    out.Shape = heapview::HeapShape::Row;
     out.ReadValues<TDListNode>();
     const TDListNode* first = Current;
     while (first && first->Prev) first = first->Prev;

@@ -2,11 +2,11 @@
 // last, each node with its Prev and Next, and the cursor marked.
 #pragma once
 
-#include "frame/heap_snapshot.h"
+#include "heapview/snapshot.h"
 #include "lists/cursor_list.h"
 
 namespace lists {
 
-void DescribeCursorList(const TDListNode* Current, frame::HeapSnapshot& out);
+void DescribeCursorList(const TDListNode* Current, heapview::HeapSnapshot& out);
 
 }  // namespace lists

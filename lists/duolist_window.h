@@ -2,6 +2,7 @@
 // list in the memo, and buttons to add, step, delete and destroy.
 #pragma once
 
+#include "heapview/snapshot.h"
 #include "lists/cursor_list.h"
 #include "platform/form.h"
 
@@ -13,7 +14,8 @@ public:
 
     void FormCreate() override;
     void FormClose() override;
-    void DescribeHeap(frame::HeapSnapshot& out) const override;
+    // What the heap view shows of the structure and of the window's pointers.
+    void DescribeHeap(heapview::HeapSnapshot& out) const;
 
     void Button1Click();  // "Přidej prvek"
     void BitBtn1Click();  // step forward

@@ -2,8 +2,8 @@
 
 namespace lists {
 
-void DescribeSortedList(const TSListNode* Head, const TSListNode* Current, frame::HeapSnapshot& out) {
-    out.Shape = frame::HeapShape::Row;
+void DescribeSortedList(const TSListNode* Head, const TSListNode* Current, heapview::HeapSnapshot& out) {
+    out.Shape = heapview::HeapShape::Row;
     out.ReadValues<TSListNode>();
     for (const TSListNode* node = Head; node; node = node->Next) out.Add(node).Link("Next", node->Next);
     out.Point("Head", Head);

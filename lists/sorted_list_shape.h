@@ -2,11 +2,11 @@
 // Head and the cursor marked.
 #pragma once
 
-#include "frame/heap_snapshot.h"
+#include "heapview/snapshot.h"
 #include "lists/sorted_list.h"
 
 namespace lists {
 
-void DescribeSortedList(const TSListNode* Head, const TSListNode* Current, frame::HeapSnapshot& out);
+void DescribeSortedList(const TSListNode* Head, const TSListNode* Current, heapview::HeapSnapshot& out);
 
 }  // namespace lists

@@ -1,16 +1,16 @@
 #include "lists/sortlist_window.h"
 
-#include "frame/glyph_button.h"
 #include "frame/messages.h"
 #include "frame/value_source.h"
 #include "frame/value_text.h"
 #include "lists/sorted_list_shape.h"
 #include "platform/message_box.h"
+#include "viewer/glyph_button.h"
 
 namespace sortlist {
 
 using frame::Glyph;
-using frame::GlyphBitmap;
+using viewer::GlyphBitmap;
 using platform::TLabelSize;
 
 TForm1::TForm1() : TForm("Form1") {
@@ -45,7 +45,7 @@ void TForm1::FormClose() {
     Current = nullptr;
 }
 
-void TForm1::DescribeHeap(frame::HeapSnapshot& out) const { lists::DescribeSortedList(Head, Current, out); }
+void TForm1::DescribeHeap(heapview::HeapSnapshot& out) const { lists::DescribeSortedList(Head, Current, out); }
 
 void TForm1::Button1Click() {
     if (!lists::InsertSorted(Head, Current, frame::NewValue())) {

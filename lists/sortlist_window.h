@@ -3,6 +3,7 @@
 // destroy.
 #pragma once
 
+#include "heapview/snapshot.h"
 #include "lists/sorted_list.h"
 #include "platform/form.h"
 
@@ -14,7 +15,8 @@ public:
 
     void FormCreate() override;
     void FormClose() override;
-    void DescribeHeap(frame::HeapSnapshot& out) const override;
+    // What the heap view shows of the structure and of the window's pointers.
+    void DescribeHeap(heapview::HeapSnapshot& out) const;
 
     void Button1Click();  // "Přidej prvek"
     void BitBtn1Click();  // play: the next node

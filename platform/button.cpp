@@ -51,17 +51,16 @@ QPixmap ImageOf(const TBitmap& bitmap, int index) {
 
 }  // namespace
 
-TButton::TButton(QWidget* parent, TBox box, std::string_view caption, TNotifyEvent onClick)
+TButton::TButton(QWidget* parent, TBox box, std::string_view caption)
     : TControl(MakeButton(parent, box, caption)), button_(static_cast<QPushButton*>(Widget())) {
-    QObject::connect(button_, &QPushButton::clicked, button_, [handler = std::move(onClick)] {
-        if (handler) handler();
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] {
+        if (OnClick) OnClick();
     });
 }
 
 std::string TButton::Caption() const { return ToStd(button_->text()); }
 
-TBitBtn::TBitBtn(QWidget* parent, TBox box, const TBitmap& glyph, TNotifyEvent onClick)
-    : TButton(parent, box, {}, std::move(onClick)) {
+TBitBtn::TBitBtn(QWidget* parent, TBox box, const TBitmap& glyph) : TButton(parent, box, {}) {
     QIcon icon;
     icon.addPixmap(ImageOf(glyph, 0), QIcon::Normal);
     if (glyph.NumGlyphs > 1) icon.addPixmap(ImageOf(glyph, 1), QIcon::Disabled);

@@ -17,9 +17,12 @@ using TNotifyEvent = std::function<void()>;
 
 class TButton : public TControl {
 public:
-    TButton(QWidget* parent, TBox box, std::string_view caption, TNotifyEvent onClick);
+    TButton(QWidget* parent, TBox box, std::string_view caption);
 
     std::string Caption() const;
+
+    // Runs when the button is pressed (mouse, Space or Enter).
+    TNotifyEvent OnClick;
 
 protected:
     QPushButton* button_;
@@ -30,7 +33,7 @@ protected:
 // the bitmap's bottom-left pixel let the button face show through.
 class TBitBtn : public TButton {
 public:
-    TBitBtn(QWidget* parent, TBox box, const TBitmap& glyph, TNotifyEvent onClick);
+    TBitBtn(QWidget* parent, TBox box, const TBitmap& glyph);
 };
 
 }  // namespace platform

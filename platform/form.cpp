@@ -1,29 +1,19 @@
 #include "platform/form.h"
 
-#include <QCoreApplication>
+#include <QKeySequence>
 #include <QShortcut>
 
-#include "frame/heap_snapshot.h"
-#include "platform/application_title.h"
 #include "platform/form_window.h"
-#include "platform/heap_view.h"
 #include "platform/qt_text.h"
 
 namespace platform {
 
 TForm::TForm(std::string_view caption)
-    : window_(std::make_unique<detail::FormWindow>([this] {
-          FormClose();
-          if (heapView_) heapView_->hide();
-      })),
-      Canvas(window_.get()) {
+    : window_(std::make_unique<detail::FormWindow>([this] { FormClose(); })), Canvas(window_.get()) {
     window_->setWindowTitle(ToQt(caption));
-    auto* heapKey = new QShortcut(QKeySequence(Qt::Key_F2), window_.get());
-    QObject::connect(heapKey, &QShortcut::activated, window_.get(), [this] { ToggleHeapView(); });
 }
 
 TForm::~TForm() {
-    heapView_.reset();
     controls_.clear();
     window_.reset();
 }
@@ -38,22 +28,21 @@ QWidget* TForm::Widget() const { return window_.get(); }
 
 QWidget* TForm::ClientArea() const { return window_.get(); }
 
-void TForm::ToggleHeapView() {
-    if (!heapView_) {
-        const std::string program = ApplicationTitleFromPath(ToStd(QCoreApplication::applicationFilePath()));
-        heapView_ = std::make_unique<detail::HeapViewWindow>(
-            program, [this](frame::HeapSnapshot& out) { DescribeHeap(out); }, window_.get());
-    }
-    heapView_->Toggle();
+void TForm::AddShortcut(std::string_view key, TNotifyEvent action) {
+    auto* shortcut = new QShortcut(QKeySequence::fromString(ToQt(key)), window_.get());
+    QObject::connect(shortcut, &QShortcut::activated, window_.get(), [action = std::move(action)] {
+        if (action) action();
+    });
 }
 
-QWidget* TForm::HeapView() const { return heapView_.get(); }
+void TForm::AddHandlerHooks(THandlerHooks hooks) { hooks_.push_back(std::move(hooks)); }
 
-TNotifyEvent TForm::ThenRefreshHeapView(TNotifyEvent handler) {
-    return [this, handler = std::move(handler)] {
-        if (handler) handler();
-        if (heapView_) heapView_->Refresh();
-    };
+void TForm::RunHandler(const TControl& source, const std::function<void()>& handler) {
+    for (const THandlerHooks& hooks : hooks_)
+        if (hooks.Before) hooks.Before(source);
+    handler();
+    for (const THandlerHooks& hooks : hooks_)
+        if (hooks.After) hooks.After(source);
 }
 
 void TForm::Keep(std::unique_ptr<TControl> control, int tabOrder) {
@@ -65,14 +54,24 @@ TLabel* TForm::AddLabel(TBox box, TLabelSize size, std::string_view caption) {
     return Adopt(std::make_unique<TLabel>(ClientArea(), box, size, caption), kNoTabStop);
 }
 
+void TForm::Bind(TButton& button, TNotifyEvent onClick) {
+    button.OnClick = [this, &button, onClick = std::move(onClick)] {
+        RunHandler(button, [&] {
+            if (onClick) onClick();
+        });
+    };
+}
+
 TButton* TForm::AddButton(TBox box, std::string_view caption, int tabOrder, TNotifyEvent onClick) {
-    return Adopt(std::make_unique<TButton>(ClientArea(), box, caption, ThenRefreshHeapView(std::move(onClick))),
-                 tabOrder);
+    TButton* button = Adopt(std::make_unique<TButton>(ClientArea(), box, caption), tabOrder);
+    Bind(*button, std::move(onClick));
+    return button;
 }
 
 TBitBtn* TForm::AddBitBtn(TBox box, const TBitmap& glyph, int tabOrder, TNotifyEvent onClick) {
-    return Adopt(std::make_unique<TBitBtn>(ClientArea(), box, glyph, ThenRefreshHeapView(std::move(onClick))),
-                 tabOrder);
+    TBitBtn* button = Adopt(std::make_unique<TBitBtn>(ClientArea(), box, glyph), tabOrder);
+    Bind(*button, std::move(onClick));
+    return button;
 }
 
 TMemo* TForm::AddMemo(TBox box, int tabOrder) {
@@ -80,7 +79,13 @@ TMemo* TForm::AddMemo(TBox box, int tabOrder) {
 }
 
 TScrollBar* TForm::AddScrollBar(TBox box, TScrollBarKind kind, int tabOrder, TScrollEvent onScroll) {
-    return Adopt(std::make_unique<TScrollBar>(ClientArea(), box, kind, std::move(onScroll)), tabOrder);
+    TScrollBar* bar = Adopt(std::make_unique<TScrollBar>(ClientArea(), box, kind), tabOrder);
+    bar->OnScroll = [this, bar, onScroll = std::move(onScroll)](int scrollPos) {
+        RunHandler(*bar, [&] {
+            if (onScroll) onScroll(scrollPos);
+        });
+    };
+    return bar;
 }
 
 }  // namespace platform

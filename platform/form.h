@@ -2,6 +2,7 @@
 // program's window class adds in its constructor.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,16 +19,18 @@
 
 class QWidget;
 
-namespace frame {
-struct HeapSnapshot;
-}
-
 namespace platform {
 
 namespace detail {
 class FormWindow;
-class HeapViewWindow;
 }
+
+// Told around every event handler that a control of the form runs: before it
+// starts, and once it has returned.
+struct THandlerHooks {
+    std::function<void(const TControl& source)> Before;
+    std::function<void(const TControl& source)> After;
+};
 
 class TForm {
 public:
@@ -44,16 +47,16 @@ public:
     void Show();
     void Close();
 
-    // The toolkit window, for the platform layer and for tests.
+    // The toolkit window, for the platform layer, for features that attach
+    // their own windows to it, and for tests.
     QWidget* Widget() const;
 
-    // The heap view (F2) reads the window's structure through this: a window
-    // describes its records with the describer of its structure.
-    virtual void DescribeHeap(frame::HeapSnapshot&) const {}
-    // F2: shows the heap view beside the window, made on first use, or hides it.
-    void ToggleHeapView();
-    // The heap view's window, or nullptr while it has never been opened.
-    QWidget* HeapView() const;
+    // Runs action whenever the key (as written in menus, e.g. "F2") is
+    // pressed while the window has the keyboard.
+    void AddShortcut(std::string_view key, TNotifyEvent action);
+    // Wraps every handler of the form's controls, those made before and after,
+    // in these hooks.
+    void AddHandlerHooks(THandlerHooks hooks);
 
 protected:
     explicit TForm(std::string_view caption);
@@ -78,12 +81,14 @@ protected:
 
 private:
     void Keep(std::unique_ptr<TControl> control, int tabOrder);
-    // The handler, then the heap view catches up if it is open.
-    TNotifyEvent ThenRefreshHeapView(TNotifyEvent handler);
+    // Makes onClick the button's handler, run between the hooks.
+    void Bind(TButton& button, TNotifyEvent onClick);
+    // The handler of source, run between the hooks.
+    void RunHandler(const TControl& source, const std::function<void()>& handler);
 
     std::unique_ptr<detail::FormWindow> window_;
     std::vector<std::unique_ptr<TControl>> controls_;
-    std::unique_ptr<detail::HeapViewWindow> heapView_;
+    std::vector<THandlerHooks> hooks_;
 
 public:
     // The window's drawing surface. Declared after the window it draws on.

@@ -101,8 +101,11 @@ detail::ScrollBarWidget* MakeBar(QWidget* parent, TBox box, TScrollBarKind kind,
 
 }  // namespace
 
-TScrollBar::TScrollBar(QWidget* parent, TBox box, TScrollBarKind kind, TScrollEvent onScroll)
-    : TControl(MakeBar(parent, box, kind, std::move(onScroll))),
+TScrollBar::TScrollBar(QWidget* parent, TBox box, TScrollBarKind kind)
+    : TControl(MakeBar(parent, box, kind,
+                       [this](int scrollPos) {
+                           if (OnScroll) OnScroll(scrollPos);
+                       })),
       bar_(static_cast<detail::ScrollBarWidget*>(Widget())) {}
 
 TScrollBarKind TScrollBar::Kind() const { return bar_->orientation() == Qt::Vertical ? sbVertical : sbHorizontal; }

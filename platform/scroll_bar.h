@@ -25,7 +25,7 @@ using TScrollEvent = std::function<void(int ScrollPos)>;
 class TScrollBar : public TControl {
 public:
     // Made with range 0..100 at position 0, shown with its form.
-    TScrollBar(QWidget* parent, TBox box, TScrollBarKind kind, TScrollEvent onScroll);
+    TScrollBar(QWidget* parent, TBox box, TScrollBarKind kind);
 
     TScrollBarKind Kind() const;
 
@@ -41,6 +41,9 @@ public:
 
     void Show();
     void Hide();
+
+    // Raised for each step the user makes, and once more when the action ends.
+    TScrollEvent OnScroll;
 
 private:
     detail::ScrollBarWidget* bar_;

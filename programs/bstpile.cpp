@@ -1,5 +1,5 @@
 // bstpile: a binary search tree viewer that frees its tree with a stack of work cells.
-#include "frame/viewer_frame.h"
 #include "trees/tree_window.h"
+#include "viewer/run_viewer.h"
 
-int main(int, char* argv[]) { return frame::RunViewer<treeview::TForm1>(argv[0], trees::StackDisposal); }
+int main(int, char* argv[]) { return viewer::RunViewer<treeview::TForm1>(argv[0], trees::StackDisposal); }

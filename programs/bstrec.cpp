@@ -1,5 +1,5 @@
 // bstrec: a binary search tree viewer that frees its tree by recursion.
-#include "frame/viewer_frame.h"
 #include "trees/tree_window.h"
+#include "viewer/run_viewer.h"
 
-int main(int, char* argv[]) { return frame::RunViewer<treeview::TForm1>(argv[0], trees::RecursiveDisposal); }
+int main(int, char* argv[]) { return viewer::RunViewer<treeview::TForm1>(argv[0], trees::RecursiveDisposal); }

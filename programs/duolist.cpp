@@ -1,5 +1,5 @@
 // duolist: a doubly linked list with a cursor.
-#include "frame/viewer_frame.h"
 #include "lists/duolist_window.h"
+#include "viewer/run_viewer.h"
 
-int main(int, char* argv[]) { return frame::RunViewer<duolist::TForm1>(argv[0]); }
+int main(int, char* argv[]) { return viewer::RunViewer<duolist::TForm1>(argv[0]); }

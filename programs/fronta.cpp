@@ -1,5 +1,5 @@
 // fronta: a queue, drawn as a tube open at both ends.
 #include "containers/fronta_window.h"
-#include "frame/viewer_frame.h"
+#include "viewer/run_viewer.h"
 
-int main(int, char* argv[]) { return frame::RunViewer<fronta::TForm1>(argv[0]); }
+int main(int, char* argv[]) { return viewer::RunViewer<fronta::TForm1>(argv[0]); }

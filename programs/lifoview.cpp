@@ -1,5 +1,5 @@
 // lifoview: a stack, drawn as a box open at the top.
 #include "containers/lifoview_window.h"
-#include "frame/viewer_frame.h"
+#include "viewer/run_viewer.h"
 
-int main(int, char* argv[]) { return frame::RunViewer<lifoview::TForm1>(argv[0]); }
+int main(int, char* argv[]) { return viewer::RunViewer<lifoview::TForm1>(argv[0]); }

@@ -1,5 +1,5 @@
 // sortlist: a sorted singly linked list with a cursor.
-#include "frame/viewer_frame.h"
 #include "lists/sortlist_window.h"
+#include "viewer/run_viewer.h"
 
-int main(int, char* argv[]) { return frame::RunViewer<sortlist::TForm1>(argv[0]); }
+int main(int, char* argv[]) { return viewer::RunViewer<sortlist::TForm1>(argv[0]); }

@@ -10,11 +10,11 @@ namespace trees {
 
 // In order without recursion: equal values make long right paths, and the
 // view must not be the thing that runs out of stack.
-void DescribeTree(const TBSTNode* Root, const TBSTNode* Current, frame::HeapSnapshot& out) {
-    out.Shape = frame::HeapShape::Tree;
+void DescribeTree(const TBSTNode* Root, const TBSTNode* Current, heapview::HeapSnapshot& out) {
+    out.Shape = heapview::HeapShape::Tree;
     out.ReadValues<TBSTNode>();
     out.ReadWith(TWorkCell::TypeName, [](const void* record) {
-        return "uzel " + frame::IdText(frame::IdOf(static_cast<const TWorkCell*>(record)->Node));
+        return "uzel " + heapview::IdText(heapview::IdOf(static_cast<const TWorkCell*>(record)->Node));
     });
     std::vector<std::pair<const TBSTNode*, int>> path;
     const TBSTNode* node = Root;

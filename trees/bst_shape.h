@@ -3,11 +3,11 @@
 // disposal are logged with the node they hold.
 #pragma once
 
-#include "frame/heap_snapshot.h"
+#include "heapview/snapshot.h"
 #include "trees/bst.h"
 
 namespace trees {
 
-void DescribeTree(const TBSTNode* Root, const TBSTNode* Current, frame::HeapSnapshot& out);
+void DescribeTree(const TBSTNode* Root, const TBSTNode* Current, heapview::HeapSnapshot& out);
 
 }  // namespace trees

@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
-#include "frame/glyph_button.h"
 #include "frame/messages.h"
 #include "frame/value_source.h"
 #include "frame/value_text.h"
 #include "platform/message_box.h"
 #include "trees/bst_shape.h"
+#include "viewer/glyph_button.h"
 
 namespace treeview {
 
 using frame::Glyph;
-using frame::GlyphBitmap;
+using viewer::GlyphBitmap;
 using platform::TLabelSize;
 
 TForm1::TForm1(const trees::DisposalStrategy& disposal) : TForm("Form1"), Disposal(disposal) {
@@ -47,7 +47,7 @@ void TForm1::FormClose() {
     if (!Disposal.GuardEmptyTree || Root) FreeTree();
 }
 
-void TForm1::DescribeHeap(frame::HeapSnapshot& out) const { trees::DescribeTree(Root, Current, out); }
+void TForm1::DescribeHeap(heapview::HeapSnapshot& out) const { trees::DescribeTree(Root, Current, out); }
 
 void TForm1::Button1Click() {
     const std::int32_t v = frame::NewValue();

@@ -4,6 +4,7 @@
 // disposal strategy they hand to the constructor.
 #pragma once
 
+#include "heapview/snapshot.h"
 #include "platform/form.h"
 #include "trees/bst.h"
 #include "trees/tree_disposal.h"
@@ -16,7 +17,8 @@ public:
 
     void FormCreate() override;
     void FormClose() override;
-    void DescribeHeap(frame::HeapSnapshot& out) const override;
+    // What the heap view shows of the structure and of the window's pointers.
+    void DescribeHeap(heapview::HeapSnapshot& out) const;
 
     void Button1Click();  // "Přidej prvek"
     void BitBtn1Click();  // step forward: right child

@@ -13,6 +13,7 @@
 #include "lists/duolist_window.h"
 #include "trees/tree_disposal.h"
 #include "trees/tree_window.h"
+#include "viewer/heap_view.h"
 
 namespace {
 
@@ -31,7 +32,13 @@ public:
     }
     ~PreparedDuolist() override { FormClose(); }
 
+    // F2: the view shows or hides, made the first time.
+    void ToggleHeapView() { heap_.Toggle(); }
+
     void RemoveOne() { lists::DeleteAtCursor(Current); }
+
+private:
+    heapview::HeapViewAttachment& heap_ = viewer::AttachHeapView(*this);
 };
 
 // Presses a button as the user does: the handler, then the view's refresh.
@@ -78,14 +85,15 @@ std::unique_ptr<treeview::TForm1> GrownTree(int n) {
 
 void BM_ShowViewOnTree(benchmark::State& state) {
     auto form = GrownTree(static_cast<int>(state.range(0)));
-    form->ToggleHeapView();
+    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
+    heap.Toggle();
     QApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
-        form->ToggleHeapView();  // hidden
+        heap.Toggle();  // hidden
         QApplication::processEvents();
         state.ResumeTiming();
-        form->ToggleHeapView();  // F2 again: the tree is read and drawn afresh
+        heap.Toggle();  // F2 again: the tree is read and drawn afresh
         QApplication::processEvents();
     }
     form->FormClose();
@@ -93,7 +101,7 @@ void BM_ShowViewOnTree(benchmark::State& state) {
 
 void BM_StepWithViewOpenOnTree(benchmark::State& state) {
     auto form = GrownTree(static_cast<int>(state.range(0)));
-    form->ToggleHeapView();
+    viewer::AttachHeapView(*form).Toggle();
     QApplication::processEvents();
     for (auto _ : state) {
         Press(form->BitBtn3);  // left child, if any

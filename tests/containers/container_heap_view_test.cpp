@@ -15,6 +15,7 @@
 #include "tests/support/heap_view_reader.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
+#include "viewer/heap_view.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ std::vector<State> RunSteps(bool withView, std::vector<std::string>& messages) {
     ScriptedValues values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     MessageRecorder recorder;
     OpenWindow<Form> form;
+    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
     if (withView) PressF2(*form);
     std::vector<std::function<void()>> steps;
     for (int i = 0; i < 12; ++i) steps.push_back([&] { Click(form->Button1); });
@@ -58,7 +60,7 @@ std::vector<State> RunSteps(bool withView, std::vector<std::string>& messages) {
     }
     for (const auto& shown : recorder.Messages()) messages.push_back(shown.Text);
     if (withView) {
-        EXPECT_EQ(ViewReader{form->HeapView()}.Rows(), 0);
+        EXPECT_EQ(ViewReader{heap.View()}.Rows(), 0);
     }
     return states;
 }
@@ -86,8 +88,9 @@ TEST(ContainerHeapView, MarksTopOfTheStackAndBothEndsOfTheQueue) {
     ScriptedValues values{5, 9, 5, 9};
     {
         OpenWindow<lifoview::TForm1> form;
+        heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
         PressF2(*form);
-        const ViewReader view{form->HeapView()};
+        const ViewReader view{heap.View()};
         ClickTimes(form->Button1, 2);
         EXPECT_EQ(view.Column(2), (Lines{"9", "5"}));
         EXPECT_EQ(view.Column(4), (Lines{"Top", ""}));
@@ -96,8 +99,9 @@ TEST(ContainerHeapView, MarksTopOfTheStackAndBothEndsOfTheQueue) {
     }
     {
         OpenWindow<fronta::TForm1> form;
+        heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
         PressF2(*form);
-        const ViewReader view{form->HeapView()};
+        const ViewReader view{heap.View()};
         ClickTimes(form->Button1, 2);
         EXPECT_EQ(view.Column(2), (Lines{"5", "9"}));
         EXPECT_EQ(view.Column(4), (Lines{"Front", "Rear"}));

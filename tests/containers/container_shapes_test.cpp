@@ -8,14 +8,14 @@
 #include "containers/linked_queue_shape.h"
 #include "containers/linked_stack.h"
 #include "containers/linked_stack_shape.h"
-#include "frame/heap_model.h"
 #include "frame/record_heap.h"
+#include "heapview/model.h"
 #include "tests/support/heap_snapshot_text.h"
 
 namespace {
 
-using frame::HeapModel;
-using frame::HeapSnapshot;
+using heapview::HeapModel;
+using heapview::HeapSnapshot;
 using testing_support::SnapshotLines;
 using Lines = std::vector<std::string>;
 
@@ -26,13 +26,13 @@ TEST(StackShape, IsAColumnFromTheTop) {
     ASSERT_TRUE(containers::Push(Top, 5));
     ASSERT_TRUE(containers::Push(Top, 9));
     model.Refresh();
-    EXPECT_EQ(model.Snapshot().Shape, frame::HeapShape::Column);
+    EXPECT_EQ(model.Snapshot().Shape, heapview::HeapShape::Column);
     EXPECT_EQ(SnapshotLines(model.Snapshot(), base), (Lines{"2:9 Next=1 [Top]", "1:5 Next=nil"}));
 
     EXPECT_EQ(containers::Pop(Top), 9);
     model.Refresh();
     EXPECT_EQ(SnapshotLines(model.Snapshot(), base), (Lines{"1:5 Next=nil [Top]"}));
-    EXPECT_EQ(frame::LogLine(model.Log().back()),
+    EXPECT_EQ(heapview::LogLine(model.Log().back()),
               std::to_string(model.EventsSeen()) + ". uvolnění TStackNode #" + std::to_string(base + 2) +
                   ", hodnota 9");
     containers::Pop(Top);
@@ -69,7 +69,7 @@ TEST(QueueShape, IsARowFromFrontToRearAndIgnoresAStaleRear) {
         model.Refresh();
         EXPECT_EQ(SnapshotLines(model.Snapshot(), base), step.Records);
         if (!step.Pointers.empty()) {
-            EXPECT_EQ(frame::PointerSummary(model.Snapshot()), step.Pointers);
+            EXPECT_EQ(heapview::PointerSummary(model.Snapshot()), step.Pointers);
         }
     }
     containers::Dequeue(Queue.Front);

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "frame/record_heap.h"
+#include "heapview/view_window.h"
 #include "lists/duolist_window.h"
 #include "lists/sortlist_window.h"
-#include "platform/heap_view.h"
 #include "tests/support/heap_view_reader.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
+#include "viewer/heap_view.h"
 
 namespace {
 
@@ -31,15 +32,16 @@ class DuolistHeapView : public testing::Test {
 protected:
     ViewReader Open() {
         PressF2(*form);
-        EXPECT_NE(form->HeapView(), nullptr);
-        return {form->HeapView()};
+        EXPECT_NE(heap.View(), nullptr);
+        return {heap.View()};
     }
 
     OpenWindow<duolist::TForm1> form;
+    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
 };
 
 TEST_F(DuolistHeapView, F2OpensTheViewAndHidesItAgain) {
-    EXPECT_EQ(form->HeapView(), nullptr);  // never made unless asked for
+    EXPECT_EQ(heap.View(), nullptr);  // never made unless asked for
     const ViewReader view = Open();
     EXPECT_TRUE(view.View->isVisible());
     EXPECT_TRUE(view.View->windowTitle().startsWith(QStringLiteral("Halda — ")));
@@ -60,7 +62,7 @@ TEST_F(DuolistHeapView, F2OpensTheViewAndHidesItAgain) {
     EXPECT_FALSE(view.View->isVisible());
     EXPECT_TRUE(form->Widget()->isVisible());
     PressF2(*form);
-    EXPECT_EQ(form->HeapView(), view.View);
+    EXPECT_EQ(heap.View(), view.View);
     EXPECT_TRUE(view.View->isVisible());
 }
 
@@ -142,8 +144,9 @@ TEST(HeapViewLeavesTheWindowAlone, DuolistLabelsAndMemoStepByStep) {
     auto run = [&](bool withView) {
         ScriptedValues values{10, 20, 30, 40, 50};
         OpenWindow<duolist::TForm1> form;
+        heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
         if (withView) PressF2(*form);
-        EXPECT_EQ(form->HeapView() != nullptr, withView);
+        EXPECT_EQ(heap.View() != nullptr, withView);
         std::vector<Lines> states;
         for (const Step& step : steps) {
             step(*form);
@@ -161,8 +164,9 @@ TEST(HeapViewLeavesTheWindowAlone, DuolistLabelsAndMemoStepByStep) {
 
 TEST(SortlistHeapView, MarksHeadAndCursorOnTheirRecords) {
     OpenWindow<sortlist::TForm1> form;
+    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
     PressF2(*form);
-    const ViewReader view{form->HeapView()};
+    const ViewReader view{heap.View()};
     ScriptedValues values{40, 20, 30};
     ClickTimes(form->Button1, 3);
     EXPECT_EQ(view.Headings(), (Lines{"Typ", "Číslo", "Hodnota", "Next", "Ukazatele"}));
@@ -191,7 +195,7 @@ TEST(HeapViewPlacement, GoesBesideTheMainWindowWhereTheScreenHasRoom) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const platform::TBox placed = platform::PlaceBeside(c.Main, view, c.Screen);
+        const platform::TBox placed = heapview::PlaceBeside(c.Main, view, c.Screen);
         EXPECT_EQ((std::vector<int>{placed.Left, placed.Top, placed.Width, placed.Height}),
                   (std::vector<int>{c.Expected.Left, c.Expected.Top, c.Expected.Width, c.Expected.Height}));
     }

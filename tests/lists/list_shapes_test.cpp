@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/heap_model.h"
 #include "frame/record_heap.h"
+#include "heapview/model.h"
 #include "lists/cursor_list.h"
 #include "lists/cursor_list_shape.h"
 #include "lists/sorted_list.h"
@@ -15,8 +15,8 @@
 
 namespace {
 
-using frame::HeapModel;
-using frame::HeapSnapshot;
+using heapview::HeapModel;
+using heapview::HeapSnapshot;
 using testing_support::RelativeId;
 using testing_support::SnapshotLines;
 using Lines = std::vector<std::string>;
@@ -24,7 +24,7 @@ using Lines = std::vector<std::string>;
 // The log since `from`, as "+2 hodnota 20" for an allocation and "-2 ..." for a free.
 Lines LogSince(const HeapModel& model, std::uint64_t from, std::uint64_t base) {
     Lines lines;
-    for (const frame::HeapLogEntry& entry : model.Log()) {
+    for (const heapview::HeapLogEntry& entry : model.Log()) {
         if (entry.Number <= from) continue;
         lines.push_back((entry.Kind == frame::HeapEventKind::Allocated ? "+" : "-") + std::string(entry.Type) + " " +
                         RelativeId(entry.Id, base) + (entry.Detail.empty() ? "" : " " + entry.Detail));
@@ -37,7 +37,7 @@ TEST(CursorListShape, ShowsTheRowTheCursorAndEveryRewiredLink) {
     lists::TDListNode* Current = nullptr;
     HeapModel model([&](HeapSnapshot& out) { lists::DescribeCursorList(Current, out); });
     EXPECT_TRUE(model.Snapshot().Records.empty());
-    EXPECT_EQ(frame::PointerSummary(model.Snapshot()), "Current = nil");
+    EXPECT_EQ(heapview::PointerSummary(model.Snapshot()), "Current = nil");
 
     for (int v : {10, 20, 30}) {
         ASSERT_TRUE(lists::InsertBeforeCursor(Current, v));
@@ -45,7 +45,7 @@ TEST(CursorListShape, ShowsTheRowTheCursorAndEveryRewiredLink) {
     }
     lists::MoveNext(Current);
     model.Refresh();
-    EXPECT_EQ(model.Snapshot().Shape, frame::HeapShape::Row);
+    EXPECT_EQ(model.Snapshot().Shape, heapview::HeapShape::Row);
     EXPECT_EQ(SnapshotLines(model.Snapshot(), base), (Lines{
                                                          "3:30 Prev=nil Next=2",
                                                          "2:20 Prev=3 Next=1 [Current]",
@@ -82,7 +82,7 @@ TEST(SortedListShape, ShowsWhichRecordsHoldWhichValues) {
     lists::TSListNode* Head = nullptr;
     lists::TSListNode* Current = nullptr;
     HeapModel model([&](HeapSnapshot& out) { lists::DescribeSortedList(Head, Current, out); });
-    EXPECT_EQ(frame::PointerSummary(model.Snapshot()), "Head = nil   Current = nil");
+    EXPECT_EQ(heapview::PointerSummary(model.Snapshot()), "Head = nil   Current = nil");
 
     for (int v : {40, 20, 30, 20}) {
         ASSERT_TRUE(lists::InsertSorted(Head, Current, v));

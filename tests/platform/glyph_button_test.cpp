@@ -8,9 +8,9 @@
 #include <array>
 #include <string_view>
 
-#include "frame/glyph_button.h"
 #include "platform/form.h"
 #include "tests/support/window_driver.h"
+#include "viewer/glyph_button.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ class GlyphForm : public platform::TForm {
 public:
     explicit GlyphForm(frame::Glyph glyph) : TForm("Glyphs") {
         AddButton({0, 0, 75, 25}, "focus", 0, {});  // takes the focus, so the glyph button has none
-        Button = AddBitBtn({100, 100, 49, 25}, frame::GlyphBitmap(glyph), 1, {});
+        Button = AddBitBtn({100, 100, 49, 25}, viewer::GlyphBitmap(glyph), 1, {});
     }
     platform::TBitBtn* Button;
 };
@@ -95,7 +95,7 @@ TEST_P(GlyphOnButton, EnabledImageIsDrawnPixelForPixelInTheMiddle) {
 }
 
 TEST_P(GlyphOnButton, DisabledImageIsAnEmbossedCopyWithTheSameTransparentColour) {
-    const platform::TBitmap bitmap = frame::GlyphBitmap(GetParam().Glyph);
+    const platform::TBitmap bitmap = viewer::GlyphBitmap(GetParam().Glyph);
     ASSERT_EQ(bitmap.Width, 32);
     ASSERT_EQ(bitmap.Height, 16);
     ASSERT_EQ(bitmap.NumGlyphs, 2);

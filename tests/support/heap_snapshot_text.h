@@ -8,23 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "frame/heap_snapshot.h"
+#include "heapview/snapshot.h"
 
 namespace testing_support {
 
-inline std::string RelativeId(frame::RecordId id, std::uint64_t base) {
-    return id == frame::kNilId ? "nil" : std::to_string(id - base);
+inline std::string RelativeId(heapview::RecordId id, std::uint64_t base) {
+    return id == heapview::kNilId ? "nil" : std::to_string(id - base);
 }
 
-inline std::vector<std::string> SnapshotLines(const frame::HeapSnapshot& snapshot, std::uint64_t base) {
+inline std::vector<std::string> SnapshotLines(const heapview::HeapSnapshot& snapshot, std::uint64_t base) {
     std::vector<std::string> lines;
-    for (const frame::HeapRecord& record : snapshot.Records) {
+    for (const heapview::HeapRecord& record : snapshot.Records) {
         std::string line = RelativeId(record.Id, base) + ":" + std::to_string(record.Value);
         for (std::size_t i = 0; i < record.LinkCount; ++i)
             line += " " + std::string(record.Links[i].Name) + "=" + RelativeId(record.Links[i].Target, base);
-        if (snapshot.Shape == frame::HeapShape::Tree) line += " L" + std::to_string(record.Level);
+        if (snapshot.Shape == heapview::HeapShape::Tree) line += " L" + std::to_string(record.Level);
         std::string names;
-        for (const frame::HeapPointer& pointer : snapshot.Pointers)
+        for (const heapview::HeapPointer& pointer : snapshot.Pointers)
             if (pointer.Target == record.Id) names += (names.empty() ? "" : ",") + std::string(pointer.Name);
         if (!names.empty()) line += " [" + names + "]";
         lines.push_back(line);

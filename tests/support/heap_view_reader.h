@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/heap_layout.h"
-#include "frame/heap_model.h"
+#include "heapview/layout.h"
+#include "heapview/model.h"
+#include "heapview/picture_widget.h"
+#include "heapview/view_window.h"
 #include "platform/form.h"
-#include "platform/heap_picture.h"
-#include "platform/heap_view.h"
 
 namespace testing_support {
 
@@ -57,11 +57,11 @@ struct ViewReader {
     std::string Text(const char* name) const { return View->findChild<QLabel*>(name)->text().toStdString(); }
     std::string Counts() const { return Text("heapCounts"); }
     // A drawing by its object name: "heapPicture", or "heapDisposalPicture" for the freed tree.
-    const frame::HeapPicture& Picture(const char* name = "heapPicture") const {
-        return View->findChild<platform::detail::HeapPictureWidget*>(name)->Picture();
+    const heapview::HeapPicture& Picture(const char* name = "heapPicture") const {
+        return View->findChild<heapview::HeapPictureWidget*>(name)->Picture();
     }
-    const frame::HeapModel& Model() const {
-        return static_cast<const platform::detail::HeapViewWindow*>(View)->Model();
+    const heapview::HeapModel& Model() const {
+        return static_cast<const heapview::HeapViewWindow*>(View)->Model();
     }
 };
 

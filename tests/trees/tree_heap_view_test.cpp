@@ -12,6 +12,7 @@
 #include "tests/support/window_driver.h"
 #include "trees/tree_disposal.h"
 #include "trees/tree_window.h"
+#include "viewer/heap_view.h"
 
 namespace {
 
@@ -40,8 +41,9 @@ TEST(TreeHeapView, NumbersTheFreedTreeInEachProgramsOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         OpenWindow<treeview::TForm1> form{*c.Strategy};
+        heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
         PressF2(*form);
-        const ViewReader view{form->HeapView()};
+        const ViewReader view{heap.View()};
         auto* tabs = view.View->findChild<QTabWidget*>();
         EXPECT_TRUE(tabs->isTabVisible(1));  // the tree programs have a freed tree to show
         EXPECT_EQ(view.Text("heapDisposal"), "Strom zatím nebyl zrušen.");
@@ -55,9 +57,9 @@ TEST(TreeHeapView, NumbersTheFreedTreeInEachProgramsOrder) {
         Click(form->Button2);
         EXPECT_EQ(view.Rows(), 0);
         EXPECT_EQ(view.Text("heapDisposal"), c.Line);
-        const frame::HeapPicture& freed = view.Picture("heapDisposalPicture");
+        const heapview::HeapPicture& freed = view.Picture("heapDisposalPicture");
         std::vector<int> numbers;
-        for (const frame::HeapBox& box : freed.Boxes) numbers.push_back(box.Number);
+        for (const heapview::HeapBox& box : freed.Boxes) numbers.push_back(box.Number);
         EXPECT_EQ(numbers, c.Numbers);
     }
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/heap_model.h"
 #include "frame/record_heap.h"
+#include "heapview/model.h"
 #include "tests/support/heap_snapshot_text.h"
 #include "trees/bst.h"
 #include "trees/bst_shape.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-using frame::HeapModel;
-using frame::HeapSnapshot;
+using heapview::HeapModel;
+using heapview::HeapSnapshot;
 using testing_support::SnapshotLines;
 using trees::TBSTNode;
 using Lines = std::vector<std::string>;
@@ -36,11 +36,11 @@ struct Tree {
 TEST(TreeShape, ShowsNodesInOrderByLevelWithRootAndCursor) {
     const std::uint64_t base = frame::RecordHeap::AllocationCount();
     Tree tree;
-    EXPECT_EQ(frame::PointerSummary(tree.Model.Snapshot()), "Root = nil   Current = nil");
+    EXPECT_EQ(heapview::PointerSummary(tree.Model.Snapshot()), "Root = nil   Current = nil");
     tree.Insert({50, 30, 70, 20, 40});
     trees::MoveLeft(tree.Current);
     tree.Model.Refresh();
-    EXPECT_EQ(tree.Model.Snapshot().Shape, frame::HeapShape::Tree);
+    EXPECT_EQ(tree.Model.Snapshot().Shape, heapview::HeapShape::Tree);
     EXPECT_EQ(SnapshotLines(tree.Model.Snapshot(), base), (Lines{
                                                              "4:20 Left=nil Right=nil L2",
                                                              "2:30 Left=4 Right=5 L1 [Current]",
@@ -72,28 +72,28 @@ TEST(TreeShape, TheThreeStrategiesFreeOneTreeInTheirOwnOrder) {
         SCOPED_TRACE(c.Name);
         Tree tree;
         tree.Insert({50, 30, 70, 20, 40});
-        const frame::RecordId root = frame::IdOf(tree.Root);
+        const heapview::RecordId root = heapview::IdOf(tree.Root);
         const std::uint64_t seen = tree.Model.EventsSeen();
         c.Strategy->FreeTree(tree.Root);
         tree.Root = tree.Current = nullptr;
         tree.Model.Refresh();
 
         ASSERT_TRUE(tree.Model.LastDisposal().has_value());
-        const frame::TreeDisposal& disposal = *tree.Model.LastDisposal();
+        const heapview::TreeDisposal& disposal = *tree.Model.LastDisposal();
         std::vector<std::int32_t> freed;
-        for (frame::RecordId id : disposal.FreedOrder)
-            for (const frame::HeapRecord& record : disposal.Tree.Records)
+        for (heapview::RecordId id : disposal.FreedOrder)
+            for (const heapview::HeapRecord& record : disposal.Tree.Records)
                 if (record.Id == id) freed.push_back(record.Value);
         EXPECT_EQ(freed, c.Freed);
         EXPECT_EQ(disposal.Order, c.Numbers);
         EXPECT_EQ(disposal.PeakHelpers, c.PeakCells);
-        const std::string line = frame::DisposalLine(disposal);
+        const std::string line = heapview::DisposalLine(disposal);
         EXPECT_EQ(line.substr(line.size() - c.Summary.size()), c.Summary) << line;
 
         // A work cell is logged with the node it held: the first holds the root.
-        for (const frame::HeapLogEntry& entry : tree.Model.Log())
+        for (const heapview::HeapLogEntry& entry : tree.Model.Log())
             if (entry.Number > seen && entry.Type == trees::TWorkCell::TypeName) {
-                EXPECT_EQ(entry.Detail, "uzel " + frame::IdText(root));
+                EXPECT_EQ(entry.Detail, "uzel " + heapview::IdText(root));
                 break;
             }
         EXPECT_EQ(frame::RecordHeap::Live(trees::TWorkCell::TypeName), 0);

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/heap_model.h"
 #include "frame/record_heap.h"
+#include "heapview/model.h"
 
 namespace {
 
-using frame::HeapModel;
-using frame::HeapSnapshot;
+using heapview::HeapModel;
+using heapview::HeapSnapshot;
 using frame::RecordHeap;
 using Lines = std::vector<std::string>;
 
@@ -30,7 +30,7 @@ struct TNoReader {
 
 Lines LogLines(const HeapModel& model) {
     Lines lines;
-    for (const frame::HeapLogEntry& entry : model.Log()) lines.push_back(frame::LogLine(entry));
+    for (const heapview::HeapLogEntry& entry : model.Log()) lines.push_back(heapview::LogLine(entry));
     return lines;
 }
 
@@ -104,15 +104,15 @@ TEST(HeapModel, LogKeepsTheNewestEventsAndCountsThemAll) {
 }
 
 TEST(HeapModel, CountersFollowTheRecordHeap) {
-    const frame::HeapCounts before = HeapModel::Counts();
+    const heapview::HeapCounts before = HeapModel::Counts();
     TItem* a = frame::NewRecord<TItem>();
     TItem* b = frame::NewRecord<TItem>();
     frame::FreeRecord(a);
-    const frame::HeapCounts after = HeapModel::Counts();
+    const heapview::HeapCounts after = HeapModel::Counts();
     EXPECT_EQ(after.Allocated - before.Allocated, 2u);
     EXPECT_EQ(after.Freed - before.Freed, 1u);
     EXPECT_EQ(after.Live - before.Live, 1);
-    EXPECT_EQ(frame::CountsLine({12, 3, 9}), "Alokováno: 12   Uvolněno: 3   Živé: 9");
+    EXPECT_EQ(heapview::CountsLine({12, 3, 9}), "Alokováno: 12   Uvolněno: 3   Živé: 9");
     frame::FreeRecord(b);
 }
 
@@ -154,7 +154,7 @@ struct Tree {
         InOrder(node->Right, level + 1, out);
     }
     void Describe(HeapSnapshot& out) const {
-        out.Shape = frame::HeapShape::Tree;
+        out.Shape = heapview::HeapShape::Tree;
         out.ReadValues<TNode>();
         InOrder(Root, 0, out);
         out.Point("Root", Root, true);
@@ -215,17 +215,17 @@ TEST(HeapModel, NotesTheOrderInWhichAHandlerFreedTheTree) {
         tree.Root = nullptr;
         model.Refresh();
         ASSERT_TRUE(model.LastDisposal().has_value());
-        const frame::TreeDisposal& disposal = *model.LastDisposal();
+        const heapview::TreeDisposal& disposal = *model.LastDisposal();
         std::vector<std::int32_t> values;
-        for (frame::RecordId id : disposal.FreedOrder)
-            for (const frame::HeapRecord& record : disposal.Tree.Records)
+        for (heapview::RecordId id : disposal.FreedOrder)
+            for (const heapview::HeapRecord& record : disposal.Tree.Records)
                 if (record.Id == id) values.push_back(record.Value);
         EXPECT_EQ(values, c.FreedValues);
         EXPECT_EQ(disposal.Order, c.OrderInOrder);
         EXPECT_EQ(disposal.PeakHelpers, c.PeakHelpers);
         EXPECT_EQ(disposal.Height, 3);
         EXPECT_TRUE(disposal.Tree.Pointers.empty());
-        EXPECT_EQ(frame::DisposalLine(disposal), c.Line);
+        EXPECT_EQ(heapview::DisposalLine(disposal), c.Line);
         EXPECT_TRUE(model.Snapshot().Records.empty());
 
         // A later tree that is only grown leaves the note as it was.
@@ -248,15 +248,15 @@ TEST(HeapModel, FreeingFromARowIsNoTreeDisposal) {
 }
 
 TEST(HeapModel, ALongFreeOrderIsCutInItsLine) {
-    frame::TreeDisposal disposal;
+    heapview::TreeDisposal disposal;
     for (std::int32_t v = 1; v <= 25; ++v) {
-        frame::HeapRecord& record = disposal.Tree.Records.emplace_back();
+        heapview::HeapRecord& record = disposal.Tree.Records.emplace_back();
         record.Id = 100 + v;
         record.Value = v;
         disposal.FreedOrder.push_back(record.Id);
     }
     disposal.Height = 25;
-    const std::string line = frame::DisposalLine(disposal);
+    const std::string line = heapview::DisposalLine(disposal);
     EXPECT_NE(line.find("v pořadí 1, 2, 3,"), std::string::npos) << line;
     EXPECT_NE(line.find(", 20, …. Nejhlubší rekurze: 25."), std::string::npos) << line;
     EXPECT_EQ(line.find(" 21"), std::string::npos) << line;
@@ -264,13 +264,13 @@ TEST(HeapModel, ALongFreeOrderIsCutInItsLine) {
 
 TEST(HeapSnapshot, WritesPointersAndIdsAsTheViewShowsThem) {
     HeapSnapshot snapshot;
-    snapshot.Pointers = {{"Head", 3, false}, {"Current", 3, true}, {"Rear", frame::kNilId, false}};
-    EXPECT_EQ(frame::PointerNames(snapshot, 3), "Head, Current");
-    EXPECT_EQ(frame::PointerNames(snapshot, 4), "");
-    EXPECT_EQ(frame::PointerNames(snapshot, frame::kNilId), "");  // a nil pointer marks no record
-    EXPECT_EQ(frame::PointerSummary(snapshot), "Head = #3   Current = #3   Rear = nil");
-    EXPECT_EQ(frame::IdText(frame::kNilId), "nil");
-    EXPECT_EQ(frame::IdText(12), "#12");
+    snapshot.Pointers = {{"Head", 3, false}, {"Current", 3, true}, {"Rear", heapview::kNilId, false}};
+    EXPECT_EQ(heapview::PointerNames(snapshot, 3), "Head, Current");
+    EXPECT_EQ(heapview::PointerNames(snapshot, 4), "");
+    EXPECT_EQ(heapview::PointerNames(snapshot, heapview::kNilId), "");  // a nil pointer marks no record
+    EXPECT_EQ(heapview::PointerSummary(snapshot), "Head = #3   Current = #3   Rear = nil");
+    EXPECT_EQ(heapview::IdText(heapview::kNilId), "nil");
+    EXPECT_EQ(heapview::IdText(12), "#12");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "frame/glyphs.h"
 #include "platform/bitmap.h"
 
-namespace frame {
+namespace viewer {
 
-platform::TBitmap GlyphBitmap(Glyph glyph);
+platform::TBitmap GlyphBitmap(frame::Glyph glyph);
 
-}  // namespace frame
+}  // namespace viewer

@@ -1,9 +1,9 @@
-#include "frame/heap_model.h"
+#include "heapview/model.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace frame {
+namespace heapview {
 namespace {
 
 // Orders longer than this are cut in the disposal line; the drawing numbers
@@ -14,7 +14,7 @@ constexpr std::size_t kOrderShown = 20;
 
 std::string LogLine(const HeapLogEntry& entry) {
     std::string line = std::to_string(entry.Number) + ". ";
-    line += entry.Kind == HeapEventKind::Allocated ? "alokace " : "uvolnění ";
+    line += entry.Kind == frame::HeapEventKind::Allocated ? "alokace " : "uvolnění ";
     line += std::string(entry.Type) + " " + IdText(entry.Id);
     if (!entry.Detail.empty()) line += ", " + entry.Detail;
     return line;
@@ -31,7 +31,7 @@ std::string DisposalLine(const TreeDisposal& disposal) {
     std::string line = "Uvolněno uzlů: " + std::to_string(disposal.FreedOrder.size()) + ", v pořadí ";
     for (std::size_t i = 0; i < disposal.FreedOrder.size() && i < kOrderShown; ++i) {
         if (i > 0) line += ", ";
-        line += ValueText(values[disposal.FreedOrder[i]]);
+        line += frame::ValueText(values[disposal.FreedOrder[i]]);
     }
     if (disposal.FreedOrder.size() > kOrderShown) line += ", …";
     line += ". ";
@@ -46,20 +46,20 @@ std::string DisposalLine(const TreeDisposal& disposal) {
 HeapModel::HeapModel(Describer describe, std::size_t logCapacity)
     : describe_(std::move(describe)), capacity_(std::max<std::size_t>(logCapacity, 1)) {
     if (describe_) describe_(snapshot_);
-    RecordHeap::AddObserver(this);
+    frame::RecordHeap::AddObserver(this);
 }
 
-HeapModel::~HeapModel() { RecordHeap::RemoveObserver(this); }
+HeapModel::~HeapModel() { frame::RecordHeap::RemoveObserver(this); }
 
 HeapCounts HeapModel::Counts() {
-    const std::uint64_t allocated = RecordHeap::AllocationCount();
-    const long live = RecordHeap::LiveTotal();
+    const std::uint64_t allocated = frame::RecordHeap::AllocationCount();
+    const long live = frame::RecordHeap::LiveTotal();
     return {allocated, allocated - static_cast<std::uint64_t>(live), live};
 }
 
-void HeapModel::OnHeapEvent(const HeapEvent& event) {
+void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
     HeapLogEntry entry{++seen_, event.Kind, event.Type, event.Serial, {}};
-    if (event.Kind == HeapEventKind::Allocated) {
+    if (event.Kind == frame::HeapEventKind::Allocated) {
         // Not constructed yet: its fields are read once the handler is done,
         // or when it is freed, whichever comes first.
         pending_[event.Serial] = {event.Address, entry.Number};
@@ -134,4 +134,4 @@ void HeapModel::NoteDisposal() {
     disposal_ = std::move(disposal);
 }
 
-}  // namespace frame
+}  // namespace heapview

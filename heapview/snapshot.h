@@ -14,7 +14,7 @@
 #include "frame/record_heap.h"
 #include "frame/value_text.h"
 
-namespace frame {
+namespace heapview {
 
 // A record's allocation number (RecordSerial); 0 stands for nil.
 using RecordId = std::uint64_t;
@@ -22,7 +22,7 @@ inline constexpr RecordId kNilId = 0;
 
 template <class Record>
 RecordId IdOf(const Record* record) noexcept {
-    return record ? RecordSerial(record) : kNilId;
+    return record ? frame::RecordSerial(record) : kNilId;
 }
 
 // How the structure is taught: a row from left to right (lists, queue), a
@@ -97,7 +97,7 @@ struct HeapSnapshot {
     template <class Record>
     void ReadValues() {
         Readers.push_back({Record::TypeName, [](const void* record) {
-                               return "hodnota " + ValueText(static_cast<const Record*>(record)->Value);
+                               return "hodnota " + frame::ValueText(static_cast<const Record*>(record)->Value);
                            }});
     }
     void ReadWith(std::string_view type, HeapRecordText text) { Readers.push_back({type, text}); }
@@ -125,4 +125,4 @@ std::vector<std::string_view> LinkNames(const HeapSnapshot& snapshot);
 // The target of a record's link of that name; kNilId when it has none.
 RecordId LinkTarget(const HeapRecord& record, std::string_view name);
 
-}  // namespace frame
+}  // namespace heapview

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/heap_snapshot.h"
+#include "heapview/snapshot.h"
 
-namespace frame {
+namespace heapview {
 
 inline constexpr int kHeapBoxWidth = 48;
 inline constexpr int kHeapBoxHeight = 40;
@@ -87,4 +87,4 @@ HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const std::vector<int>& num
 // "vynecháno 9983".
 std::string GapText(std::size_t skipped);
 
-}  // namespace frame
+}  // namespace heapview

@@ -1,7 +1,7 @@
 // The heap view: a second window, opened and hidden by F2, that shows the
 // records behind the main window's structure, a drawing of them, the log of
 // every allocation and free, and how the last tree was freed. It exists only
-// once the user first asks for it. Internal to the platform layer.
+// once the user first asks for it.
 #pragma once
 
 #include <QWidget>
@@ -10,7 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "frame/heap_model.h"
+#include "heapview/model.h"
+#include "platform/form.h"
 #include "platform/geometry.h"
 
 class QLabel;
@@ -19,23 +20,21 @@ class QScrollArea;
 class QTabWidget;
 class QTableView;
 
-namespace platform {
+namespace heapview {
 
-inline constexpr TSize kHeapViewSize{660, 560};
+inline constexpr platform::TSize kHeapViewSize{660, 560};
 
 // Where the heap view's outer frame goes: right of the main window's frame,
 // else left of it, else as far right as the screen allows; never above or
 // left of the screen, and shrunk to fit it.
-TBox PlaceBeside(TBox main, TSize view, TBox screen);
-
-namespace detail {
+platform::TBox PlaceBeside(platform::TBox main, platform::TSize view, platform::TBox screen);
 
 class HeapPictureWidget;
 class HeapTableModel;
 
 class HeapViewWindow : public QWidget {
 public:
-    HeapViewWindow(const std::string& programTitle, frame::HeapModel::Describer describe, QWidget* mainWindow);
+    HeapViewWindow(const std::string& programTitle, HeapModel::Describer describe, QWidget* mainWindow);
     ~HeapViewWindow() override;
 
     // Shows the view beside the main window, or hides it.
@@ -43,7 +42,7 @@ public:
     // After a handler: reads the structure again and, while shown, redraws.
     void Refresh();
 
-    const frame::HeapModel& Model() const { return model_; }
+    const HeapModel& Model() const { return model_; }
 
 private:
     void UpdateWidgets();
@@ -51,12 +50,12 @@ private:
     void AppendLog();
     void PlaceFirstTime();
 
-    frame::HeapModel model_;
+    HeapModel model_;
     QWidget* mainWindow_;
     bool placed_ = false;
     bool dirty_ = false;
     std::uint64_t logShown_ = 0;
-    frame::RecordId disposalShown_ = frame::kNilId;
+    RecordId disposalShown_ = kNilId;
 
     QLabel* counts_;
     QLabel* pointers_;
@@ -72,5 +71,27 @@ private:
     QPlainTextEdit* log_;
 };
 
-}  // namespace detail
-}  // namespace platform
+// Gives a form its heap view: F2 in the form (or in the view) shows it beside
+// the form, made on first use, or hides it; after every handler of the form it
+// catches up; closing the form hides it. Owned by the form's window.
+class HeapViewAttachment : public QObject {
+public:
+    HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe);
+    ~HeapViewAttachment() override;
+
+    void Toggle();
+    // The view's window, or nullptr while it has never been opened.
+    HeapViewWindow* View() const { return view_.get(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    platform::TForm& form_;
+    HeapModel::Describer describe_;
+    std::unique_ptr<HeapViewWindow> view_;
+};
+
+HeapViewAttachment& AttachHeapView(platform::TForm& form, HeapModel::Describer describe);
+
+}  // namespace heapview

@@ -1,6 +1,8 @@
-#include "platform/heap_view.h"
+#include "heapview/view_window.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,13 +21,14 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/heap_layout.h"
-#include "platform/heap_picture.h"
+#include "heapview/layout.h"
+#include "heapview/picture_widget.h"
+#include "platform/application_title.h"
 #include "platform/qt_text.h"
 
-namespace platform {
+namespace heapview {
 
-TBox PlaceBeside(TBox main, TSize view, TBox screen) {
+platform::TBox PlaceBeside(platform::TBox main, platform::TSize view, platform::TBox screen) {
     constexpr int kGap = 8;
     const int width = std::min(view.Width, screen.Width);
     const int height = std::min(view.Height, screen.Height);
@@ -39,29 +42,27 @@ TBox PlaceBeside(TBox main, TSize view, TBox screen) {
     return {left, top, width, height};
 }
 
-namespace detail {
-
 // The records of the snapshot, one row each, in the order they are drawn:
 // type, id, value, one column per link field, and the pointers at the record.
 class HeapTableModel : public QAbstractTableModel {
 public:
     explicit HeapTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-    void Reset(const frame::HeapSnapshot& snapshot) {
+    void Reset(const HeapSnapshot& snapshot) {
         beginResetModel();
         snapshot_ = &snapshot;
-        links_ = frame::LinkNames(snapshot);
-        cursor_ = frame::kNilId;
-        for (const frame::HeapPointer& pointer : snapshot.Pointers)
+        links_ = LinkNames(snapshot);
+        cursor_ = kNilId;
+        for (const HeapPointer& pointer : snapshot.Pointers)
             if (pointer.Cursor) cursor_ = pointer.Target;
         endResetModel();
     }
 
     int CursorRow() const {
-        if (!snapshot_ || cursor_ == frame::kNilId) return -1;
+        if (!snapshot_ || cursor_ == kNilId) return -1;
         const auto& records = snapshot_->Records;
         const auto found = std::find_if(records.begin(), records.end(),
-                                        [&](const frame::HeapRecord& r) { return r.Id == cursor_; });
+                                        [&](const HeapRecord& r) { return r.Id == cursor_; });
         return found == records.end() ? -1 : static_cast<int>(found - records.begin());
     }
 
@@ -78,29 +79,29 @@ public:
         if (section == 1) return QStringLiteral("Číslo");
         if (section == 2) return QStringLiteral("Hodnota");
         const auto link = static_cast<std::size_t>(section - 3);
-        if (link < links_.size()) return ToQt(links_[link]);
+        if (link < links_.size()) return platform::ToQt(links_[link]);
         return QStringLiteral("Ukazatele");
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!snapshot_ || !index.isValid()) return {};
-        const frame::HeapRecord& record = snapshot_->Records[static_cast<std::size_t>(index.row())];
+        const HeapRecord& record = snapshot_->Records[static_cast<std::size_t>(index.row())];
         if (role == Qt::BackgroundRole)
             return record.Id == cursor_ ? QVariant(QColor(0xFF, 0xF0, 0x9A)) : QVariant();
         if (role != Qt::DisplayRole) return {};
         const int column = index.column();
-        if (column == 0) return ToQt(record.Type);
-        if (column == 1) return ToQt(frame::IdText(record.Id));
+        if (column == 0) return platform::ToQt(record.Type);
+        if (column == 1) return platform::ToQt(IdText(record.Id));
         if (column == 2) return record.Value;
         const auto link = static_cast<std::size_t>(column - 3);
-        if (link < links_.size()) return ToQt(frame::IdText(frame::LinkTarget(record, links_[link])));
-        return ToQt(frame::PointerNames(*snapshot_, record.Id));
+        if (link < links_.size()) return platform::ToQt(IdText(LinkTarget(record, links_[link])));
+        return platform::ToQt(PointerNames(*snapshot_, record.Id));
     }
 
 private:
-    const frame::HeapSnapshot* snapshot_ = nullptr;
+    const HeapSnapshot* snapshot_ = nullptr;
     std::vector<std::string_view> links_;
-    frame::RecordId cursor_ = frame::kNilId;
+    RecordId cursor_ = kNilId;
 };
 
 namespace {
@@ -124,10 +125,9 @@ QScrollArea* Scrolled(HeapPictureWidget* picture, QWidget* parent) {
 
 }  // namespace
 
-HeapViewWindow::HeapViewWindow(const std::string& programTitle, frame::HeapModel::Describer describe,
-                               QWidget* mainWindow)
+HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Describer describe, QWidget* mainWindow)
     : model_(std::move(describe)), mainWindow_(mainWindow) {
-    setWindowTitle(ToQt("Halda — " + programTitle));
+    setWindowTitle(platform::ToQt("Halda — " + programTitle));
     setObjectName("heapView");
     // The main window keeps the keyboard, and closing it alone ends the program.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -229,20 +229,20 @@ void HeapViewWindow::Refresh() {
 }
 
 void HeapViewWindow::UpdateWidgets() {
-    const frame::HeapSnapshot& snapshot = model_.Snapshot();
-    std::string counts = frame::CountsLine(frame::HeapModel::Counts());
-    const auto outside = frame::HeapModel::Counts().Live - static_cast<long>(snapshot.Records.size());
+    const HeapSnapshot& snapshot = model_.Snapshot();
+    std::string counts = CountsLine(HeapModel::Counts());
+    const auto outside = HeapModel::Counts().Live - static_cast<long>(snapshot.Records.size());
     if (outside > 0) counts += "   (mimo strukturu: " + std::to_string(outside) + ")";
-    counts_->setText(ToQt(counts));
-    const std::string pointers = frame::PointerSummary(snapshot);
-    pointers_->setText(ToQt(pointers.empty() ? std::string() : "Ukazatele okna: " + pointers));
+    counts_->setText(platform::ToQt(counts));
+    const std::string pointers = PointerSummary(snapshot);
+    pointers_->setText(platform::ToQt(pointers.empty() ? std::string() : "Ukazatele okna: " + pointers));
 
     tableModel_->Reset(snapshot);
     table_->horizontalHeader()->resizeSection(0, 84);  // the longest type name
     if (const int row = tableModel_->CursorRow(); row >= 0) table_->scrollTo(tableModel_->index(row, 0));
 
-    picture_->SetPicture(frame::LayOutHeap(snapshot), snapshot);
-    if (const frame::HeapBox* cursor = picture_->Picture().CursorBox())
+    picture_->SetPicture(LayOutHeap(snapshot), snapshot);
+    if (const HeapBox* cursor = picture_->Picture().CursorBox())
         pictureArea_->ensureVisible(cursor->Rect.CentreX(), cursor->Rect.Y + cursor->Rect.Height / 2,
                                     cursor->Rect.Width * 2, cursor->Rect.Height * 2);
 
@@ -251,12 +251,12 @@ void HeapViewWindow::UpdateWidgets() {
 }
 
 void HeapViewWindow::UpdateDisposal() {
-    tabs_->setTabVisible(1, model_.Snapshot().Shape == frame::HeapShape::Tree);
+    tabs_->setTabVisible(1, model_.Snapshot().Shape == HeapShape::Tree);
     const auto& disposal = model_.LastDisposal();
     if (!disposal || disposal->FreedOrder.front() == disposalShown_) return;
     disposalShown_ = disposal->FreedOrder.front();
-    disposalText_->setText(ToQt(frame::DisposalLine(*disposal)));
-    disposalPicture_->SetPicture(frame::LayOutHeap(disposal->Tree, disposal->Order), disposal->Tree);
+    disposalText_->setText(platform::ToQt(DisposalLine(*disposal)));
+    disposalPicture_->SetPicture(LayOutHeap(disposal->Tree, disposal->Order), disposal->Tree);
 }
 
 // Only the events since the last time are added, in one go.
@@ -264,7 +264,7 @@ void HeapViewWindow::AppendLog() {
     const auto& log = model_.Log();
     const std::size_t fresh = static_cast<std::size_t>(std::min<std::uint64_t>(model_.EventsSeen() - logShown_, log.size()));
     QStringList lines;
-    for (std::size_t i = log.size() - fresh; i < log.size(); ++i) lines << ToQt(frame::LogLine(log[i]));
+    for (std::size_t i = log.size() - fresh; i < log.size(); ++i) lines << platform::ToQt(LogLine(log[i]));
     logShown_ = model_.EventsSeen();
     if (lines.isEmpty()) return;
     log_->appendPlainText(lines.join('\n'));
@@ -277,11 +277,40 @@ void HeapViewWindow::PlaceFirstTime() {
     const QRect main = mainWindow_->frameGeometry();
     QScreen* screen = mainWindow_->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
-    const TBox box = PlaceBeside({main.x(), main.y(), main.width(), main.height()}, kHeapViewSize,
+    const platform::TBox box = PlaceBeside({main.x(), main.y(), main.width(), main.height()}, kHeapViewSize,
                                  {available.x(), available.y(), available.width(), available.height()});
     resize(box.Width, box.Height);
     move(box.Left, box.Top);
 }
 
-}  // namespace detail
-}  // namespace platform
+HeapViewAttachment::HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe)
+    : QObject(form.Widget()), form_(form), describe_(std::move(describe)) {
+    form.AddShortcut("F2", [this] { Toggle(); });
+    form.AddHandlerHooks({{}, [this](const platform::TControl&) {
+                              if (view_) view_->Refresh();
+                          }});
+    form.Widget()->installEventFilter(this);
+}
+
+HeapViewAttachment::~HeapViewAttachment() = default;
+
+void HeapViewAttachment::Toggle() {
+    if (!view_) {
+        const std::string program =
+            platform::ApplicationTitleFromPath(platform::ToStd(QCoreApplication::applicationFilePath()));
+        view_ = std::make_unique<HeapViewWindow>(program, describe_, form_.Widget());
+    }
+    view_->Toggle();
+}
+
+// The main window closing takes the view along; the program ends with it.
+bool HeapViewAttachment::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_.Widget() && event->type() == QEvent::Close && view_) view_->hide();
+    return QObject::eventFilter(watched, event);
+}
+
+HeapViewAttachment& AttachHeapView(platform::TForm& form, HeapModel::Describer describe) {
+    return *new HeapViewAttachment(form, std::move(describe));
+}
+
+}  // namespace heapview

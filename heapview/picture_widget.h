@@ -1,6 +1,6 @@
 // Paints a laid-out heap picture: boxes with each record's id and value, the
 // cursor highlighted, gap boxes with their counts, arrows and pointer tags.
-// Internal to the platform layer.
+// Part of the heap view.
 #pragma once
 
 #include <QWidget>
@@ -8,27 +8,27 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/heap_layout.h"
-#include "frame/heap_snapshot.h"
+#include "heapview/layout.h"
+#include "heapview/snapshot.h"
 
-namespace platform::detail {
+namespace heapview {
 
 class HeapPictureWidget : public QWidget {
 public:
     explicit HeapPictureWidget(QWidget* parent = nullptr);
 
     // Keeps what it needs of the snapshot, so the snapshot may change after.
-    void SetPicture(const frame::HeapPicture& picture, const frame::HeapSnapshot& snapshot);
+    void SetPicture(const HeapPicture& picture, const HeapSnapshot& snapshot);
 
-    const frame::HeapPicture& Picture() const { return picture_; }
+    const HeapPicture& Picture() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    frame::HeapPicture picture_;
-    std::vector<frame::RecordId> ids_;  // per box; kNilId for a gap box
+    HeapPicture picture_;
+    std::vector<RecordId> ids_;  // per box; kNilId for a gap box
     std::vector<std::int32_t> values_;
 };
 
-}  // namespace platform::detail
+}  // namespace heapview

@@ -1,10 +1,10 @@
-#include "frame/heap_snapshot.h"
+#include "heapview/snapshot.h"
 
 #include <algorithm>
 
-namespace frame {
+namespace heapview {
 
-std::string IdText(RecordId id) { return id == kNilId ? std::string(NilText) : "#" + std::to_string(id); }
+std::string IdText(RecordId id) { return id == kNilId ? std::string(frame::NilText) : "#" + std::to_string(id); }
 
 std::string PointerNames(const HeapSnapshot& snapshot, RecordId id) {
     std::string names;
@@ -41,4 +41,4 @@ RecordId LinkTarget(const HeapRecord& record, std::string_view name) {
     return kNilId;
 }
 
-}  // namespace frame
+}  // namespace heapview

@@ -1,20 +1,14 @@
-// What every viewer program shares: the program body, the value source, the
-// value texts and markers, and the navigation pictures.
+// The program body every viewer shares: initialise, create the one window,
+// give it its heap view (F2), and run until the window is closed.
 #pragma once
 
-#include <string>
 #include <utility>
 
-#include "frame/glyph_button.h"
-#include "frame/glyphs.h"
-#include "frame/record_heap.h"
-#include "frame/value_source.h"
-#include "frame/value_text.h"
 #include "platform/application.h"
+#include "viewer/heap_view.h"
 
-namespace frame {
+namespace viewer {
 
-// The program body: initialise, create the one window, run until it is closed.
 // Extra arguments go to the window's constructor (the tree programs pass their
 // disposal strategy).
 template <class TForm1, class... Args>
@@ -23,7 +17,8 @@ int RunViewer(const char* programPath, Args&&... args) {
     Application.Initialize();
     TForm1* Form1 = nullptr;
     Application.CreateForm(Form1, std::forward<Args>(args)...);
+    AttachHeapView(*Form1);
     return Application.Run();
 }
 
-}  // namespace frame
+}  // namespace viewer

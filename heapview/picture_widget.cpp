@@ -1,4 +1,4 @@
-#include "platform/heap_picture.h"
+#include "heapview/picture_widget.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -11,7 +11,7 @@
 #include "platform/look.h"
 #include "platform/qt_text.h"
 
-namespace platform::detail {
+namespace heapview {
 namespace {
 
 const QColor kCursorFill{0xFF, 0xF0, 0x9A};
@@ -20,9 +20,9 @@ const QColor kIdColour{0x55, 0x55, 0x55};
 const QColor kTagColour{0x00, 0x3C, 0x8C};
 const QColor kNumberColour{0xC0, 0x10, 0x10};
 
-QRect ToQt(const frame::HeapRect& r) { return {r.X, r.Y, r.Width, r.Height}; }
+QRect ToQt(const HeapRect& r) { return {r.X, r.Y, r.Width, r.Height}; }
 
-void DrawArrow(QPainter& painter, const frame::HeapArrow& arrow) {
+void DrawArrow(QPainter& painter, const HeapArrow& arrow) {
     const QPointF from(arrow.X1, arrow.Y1), to(arrow.X2, arrow.Y2);
     painter.drawLine(from, to);
     const double angle = std::atan2(to.y() - from.y(), to.x() - from.x());
@@ -32,7 +32,7 @@ void DrawArrow(QPainter& painter, const frame::HeapArrow& arrow) {
     painter.drawPolygon(QPolygonF({to, left, right}));
 }
 
-QRect Bounds(const frame::HeapArrow& arrow) {
+QRect Bounds(const HeapArrow& arrow) {
     return QRect(QPoint(arrow.X1, arrow.Y1), QPoint(arrow.X2, arrow.Y2)).normalized().adjusted(-8, -8, 8, 8);
 }
 
@@ -45,13 +45,13 @@ HeapPictureWidget::HeapPictureWidget(QWidget* parent) : QWidget(parent) {
     setPalette(palette);
 }
 
-void HeapPictureWidget::SetPicture(const frame::HeapPicture& picture, const frame::HeapSnapshot& snapshot) {
+void HeapPictureWidget::SetPicture(const HeapPicture& picture, const HeapSnapshot& snapshot) {
     picture_ = picture;
     ids_.clear();
     values_.clear();
-    for (const frame::HeapBox& box : picture_.Boxes) {
-        const bool gap = box.Record == frame::kGapBox;
-        ids_.push_back(gap ? frame::kNilId : snapshot.Records[box.Record].Id);
+    for (const HeapBox& box : picture_.Boxes) {
+        const bool gap = box.Record == kGapBox;
+        ids_.push_back(gap ? kNilId : snapshot.Records[box.Record].Id);
         values_.push_back(gap ? 0 : snapshot.Records[box.Record].Value);
     }
     setFixedSize(picture_.Width, picture_.Height);
@@ -67,24 +67,24 @@ void HeapPictureWidget::paintEvent(QPaintEvent* event) {
 
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::black);
-    for (const frame::HeapArrow& arrow : picture_.Arrows)
+    for (const HeapArrow& arrow : picture_.Arrows)
         if (Bounds(arrow).intersects(dirty)) DrawArrow(painter, arrow);
 
-    const QFont small = WindowFont();
-    QFont value = ValueFont(18);
-    QFont number = WindowFont();
+    const QFont small = platform::WindowFont();
+    QFont value = platform::ValueFont(18);
+    QFont number = platform::WindowFont();
     number.setBold(true);
     for (std::size_t i = 0; i < picture_.Boxes.size(); ++i) {
-        const frame::HeapBox& box = picture_.Boxes[i];
+        const HeapBox& box = picture_.Boxes[i];
         const QRect rect = ToQt(box.Rect);
         if (!rect.adjusted(-2, -12, 60, 2).intersects(dirty)) continue;
-        const bool gap = box.Record == frame::kGapBox;
+        const bool gap = box.Record == kGapBox;
         if (gap) {
             painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
             painter.setBrush(kGapFill);
             painter.drawRect(rect);
             painter.setFont(small);
-            painter.drawText(rect, Qt::AlignCenter, platform::ToQt(frame::GapText(box.Skipped)));
+            painter.drawText(rect, Qt::AlignCenter, platform::ToQt(GapText(box.Skipped)));
             continue;
         }
         painter.setPen(QPen(Qt::black, box.Cursor ? 3 : 1));
@@ -93,7 +93,7 @@ void HeapPictureWidget::paintEvent(QPaintEvent* event) {
         painter.setFont(small);
         painter.setPen(kIdColour);
         painter.drawText(rect.adjusted(3, 2, -3, 0), Qt::AlignTop | Qt::AlignHCenter,
-                         platform::ToQt(frame::IdText(ids_[i])));
+                         platform::ToQt(IdText(ids_[i])));
         painter.setFont(value);
         painter.setPen(Qt::black);
         painter.drawText(rect.adjusted(0, 12, 0, 0), Qt::AlignCenter, QString::number(values_[i]));
@@ -111,7 +111,7 @@ void HeapPictureWidget::paintEvent(QPaintEvent* event) {
     }
 
     painter.setFont(small);
-    for (const frame::HeapTag& tag : picture_.Tags) {
+    for (const HeapTag& tag : picture_.Tags) {
         const QRect rect = ToQt(tag.Rect);
         if (!rect.united(Bounds(tag.Arrow)).intersects(dirty)) continue;
         painter.setPen(kTagColour);
@@ -124,4 +124,4 @@ void HeapPictureWidget::paintEvent(QPaintEvent* event) {
     }
 }
 
-}  // namespace platform::detail
+}  // namespace heapview

@@ -1,10 +1,10 @@
-#include "frame/heap_layout.h"
+#include "heapview/layout.h"
 
 #include <algorithm>
 #include <string>
 #include <unordered_map>
 
-namespace frame {
+namespace heapview {
 namespace {
 
 constexpr int kTagLines = 3;      // room above a row for this many pointer names
@@ -162,4 +162,4 @@ HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const std::vector<int>& num
     return picture;
 }
 
-}  // namespace frame
+}  // namespace heapview

@@ -8,20 +8,20 @@
 #include <utility>
 #include <vector>
 
-#include "frame/heap_layout.h"
+#include "heapview/layout.h"
 
 namespace {
 
-using frame::HeapArrow;
-using frame::HeapPicture;
-using frame::HeapRect;
-using frame::HeapShape;
-using frame::HeapSnapshot;
-using frame::RecordId;
+using heapview::HeapArrow;
+using heapview::HeapPicture;
+using heapview::HeapRect;
+using heapview::HeapShape;
+using heapview::HeapSnapshot;
+using heapview::RecordId;
 
 void AddRecord(HeapSnapshot& s, RecordId id, std::initializer_list<std::pair<std::string_view, RecordId>> links,
                int level = 0) {
-    frame::HeapRecord& record = s.Records.emplace_back();
+    heapview::HeapRecord& record = s.Records.emplace_back();
     record.Type = "TRec";
     record.Id = id;
     record.Value = static_cast<std::int32_t>(id);
@@ -33,24 +33,24 @@ void AddRecord(HeapSnapshot& s, RecordId id, std::initializer_list<std::pair<std
 HeapSnapshot DoublyLinkedRow(RecordId n, RecordId cursor) {
     HeapSnapshot s;
     for (RecordId id = 1; id <= n; ++id)
-        AddRecord(s, id, {{"Prev", id == 1 ? frame::kNilId : id - 1}, {"Next", id == n ? frame::kNilId : id + 1}});
+        AddRecord(s, id, {{"Prev", id == 1 ? heapview::kNilId : id - 1}, {"Next", id == n ? heapview::kNilId : id + 1}});
     s.Pointers.push_back({"Current", cursor, true});
     return s;
 }
 
 std::vector<RecordId> DrawnIds(const HeapSnapshot& s, const HeapPicture& picture) {
     std::vector<RecordId> ids;
-    for (const frame::HeapBox& box : picture.Boxes) ids.push_back(box.Record == frame::kGapBox ? 0 : s.Records[box.Record].Id);
+    for (const heapview::HeapBox& box : picture.Boxes) ids.push_back(box.Record == heapview::kGapBox ? 0 : s.Records[box.Record].Id);
     return ids;
 }
 
 TEST(HeapLayout, RowRunsLeftToRightWithTwoArrowsBetweenDoublyLinkedNeighbours) {
     const HeapSnapshot s = DoublyLinkedRow(3, 2);
-    const HeapPicture picture = frame::LayOutHeap(s);
+    const HeapPicture picture = heapview::LayOutHeap(s);
     ASSERT_EQ(picture.Boxes.size(), 3u);
     const HeapRect a = picture.Boxes[0].Rect, b = picture.Boxes[1].Rect;
     EXPECT_EQ(b.Y, a.Y);
-    EXPECT_EQ(b.X, a.Right() + frame::kHeapRowSpacing);
+    EXPECT_EQ(b.X, a.Right() + heapview::kHeapRowSpacing);
 
     // Next along the upper third to the right, Prev along the lower third back.
     const std::vector<HeapArrow> expected{
@@ -68,25 +68,25 @@ TEST(HeapLayout, RowRunsLeftToRightWithTwoArrowsBetweenDoublyLinkedNeighbours) {
 
     // The cursor's tag stands above its box, the arrow ending on the box.
     ASSERT_EQ(picture.Tags.size(), 1u);
-    const frame::HeapTag& tag = picture.Tags[0];
+    const heapview::HeapTag& tag = picture.Tags[0];
     EXPECT_EQ(tag.Lines, (std::vector<std::string_view>{"Current"}));
     EXPECT_LE(tag.Rect.Bottom(), b.Y);
     EXPECT_GE(tag.Rect.Y, 0);
     EXPECT_EQ(tag.Arrow.Y2, b.Y);
     EXPECT_EQ(tag.Arrow.X2, b.CentreX());
 
-    EXPECT_EQ(picture.Width, picture.Boxes[2].Rect.Right() + frame::kHeapMargin);
+    EXPECT_EQ(picture.Width, picture.Boxes[2].Rect.Right() + heapview::kHeapMargin);
 }
 
 TEST(HeapLayout, LongRowKeepsTheEndsAndTheCursorAndCountsWhatItLeavesOut) {
     const HeapSnapshot s = DoublyLinkedRow(1000, 500);
-    const HeapPicture picture = frame::LayOutHeap(s);
+    const HeapPicture picture = heapview::LayOutHeap(s);
     EXPECT_EQ(DrawnIds(s, picture),
               (std::vector<RecordId>{1, 2, 3, 0, 497, 498, 499, 500, 501, 502, 503, 0, 998, 999, 1000}));
     EXPECT_EQ(picture.Boxes[3].Skipped, 493u);
     EXPECT_EQ(picture.Boxes[11].Skipped, 494u);
-    EXPECT_EQ(frame::GapText(493), "vynecháno 493");
-    EXPECT_EQ(picture.Boxes[3].Rect.Width, frame::kHeapGapBoxWidth);
+    EXPECT_EQ(heapview::GapText(493), "vynecháno 493");
+    EXPECT_EQ(picture.Boxes[3].Rect.Width, heapview::kHeapGapBoxWidth);
     EXPECT_TRUE(picture.CursorBox() && s.Records[picture.CursorBox()->Record].Id == 500);
 
     // Links into a left-out run end on its gap box.
@@ -105,23 +105,23 @@ TEST(HeapLayout, ShortRowsAndEveryPointerTargetAreDrawnWhole) {
     };
     const Case cases[] = {
         {"at the limit", 40, {{"Current", 20}}, 40},
-        {"empty", 0, {{"Current", frame::kNilId}}, 0},
+        {"empty", 0, {{"Current", heapview::kNilId}}, 0},
         {"head and cursor apart", 200, {{"Head", 1}, {"Current", 100}}, 4 + 1 + 7 + 1 + 3},
         {"cursor at the end", 200, {{"Current", 200}}, 3 + 1 + 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        HeapSnapshot s = DoublyLinkedRow(c.Length, frame::kNilId);
+        HeapSnapshot s = DoublyLinkedRow(c.Length, heapview::kNilId);
         s.Pointers.clear();
         for (const auto& [name, target] : c.Pointers) s.Pointers.push_back({name, target, name == "Current"});
-        const HeapPicture picture = frame::LayOutHeap(s);
+        const HeapPicture picture = heapview::LayOutHeap(s);
         EXPECT_EQ(picture.Boxes.size(), c.Boxes);
         std::size_t records = 0;
-        for (const frame::HeapBox& box : picture.Boxes) records += box.Record == frame::kGapBox ? box.Skipped : 1;
+        for (const heapview::HeapBox& box : picture.Boxes) records += box.Record == heapview::kGapBox ? box.Skipped : 1;
         EXPECT_EQ(records, c.Length);
         const std::vector<RecordId> drawn = DrawnIds(s, picture);
         for (const auto& [name, target] : c.Pointers)
-            if (target != frame::kNilId) {
+            if (target != heapview::kNilId) {
                 EXPECT_NE(std::find(drawn.begin(), drawn.end(), target), drawn.end()) << name;
             }
     }
@@ -132,13 +132,13 @@ TEST(HeapLayout, ColumnRunsDownWithTagsOnTheLeft) {
     s.Shape = HeapShape::Column;
     AddRecord(s, 3, {{"Next", 2}});
     AddRecord(s, 2, {{"Next", 1}});
-    AddRecord(s, 1, {{"Next", frame::kNilId}});
+    AddRecord(s, 1, {{"Next", heapview::kNilId}});
     s.Pointers.push_back({"Top", 3, false});
-    const HeapPicture picture = frame::LayOutHeap(s);
+    const HeapPicture picture = heapview::LayOutHeap(s);
     ASSERT_EQ(picture.Boxes.size(), 3u);
     const HeapRect top = picture.Boxes[0].Rect, second = picture.Boxes[1].Rect;
     EXPECT_EQ(second.X, top.X);
-    EXPECT_EQ(second.Y, top.Bottom() + frame::kHeapColumnSpacing);
+    EXPECT_EQ(second.Y, top.Bottom() + heapview::kHeapColumnSpacing);
     ASSERT_EQ(picture.Arrows.size(), 2u);
     EXPECT_EQ(picture.Arrows[0], (HeapArrow{top.X + top.Width / 3, top.Bottom(), top.X + top.Width / 3, second.Y}));
     EXPECT_EQ(picture.CursorBox(), nullptr);  // a stack has no cursor
@@ -157,10 +157,10 @@ TEST(HeapLayout, TreeGivesEachRecordItsOwnColumnAndEachLevelItsBand) {
     AddRecord(s, 50, {{"Left", 30}, {"Right", 70}}, 0);
     AddRecord(s, 70, {{"Left", 0}, {"Right", 0}}, 1);
     s.Pointers = {{"Root", 50, false}, {"Current", 30, true}};
-    const HeapPicture picture = frame::LayOutHeap(s, {5, 3, 4, 1, 2});
+    const HeapPicture picture = heapview::LayOutHeap(s, {5, 3, 4, 1, 2});
     ASSERT_EQ(picture.Boxes.size(), 5u);
     for (std::size_t i = 1; i < 5; ++i) EXPECT_GT(picture.Boxes[i].Rect.X, picture.Boxes[i - 1].Rect.Right());
-    EXPECT_EQ(picture.Boxes[3].Rect.Y, frame::kHeapMargin);  // the root on top
+    EXPECT_EQ(picture.Boxes[3].Rect.Y, heapview::kHeapMargin);  // the root on top
     EXPECT_EQ(picture.Boxes[1].Rect.Y, picture.Boxes[4].Rect.Y);
     EXPECT_GT(picture.Boxes[0].Rect.Y, picture.Boxes[1].Rect.Bottom());
 
@@ -175,8 +175,8 @@ TEST(HeapLayout, TreeGivesEachRecordItsOwnColumnAndEachLevelItsBand) {
 
     // Tags sit left of their box, clear of every other box.
     ASSERT_EQ(picture.Tags.size(), 2u);
-    for (const frame::HeapTag& tag : picture.Tags)
-        for (const frame::HeapBox& box : picture.Boxes) {
+    for (const heapview::HeapTag& tag : picture.Tags)
+        for (const heapview::HeapBox& box : picture.Boxes) {
             const HeapRect& r = box.Rect;
             const bool apart = tag.Rect.Right() <= r.X || r.Right() <= tag.Rect.X || tag.Rect.Bottom() <= r.Y ||
                                r.Bottom() <= tag.Rect.Y;

@@ -14,14 +14,14 @@
 #include <unordered_set>
 #include <vector>
 
-#include "frame/heap_snapshot.h"
 #include "frame/record_heap.h"
+#include "heapview/snapshot.h"
 
-namespace frame {
+namespace heapview {
 
 struct HeapLogEntry {
     std::uint64_t Number = 0;  // 1 for the first event the model saw
-    HeapEventKind Kind = HeapEventKind::Allocated;
+    frame::HeapEventKind Kind = frame::HeapEventKind::Allocated;
     std::string_view Type;
     RecordId Id = kNilId;
     // As the type's reader writes the record; empty when nothing could be read.
@@ -59,7 +59,7 @@ struct TreeDisposal {
 // rekurze: 3." A long order is cut after its first values.
 std::string DisposalLine(const TreeDisposal& disposal);
 
-class HeapModel : public HeapObserver {
+class HeapModel : public frame::HeapObserver {
 public:
     using Describer = std::function<void(HeapSnapshot&)>;
 
@@ -70,7 +70,7 @@ public:
     HeapModel(const HeapModel&) = delete;
     HeapModel& operator=(const HeapModel&) = delete;
 
-    void OnHeapEvent(const HeapEvent& event) override;
+    void OnHeapEvent(const frame::HeapEvent& event) override;
 
     // Call when a handler has finished: reads the structure again, completes
     // the log lines of records allocated since, and notes a tree disposal.
@@ -113,4 +113,4 @@ private:
     std::string_view batchHelperType_;
 };
 
-}  // namespace frame
+}  // namespace heapview
