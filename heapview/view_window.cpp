@@ -23,24 +23,11 @@
 
 #include "heapview/layout.h"
 #include "heapview/picture_widget.h"
+#include "heapview/placement.h"
 #include "platform/application_title.h"
 #include "platform/qt_text.h"
 
 namespace heapview {
-
-platform::TBox PlaceBeside(platform::TBox main, platform::TSize view, platform::TBox screen) {
-    constexpr int kGap = 8;
-    const int width = std::min(view.Width, screen.Width);
-    const int height = std::min(view.Height, screen.Height);
-    const int screenRight = screen.Left + screen.Width;
-    int left = main.Left + main.Width + kGap;
-    if (left + width > screenRight) {
-        left = main.Left - kGap - width;
-        if (left < screen.Left) left = screenRight - width;
-    }
-    const int top = std::clamp(main.Top, screen.Top, screen.Top + screen.Height - height);
-    return {left, top, width, height};
-}
 
 // The records of the snapshot, one row each, in the order they are drawn:
 // type, id, value, one column per link field, and the pointers at the record.
@@ -192,7 +179,7 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     layout->addWidget(counts_);
     layout->addWidget(pointers_);
     layout->addWidget(split, 1);
-    resize(kHeapViewSize.Width, kHeapViewSize.Height);
+    resize(kHeapViewWidth, kHeapViewHeight);
 
     auto* toggle = new QShortcut(QKeySequence(Qt::Key_F2), this);
     QObject::connect(toggle, &QShortcut::activated, this, [this] { Toggle(); });
@@ -277,10 +264,11 @@ void HeapViewWindow::PlaceFirstTime() {
     const QRect main = mainWindow_->frameGeometry();
     QScreen* screen = mainWindow_->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
-    const platform::TBox box = PlaceBeside({main.x(), main.y(), main.width(), main.height()}, kHeapViewSize,
-                                 {available.x(), available.y(), available.width(), available.height()});
+    const HeapRect box = PlaceBeside({main.x(), main.y(), main.width(), main.height()}, kHeapViewWidth,
+                                     kHeapViewHeight,
+                                     {available.x(), available.y(), available.width(), available.height()});
     resize(box.Width, box.Height);
-    move(box.Left, box.Top);
+    move(box.X, box.Y);
 }
 
 HeapViewAttachment::HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe)

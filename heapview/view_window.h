@@ -22,13 +22,6 @@ class QTableView;
 
 namespace heapview {
 
-inline constexpr platform::TSize kHeapViewSize{660, 560};
-
-// Where the heap view's outer frame goes: right of the main window's frame,
-// else left of it, else as far right as the screen allows; never above or
-// left of the screen, and shrunk to fit it.
-platform::TBox PlaceBeside(platform::TBox main, platform::TSize view, platform::TBox screen);
-
 class HeapPictureWidget;
 class HeapTableModel;
 
