@@ -3,7 +3,8 @@
 #   VIEWER_PROGRAMS                    the programs, in table order
 #   VIEWER_PROGRAM_COLUMNS             the column names, from the first line
 #   VIEWER_PROGRAM_<program>_<column>  each cell
-# A malformed table is a configure error naming its line.
+# A malformed table is a configure error naming its line. scripts/lib/program_table.sh reads the same table for
+# bash, and tests/programs/program_table_test.sh holds the two readers to the same answers.
 function(read_program_table table)
   file(READ "${table}" text)
   set(number 0)
