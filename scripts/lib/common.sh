@@ -1,11 +1,15 @@
-# Shared by the scripts: the project root, the Debian packages the project
-# needs, and a private Xvfb display.
+# Shared by the scripts: the project root, the programs, the Debian packages the
+# project needs, and a private Xvfb display.
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-PROGRAMS=(duolist sortlist bstrec bstpile bstline lifoview fronta)
+source "$ROOT/scripts/lib/program_table.sh"
+program_names=$(program_table program)
+mapfile -t PROGRAMS <<<"$program_names"
+unset program_names
+# file: CPack's scan of shared-library dependencies (dpkg-shlibdeps) needs it.
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 xvfb xauth x11-utils imagemagick python3 python3-xlib xdotool
-          dpkg-dev desktop-file-utils)
+          dpkg-dev file desktop-file-utils)
 
 # Installs whatever is missing; without root, names the packages and stops.
 ensure_packages() {

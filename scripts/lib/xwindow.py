@@ -1,15 +1,18 @@
 #!/usr/bin/python3
-"""Finds a program's top-level X window by its caption and closes it the way a
-window manager does, with a WM_DELETE_WINDOW message.
+"""Finds a program's top-level X window by its caption, waits for it to have the
+keyboard focus, and closes it the way a window manager does, with a
+WM_DELETE_WINDOW message.
 
-usage: xwindow.py find CAPTION [TIMEOUT_S]   prints the window id once mapped
+usage: xwindow.py find CAPTION [TIMEOUT_S]     prints the window id once mapped
+       xwindow.py focus WINDOW_ID [TIMEOUT_S]  returns once the X input focus is
+                                               on the window or inside it
        xwindow.py close WINDOW_ID
 """
 import os
 import sys
 import time
 
-from Xlib import X, display, protocol
+from Xlib import X, display, error, protocol
 
 
 def mapped_windows_named(dpy, caption):
@@ -51,6 +54,32 @@ def find(caption, timeout):
     return 1
 
 
+def holds_focus(dpy, window_id):
+    focus = dpy.get_input_focus().focus
+    if isinstance(focus, int):  # None or PointerRoot: no window holds the focus
+        return False
+    root = dpy.screen().root.id
+    try:
+        while focus.id != root:
+            if focus.id == window_id:
+                return True
+            focus = focus.query_tree().parent
+    except error.BadWindow:  # the focus window went away while we looked
+        pass
+    return False
+
+
+def wait_for_focus(window_id, timeout):
+    dpy = display.Display()
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if holds_focus(dpy, window_id):
+            return 0
+        time.sleep(0.05)
+    print(f"window {window_id:#x} did not get the input focus within {timeout} s", file=sys.stderr)
+    return 1
+
+
 def close(window_id):
     dpy = display.Display()
     window = dpy.create_resource_object("window", window_id)
@@ -67,6 +96,8 @@ def main(argv):
     if len(argv) >= 3 and argv[1] == "find":
         caption = os.fsencode(argv[2]).decode("utf-8")  # UTF-8 whatever the locale
         return find(caption, float(argv[3]) if len(argv) > 3 else 20.0)
+    if len(argv) >= 3 and argv[1] == "focus":
+        return wait_for_focus(int(argv[2], 0), float(argv[3]) if len(argv) > 3 else 20.0)
     if len(argv) == 3 and argv[1] == "close":
         return close(int(argv[2], 0))
     print(__doc__, file=sys.stderr)

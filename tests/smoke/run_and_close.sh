@@ -33,9 +33,10 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 program_pid=$!
 window=$("$xwindow" find "$caption" 60)
 if [ "$with_heap_view" = heap-view ]; then
-  # Without a window manager a click on an empty spot activates the window.
+  # Without a window manager a click on an empty spot activates the window; F2
+  # goes to the window that holds the input focus, so wait for that.
   xdotool mousemove --window "$window" 500 340 click 1
-  sleep 0.3
+  "$xwindow" focus "$window" 30 || { echo "FAIL: $(basename "$program") did not take the focus after a click"; exit 1; }
   xdotool key F2
   "$xwindow" find "Halda — $(basename "$program")" 30 >/dev/null
 fi

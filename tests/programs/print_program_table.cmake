@@ -1,0 +1,22 @@
+# cmake -DTABLE=<table> -DCOLUMNS=<column,...> -P print_program_table.cmake
+# Prints the named cells of each row as CMake reads them, in the form of scripts/lib/program_table.sh: joined by "|",
+# one row a line.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ProgramTable.cmake)
+read_program_table("${TABLE}")
+string(REPLACE "," ";" COLUMNS "${COLUMNS}")
+foreach(column IN LISTS COLUMNS)
+  if(NOT column IN_LIST VIEWER_PROGRAM_COLUMNS)
+    message(FATAL_ERROR "${TABLE}:1: no column \"${column}\"")
+  endif()
+endforeach()
+set(out "")
+foreach(program IN LISTS VIEWER_PROGRAMS)
+  set(separator "")
+  foreach(column IN LISTS COLUMNS)
+    string(APPEND out "${separator}${VIEWER_PROGRAM_${program}_${column}}")
+    set(separator "|")
+  endforeach()
+  string(APPEND out "\n")
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E echo_append "${out}")
