@@ -6,7 +6,8 @@ WM_DELETE_WINDOW message.
 usage: xwindow.py find CAPTION [TIMEOUT_S]     prints the window id once mapped
        xwindow.py focus WINDOW_ID [TIMEOUT_S]  returns once the X input focus is
                                                on the window or inside it
-       xwindow.py close WINDOW_ID
+       xwindow.py close WINDOW_ID [TIMEOUT_S]  returns once the window is unmapped
+                                               or destroyed
 """
 import os
 import sys
@@ -80,16 +81,35 @@ def wait_for_focus(window_id, timeout):
     return 1
 
 
-def close(window_id):
+def viewable(window):
+    try:
+        return window.get_attributes().map_state == X.IsViewable
+    except error.XError:
+        return False  # destroyed
+
+
+def close(window_id, timeout):
+    """Asks the window to close and waits until it has gone. On a busy machine
+    a WM_DELETE_WINDOW sent the moment a window has mapped is now and then never
+    handled by the toolkit; as a person would, this asks again every two
+    seconds."""
     dpy = display.Display()
     window = dpy.create_resource_object("window", window_id)
     wm_protocols = dpy.intern_atom("WM_PROTOCOLS")
     wm_delete = dpy.intern_atom("WM_DELETE_WINDOW")
     message = protocol.event.ClientMessage(
         window=window, client_type=wm_protocols, data=(32, [wm_delete, X.CurrentTime, 0, 0, 0]))
-    window.send_event(message, event_mask=X.NoEventMask)
-    dpy.flush()
-    return 0
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        window.send_event(message, event_mask=X.NoEventMask)
+        dpy.flush()
+        ask_again = time.monotonic() + 2.0
+        while time.monotonic() < min(ask_again, deadline):
+            if not viewable(window):
+                return 0
+            time.sleep(0.05)
+    print(f"window {window_id:#x} did not close within {timeout} s", file=sys.stderr)
+    return 1
 
 
 def main(argv):
@@ -98,8 +118,8 @@ def main(argv):
         return find(caption, float(argv[3]) if len(argv) > 3 else 20.0)
     if len(argv) >= 3 and argv[1] == "focus":
         return wait_for_focus(int(argv[2], 0), float(argv[3]) if len(argv) > 3 else 20.0)
-    if len(argv) == 3 and argv[1] == "close":
-        return close(int(argv[2], 0))
+    if len(argv) >= 3 and argv[1] == "close":
+        return close(int(argv[2], 0), float(argv[3]) if len(argv) > 3 else 30.0)
     print(__doc__, file=sys.stderr)
     return 2
 
