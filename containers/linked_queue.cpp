@@ -1,8 +1,16 @@
 #include "containers/linked_queue.h"
 
+#include "containers/linked_queue_steps.h"
 #include "frame/record_heap.h"
+#include "frame/step_trace.h"
 
 namespace containers {
+namespace {
+
+namespace steps = linked_queue_steps;
+using frame::Step;
+
+}  // namespace
 
 void InitQueue(TQueueEnds& Queue) {
     Queue.Front = nullptr;
@@ -14,19 +22,30 @@ bool Enqueue(TQueueEnds& Queue, std::int32_t v) {
     if (!N) return false;
     N->Value = v;
     N->Next = nullptr;
-    if (Queue.Front)
+    Step(steps::EnqueueNew, {{"Front", Queue.Front}, {"Rear", Queue.Rear}, {"N", N}}, {v});
+    if (Queue.Front) {
         Queue.Rear->Next = N;
-    else
+        Step(steps::EnqueueAfterRear, {{"Front", Queue.Front}, {"Rear", Queue.Rear}, {"N", N}});
+    } else {
         Queue.Front = N;
+        Step(steps::EnqueueFirst, {{"Front", Queue.Front}, {"Rear", Queue.Rear}, {"N", N}});
+    }
     Queue.Rear = N;
+    Step(steps::EnqueueRear, {{"Front", Queue.Front}, {"Rear", Queue.Rear}, {"N", N}});
     return true;
 }
 
 std::int32_t Dequeue(TQueueNode*& Front) {
-    if (!Front) return 0;
+    if (!Front) {
+        Step(steps::DequeueEmpty, {{"Front", Front}});
+        return 0;
+    }
     TQueueNode* N = Front;
+    Step(steps::DequeueTake, {{"Front", Front}, {"N", N}});
     Front = N->Next;
+    Step(steps::DequeueUnlink, {{"Front", Front}, {"N", N}});
     const std::int32_t v = N->Value;
+    Step(steps::DequeueFree, {{"Front", Front}, {"N", N}}, {v});
     frame::FreeRecord(N);
     return v;
 }

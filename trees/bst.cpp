@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "frame/record_heap.h"
+#include "frame/step_trace.h"
 #include "frame/value_text.h"
+#include "trees/bst_steps.h"
 
 namespace trees {
 namespace {
+
+namespace steps = bst_steps;
+using frame::Step;
 
 std::string TextOrNil(const TBSTNode* node) {
     return node ? frame::ValueText(node->Value) : std::string(frame::NilText);
@@ -23,37 +28,63 @@ bool InsertValue(TBSTNode*& Root, TBSTNode*& Current, std::int32_t v) {
     N->Value = v;
     N->Left = nullptr;
     N->Right = nullptr;
+    Step(steps::InsertNew, {{"Root", Root}, {"Current", Current}, {"N", N}}, {v});
 
     // The cursor itself walks down to the leaf position; it returns to the root below.
     Current = Root;
     TBSTNode* Parent = nullptr;
+    Step(steps::InsertWalkStart, {{"Root", Root}, {"Current", Current}, {"N", N}, {"Parent", Parent}}, {v});
     while (Current) {
         Parent = Current;
-        Current = v < Current->Value ? Current->Left : Current->Right;
+        if (v < Current->Value) {
+            Current = Current->Left;
+            Step(steps::InsertLeft, {{"Root", Root}, {"Current", Current}, {"N", N}, {"Parent", Parent}},
+                 {v, Parent->Value});
+        } else {
+            Current = Current->Right;
+            Step(steps::InsertRight, {{"Root", Root}, {"Current", Current}, {"N", N}, {"Parent", Parent}},
+                 {v, Parent->Value});
+        }
     }
-    if (!Parent)
+    if (!Parent) {
         Root = N;
-    else if (v < Parent->Value)
+        Step(steps::InsertRoot, {{"Root", Root}, {"Current", Current}, {"N", N}, {"Parent", Parent}});
+    } else if (v < Parent->Value) {
         Parent->Left = N;
-    else
+        Step(steps::InsertAsLeft, {{"Root", Root}, {"Current", Current}, {"N", N}, {"Parent", Parent}});
+    } else {
         Parent->Right = N;
+        Step(steps::InsertAsRight, {{"Root", Root}, {"Current", Current}, {"N", N}, {"Parent", Parent}});
+    }
     Current = Root;
+    Step(steps::InsertBackToRoot, {{"Root", Root}, {"Current", Current}, {"N", N}});
     return true;
 }
 
 bool MoveLeft(TBSTNode*& Current) {
-    if (!Current || !Current->Left) return false;
+    if (!Current || !Current->Left) {
+        Step(steps::MoveLeftStays, {{"Current", Current}});
+        return false;
+    }
     Current = Current->Left;
+    Step(steps::MoveLeftMoved, {{"Current", Current}});
     return true;
 }
 
 bool MoveRight(TBSTNode*& Current) {
-    if (!Current || !Current->Right) return false;
+    if (!Current || !Current->Right) {
+        Step(steps::MoveRightStays, {{"Current", Current}});
+        return false;
+    }
     Current = Current->Right;
+    Step(steps::MoveRightMoved, {{"Current", Current}});
     return true;
 }
 
-void GoRoot(TBSTNode* Root, TBSTNode*& Current) { Current = Root; }
+void GoRoot(TBSTNode* Root, TBSTNode*& Current) {
+    Current = Root;
+    Step(steps::GoRootMoved, {{"Root", Root}, {"Current", Current}});
+}
 
 BSTNeighbourhood Neighbourhood(const TBSTNode* node) {
     if (!node) {

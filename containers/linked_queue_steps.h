@@ -1,0 +1,38 @@
+// The linked queue's operations as a replay shows them: each operation's code
+// in the queue's own terms, and the points where it reports a step.
+#pragma once
+
+#include <string_view>
+
+#include "frame/step_trace.h"
+
+namespace containers::linked_queue_steps {
+
+using frame::Listing;
+using frame::StepPoint;
+
+inline constexpr std::string_view kEnqueueLines[] = {
+    "N := nový TQueueNode;  N.Value := v;  N.Next := nil",
+    "když Front ≠ nil:  Rear.Next := N   jinak:  Front := N",
+    "Rear := N",
+};
+inline constexpr Listing kEnqueue{"Enqueue(Queue, v)", kEnqueueLines};
+inline constexpr StepPoint EnqueueNew{&kEnqueue, 1, "Alokován nový uzel {N} s hodnotou {0}."};
+inline constexpr StepPoint EnqueueAfterRear{&kEnqueue, 2, "Dosavadní konec {Rear} ukazuje přes Next na nový uzel {N}."};
+inline constexpr StepPoint EnqueueFirst{&kEnqueue, 2,
+                                        "Fronta byla prázdná: Front ukazuje na {N}. Starý Rear se nečte."};
+inline constexpr StepPoint EnqueueRear{&kEnqueue, 3, "Rear teď ukazuje na nový uzel {N}: je na konci fronty."};
+
+inline constexpr std::string_view kDequeueLines[] = {
+    "když Front = nil:  vrať 0",
+    "N := Front",
+    "Front := N.Next",
+    "v := N.Value;  uvolni N;  vrať v",
+};
+inline constexpr Listing kDequeue{"Dequeue(Front)", kDequeueLines};
+inline constexpr StepPoint DequeueEmpty{&kDequeue, 1, "Fronta je prázdná: vracím 0."};
+inline constexpr StepPoint DequeueTake{&kDequeue, 2, "Beru uzel z čela {N}."};
+inline constexpr StepPoint DequeueUnlink{&kDequeue, 3, "Front se posouvá na {Front}. Rear zůstává, jak byl."};
+inline constexpr StepPoint DequeueFree{&kDequeue, 4, "Pamatuji si hodnotu {0} a uvolňuji {N}."};
+
+}  // namespace containers::linked_queue_steps

@@ -1,0 +1,36 @@
+// The linked stack's operations as a replay shows them: each operation's code
+// in the stack's own terms, and the points where it reports a step.
+#pragma once
+
+#include <string_view>
+
+#include "frame/step_trace.h"
+
+namespace containers::linked_stack_steps {
+
+using frame::Listing;
+using frame::StepPoint;
+
+inline constexpr std::string_view kPushLines[] = {
+    "N := nový TStackNode;  N.Value := v",
+    "N.Next := Top",
+    "Top := N",
+};
+inline constexpr Listing kPush{"Push(Top, v)", kPushLines};
+inline constexpr StepPoint PushNew{&kPush, 1, "Alokován nový uzel {N} s hodnotou {0}."};
+inline constexpr StepPoint PushLink{&kPush, 2, "Nový uzel ukazuje přes Next na dosavadní vrchol {Top}."};
+inline constexpr StepPoint PushTop{&kPush, 3, "Top teď ukazuje na nový uzel {N}: je na vrcholu."};
+
+inline constexpr std::string_view kPopLines[] = {
+    "když Top = nil:  vrať 0",
+    "N := Top",
+    "Top := N.Next",
+    "v := N.Value;  uvolni N;  vrať v",
+};
+inline constexpr Listing kPop{"Pop(Top)", kPopLines};
+inline constexpr StepPoint PopEmpty{&kPop, 1, "Zásobník je prázdný: vracím 0."};
+inline constexpr StepPoint PopTake{&kPop, 2, "Beru vrchol {N}."};
+inline constexpr StepPoint PopUnlink{&kPop, 3, "Top se posouvá na {Top}, uzel pod vrcholem."};
+inline constexpr StepPoint PopFree{&kPop, 4, "Pamatuji si hodnotu {0} a uvolňuji {N}."};
+
+}  // namespace containers::linked_stack_steps

@@ -1,0 +1,88 @@
+// The sorted list's operations as a replay shows them: each operation's code
+// in the list's own terms, and the points where the operation reports a step.
+#pragma once
+
+#include <string_view>
+
+#include "frame/step_trace.h"
+
+namespace lists::sorted_list_steps {
+
+using frame::Listing;
+using frame::StepPoint;
+
+inline constexpr std::string_view kInsertLines[] = {
+    "N := nový TSListNode",
+    "když Head = nil:  N.Value := v;  N.Next := nil;  Head := N;  Current := N;  konec",
+    "Current := Head",
+    "dokud v ≥ Current.Value a Current.Next ≠ nil:  Current := Current.Next",
+    "když v ≥ Current.Value:                { na konec }",
+    "    Current.Next := N;  N.Value := v;  N.Next := nil;  Current := N",
+    "jinak když Current = Head:             { na začátek }",
+    "    N.Value := v;  N.Next := Head;  Head := N;  Current := N",
+    "jinak:                                 { před Current, výměnou hodnot }",
+    "    N.Next := Current.Next",
+    "    N.Value := Current.Value",
+    "    Current.Next := N",
+    "    Current.Value := v",
+};
+inline constexpr Listing kInsert{"InsertSorted(v)", kInsertLines};
+inline constexpr StepPoint InsertNew{&kInsert, 1, "Alokován nový uzel {N} pro hodnotu {0}."};
+inline constexpr StepPoint InsertFirst{&kInsert, 2, "Seznam byl prázdný: {N} s hodnotou {0} je jeho jediný uzel."};
+inline constexpr StepPoint InsertWalkStart{&kInsert, 3, "Hledám místo pro {0} od začátku seznamu, z {Current}."};
+inline constexpr StepPoint InsertWalkOn{&kInsert, 4, "Porovnávám {0} s {1}: {0} ≥ {1}, jdu dál na {Current}."};
+inline constexpr StepPoint InsertWalkStop{&kInsert, 4, "Porovnávám {0} s {1}: zastavuji na {Current}."};
+inline constexpr StepPoint InsertAppend{&kInsert, 6, "{0} nepatří před žádnou hodnotu: připojuji {N} na konec."};
+inline constexpr StepPoint InsertPrepend{&kInsert, 8, "{0} je menší než první hodnota: {N} je nový začátek seznamu."};
+inline constexpr StepPoint InsertLinkNew{&kInsert, 10, "Nový uzel {N} ukazuje tam, kam dosud ukazoval {Current}."};
+inline constexpr StepPoint InsertCopyValue{&kInsert, 11, "Hodnota {0} z {Current} se kopíruje do nového uzlu {N} za ním."};
+inline constexpr StepPoint InsertLinkCurrent{&kInsert, 12, "{Current} teď ukazuje přes Next na nový uzel {N}."};
+inline constexpr StepPoint InsertExchange{&kInsert, 13, "Do {Current} se zapisuje {0}: nová hodnota stojí před {1}, ač nový uzel je až za ním."};
+
+inline constexpr std::string_view kMoveNextLines[] = {
+    "když Current ≠ nil a Current.Next ≠ nil:",
+    "    Current := Current.Next",
+};
+inline constexpr Listing kMoveNext{"MoveNext", kMoveNextLines};
+inline constexpr StepPoint MoveNextStays{&kMoveNext, 1, "Dál už žádný uzel není: kurzor zůstává na {Current}."};
+inline constexpr StepPoint MoveNextMoved{&kMoveNext, 2, "Kurzor se posouvá přes Next na {Current}."};
+
+inline constexpr std::string_view kGoHeadLines[] = {
+    "Current := Head",
+};
+inline constexpr Listing kGoHead{"GoHead", kGoHeadLines};
+inline constexpr StepPoint GoHeadMoved{&kGoHead, 1, "Kurzor se vrací na začátek seznamu, na {Current}."};
+
+inline constexpr std::string_view kDeleteLines[] = {
+    "když Current = nil:  konec",
+    "když Current = Head:",
+    "    Head := Current.Next;  uvolni starý Current;  Current := Head",
+    "jinak když Current.Next ≠ nil:          { zkopírovat následníka }",
+    "    S := Current.Next",
+    "    Current.Value := S.Value",
+    "    Current.Next := S.Next",
+    "    uvolni S",
+    "jinak:                                  { poslední: hledat předchůdce }",
+    "    P := Head;  dokud P.Next ≠ Current:  P := P.Next",
+    "    P.Next := nil;  uvolni Current;  Current := P",
+};
+inline constexpr Listing kDelete{"DeleteAtCursor", kDeleteLines};
+inline constexpr StepPoint DeleteEmpty{&kDelete, 1, "Seznam je prázdný: není co mazat."};
+inline constexpr StepPoint DeleteHead{&kDelete, 3, "Mažu první uzel {Current}: Head se posouvá na {Head}."};
+inline constexpr StepPoint DeleteHeadDone{&kDelete, 3, "Kurzor je na novém začátku {Current}."};
+inline constexpr StepPoint DeleteSuccessor{&kDelete, 5, "Uzel {Current} nemá předchůdce po ruce: místo něj smažu jeho následníka {S}."};
+inline constexpr StepPoint DeleteCopyValue{&kDelete, 6, "Hodnota {0} následníka {S} se kopíruje do {Current}."};
+inline constexpr StepPoint DeleteSkip{&kDelete, 7, "{Current} teď přes Next přeskakuje {S}."};
+inline constexpr StepPoint DeleteFreeSuccessor{&kDelete, 8, "Uvolňuji následníka {S}."};
+inline constexpr StepPoint DeleteSearch{&kDelete, 10, "Mažu poslední uzel {Current}: hledám jeho předchůdce od začátku, teď {P}."};
+inline constexpr StepPoint DeleteLast{&kDelete, 11, "{P} je nový konec seznamu; uvolňuji {Current}."};
+inline constexpr StepPoint DeleteLastDone{&kDelete, 11, "Kurzor přechází na nový konec {Current}."};
+
+inline constexpr std::string_view kFreeLines[] = {
+    "dokud node ≠ nil:",
+    "    next := node.Next;  uvolni node;  node := next",
+};
+inline constexpr Listing kFree{"FreeList(node)", kFreeLines, frame::WorkMemory::None, true};
+inline constexpr StepPoint FreeNode{&kFree, 2, "Uvolňuji {node}; předtím si pamatuji jeho následníka {next}."};
+
+}  // namespace lists::sorted_list_steps

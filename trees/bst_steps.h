@@ -1,0 +1,58 @@
+// The binary search tree's operations as a replay shows them: each
+// operation's code in the tree's own terms, and the points where the
+// operation reports a step.
+#pragma once
+
+#include <string_view>
+
+#include "frame/step_trace.h"
+
+namespace trees::bst_steps {
+
+using frame::Listing;
+using frame::StepPoint;
+
+inline constexpr std::string_view kInsertLines[] = {
+    "N := nový TBSTNode;  N.Value := v;  N.Left := nil;  N.Right := nil",
+    "Current := Root;  Parent := nil",
+    "dokud Current ≠ nil:",
+    "    Parent := Current",
+    "    když v < Current.Value:  Current := Current.Left   jinak:  Current := Current.Right",
+    "když Parent = nil:  Root := N",
+    "jinak když v < Parent.Value:  Parent.Left := N",
+    "jinak:  Parent.Right := N",
+    "Current := Root",
+};
+inline constexpr Listing kInsert{"InsertValue(v)", kInsertLines};
+inline constexpr StepPoint InsertNew{&kInsert, 1, "Alokován nový list {N} s hodnotou {0}."};
+inline constexpr StepPoint InsertWalkStart{&kInsert, 2, "Hledám místo pro {0} od kořene {Current}."};
+inline constexpr StepPoint InsertLeft{&kInsert, 5, "Porovnávám {0} s {1}: {0} < {1}, jdu doleva na {Current}."};
+inline constexpr StepPoint InsertRight{&kInsert, 5, "Porovnávám {0} s {1}: {0} ≥ {1}, jdu doprava na {Current}."};
+inline constexpr StepPoint InsertRoot{&kInsert, 6, "Strom byl prázdný: {N} je nový kořen."};
+inline constexpr StepPoint InsertAsLeft{&kInsert, 7, "{N} se stává levým potomkem {Parent}."};
+inline constexpr StepPoint InsertAsRight{&kInsert, 8, "{N} se stává pravým potomkem {Parent}."};
+inline constexpr StepPoint InsertBackToRoot{&kInsert, 9, "Kurzor se vrací na kořen {Root}."};
+
+inline constexpr std::string_view kMoveLeftLines[] = {
+    "když Current ≠ nil a Current.Left ≠ nil:",
+    "    Current := Current.Left",
+};
+inline constexpr Listing kMoveLeft{"MoveLeft", kMoveLeftLines};
+inline constexpr StepPoint MoveLeftStays{&kMoveLeft, 1, "{Current} nemá levého potomka: kurzor zůstává."};
+inline constexpr StepPoint MoveLeftMoved{&kMoveLeft, 2, "Kurzor jde na levého potomka {Current}."};
+
+inline constexpr std::string_view kMoveRightLines[] = {
+    "když Current ≠ nil a Current.Right ≠ nil:",
+    "    Current := Current.Right",
+};
+inline constexpr Listing kMoveRight{"MoveRight", kMoveRightLines};
+inline constexpr StepPoint MoveRightStays{&kMoveRight, 1, "{Current} nemá pravého potomka: kurzor zůstává."};
+inline constexpr StepPoint MoveRightMoved{&kMoveRight, 2, "Kurzor jde na pravého potomka {Current}."};
+
+inline constexpr std::string_view kGoRootLines[] = {
+    "Current := Root",
+};
+inline constexpr Listing kGoRoot{"GoRoot", kGoRootLines};
+inline constexpr StepPoint GoRootMoved{&kGoRoot, 1, "Kurzor se vrací na kořen {Root}."};
+
+}  // namespace trees::bst_steps

@@ -1,0 +1,71 @@
+// The three ways of freeing a tree as a replay shows them: each one's code in
+// the tree's own terms, and the points where it reports a step.
+#pragma once
+
+#include <string_view>
+
+#include "frame/step_trace.h"
+
+namespace trees::tree_disposal_steps {
+
+using frame::CallEdge;
+using frame::Listing;
+using frame::StepPoint;
+using frame::WorkMemory;
+
+inline constexpr std::string_view kRecursionLines[] = {
+    "FreeTree(node):",
+    "    když node.Left ≠ nil:  FreeTree(node.Left)",
+    "    když node.Right ≠ nil:  FreeTree(node.Right)",
+    "    uvolni node;  návrat",
+};
+inline constexpr Listing kRecursion{"FreeTree(node) rekurzí", kRecursionLines, WorkMemory::CallStack, true};
+inline constexpr StepPoint RecursionEnter{&kRecursion, 1, "Volám FreeTree({node}).", CallEdge::Enter};
+inline constexpr StepPoint RecursionLeft{&kRecursion, 2, "{node} má levého potomka: nejdřív uvolním levý podstrom."};
+inline constexpr StepPoint RecursionRight{&kRecursion, 3, "{node} má pravého potomka: teď uvolním pravý podstrom."};
+inline constexpr StepPoint RecursionFree{&kRecursion, 4,
+                                         "Oba podstromy {node} jsou pryč: uvolňuji ho a vracím se o úroveň výš.",
+                                         CallEdge::Leave};
+
+inline constexpr std::string_view kStackLines[] = {
+    "když node ≠ nil:  Top := nová buňka(node, nil)",
+    "dokud Top ≠ nil:",
+    "    T := Top.Node;  C := Top;  Top := Top.Next;  uvolni C",
+    "    když T.Left ≠ nil:  Top := nová buňka(T.Left, Top)",
+    "    když T.Right ≠ nil:  Top := nová buňka(T.Right, Top)",
+    "    uvolni T",
+};
+inline constexpr Listing kStack{"FreeTree(node) zásobníkem buněk", kStackLines, WorkMemory::CellStack, true};
+inline constexpr StepPoint StackFirst{&kStack, 1, "Na zásobník dávám buňku s kořenem {node}."};
+inline constexpr StepPoint StackTake{&kStack, 3, "Beru buňku {C} z vrcholu: na řadě je uzel {T}."};
+inline constexpr StepPoint StackPushLeft{&kStack, 4, "Na vrchol dávám buňku {Top} s levým potomkem {T.Left}."};
+inline constexpr StepPoint StackPushRight{&kStack, 5, "Na vrchol dávám buňku {Top} s pravým potomkem {T.Right}."};
+inline constexpr StepPoint StackFree{&kStack, 6, "Uvolňuji uzel {T}; jeho potomci čekají v zásobníku."};
+
+inline constexpr std::string_view kQueueLines[] = {
+    "když node ≠ nil:  Front := nová buňka(node);  Rear := Front",
+    "dokud Front ≠ nil:",
+    "    T := Front.Node;  C := Front;  Front := Front.Next;  uvolni C",
+    "    když T.Left ≠ nil:  přidej buňku(T.Left) za Rear",
+    "    když T.Right ≠ nil:  přidej buňku(T.Right) za Rear",
+    "    uvolni T",
+};
+inline constexpr Listing kQueue{"FreeTree(node) frontou buněk", kQueueLines, WorkMemory::CellQueue, true};
+inline constexpr StepPoint QueueFirst{&kQueue, 1, "Do fronty dávám buňku s kořenem {node}."};
+inline constexpr StepPoint QueueTake{&kQueue, 3, "Beru buňku {C} z čela fronty: na řadě je uzel {T}."};
+inline constexpr StepPoint QueueAppendLeft{&kQueue, 4, "Na konec fronty řadím buňku {Rear} s levým potomkem {T.Left}."};
+inline constexpr StepPoint QueueAppendRight{&kQueue, 5, "Na konec fronty řadím buňku {Rear} s pravým potomkem {T.Right}."};
+inline constexpr StepPoint QueueFree{&kQueue, 6, "Uvolňuji uzel {T}; jeho potomci čekají ve frontě."};
+
+// When no work cell can be had, a subtree is freed without any.
+inline constexpr std::string_view kWithoutCellsLines[] = {
+    "dokud node ≠ nil:",
+    "    když node.Left ≠ nil:  L := node.Left;  node.Left := L.Right;  L.Right := node;  node := L",
+    "    jinak:  R := node.Right;  uvolni node;  node := R",
+};
+inline constexpr Listing kWithoutCells{"uvolnění podstromu bez buněk", kWithoutCellsLines, WorkMemory::None, true};
+inline constexpr StepPoint WithoutCellsRotate{&kWithoutCells, 2,
+                                              "Buňka nejde alokovat: levého potomka {node} otáčím nahoru."};
+inline constexpr StepPoint WithoutCellsFree{&kWithoutCells, 3, "Uzel {node} nemá levého potomka: uvolňuji ho."};
+
+}  // namespace trees::tree_disposal_steps
