@@ -2,10 +2,12 @@
 
 namespace containers {
 
+void ReadFields(const TQueueNode& node, heapview::RecordFields& out) { out.Holds(node.Value).Link("Next", node.Next); }
+
 void DescribeQueue(const TQueueEnds& Queue, heapview::HeapSnapshot& out) {
     out.Shape = heapview::HeapShape::Row;
-    out.ReadValues<TQueueNode>();
-    for (const TQueueNode* node = Queue.Front; node; node = node->Next) out.Add(node).Link("Next", node->Next);
+    out.Read<TQueueNode>();
+    for (const TQueueNode* node = Queue.Front; node; node = node->Next) out.Add(node);
     out.Point("Front", Queue.Front);
     if (Queue.Front) out.Point("Rear", Queue.Rear);
 }

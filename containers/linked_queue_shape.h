@@ -8,6 +8,8 @@
 
 namespace containers {
 
+void ReadFields(const TQueueNode& node, heapview::RecordFields& out);
+
 void DescribeQueue(const TQueueEnds& Queue, heapview::HeapSnapshot& out);
 
 }  // namespace containers

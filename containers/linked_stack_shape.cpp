@@ -2,10 +2,12 @@
 
 namespace containers {
 
+void ReadFields(const TStackNode& node, heapview::RecordFields& out) { out.Holds(node.Value).Link("Next", node.Next); }
+
 void DescribeStack(const TStackNode* Top, heapview::HeapSnapshot& out) {
     out.Shape = heapview::HeapShape::Column;
-    out.ReadValues<TStackNode>();
-    for (const TStackNode* node = Top; node; node = node->Next) out.Add(node).Link("Next", node->Next);
+    out.Read<TStackNode>();
+    for (const TStackNode* node = Top; node; node = node->Next) out.Add(node);
     out.Point("Top", Top);
 }
 

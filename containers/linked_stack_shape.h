@@ -6,6 +6,8 @@
 
 namespace containers {
 
+void ReadFields(const TStackNode& node, heapview::RecordFields& out);
+
 void DescribeStack(const TStackNode* Top, heapview::HeapSnapshot& out);
 
 }  // namespace containers

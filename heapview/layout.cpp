@@ -1,18 +1,29 @@
 #include "heapview/layout.h"
 
 #include <algorithm>
-#include <string>
 #include <unordered_map>
+
+#include "frame/value_text.h"
 
 namespace heapview {
 namespace {
 
-constexpr int kTagLines = 3;      // room above a row for this many pointer names
-constexpr int kTagArrow = 8;      // length of the arrow from a tag to its box
-constexpr int kTreePitch = kHeapBoxWidth + kHeapTreeSpacing;
+constexpr int kCorridor = 18;   // beside a line, where arrows turn to the next one
+constexpr int kLineGap = 22;    // below a row, where arrows run back to the next line start
+constexpr int kColumnGap = 24;  // right of a column, likewise
+constexpr int kTreePitch = kHeapTreeBoxWidth + kHeapTreeSpacing;
+constexpr int kHelperGap = 40;  // between the structure and its helpers
+constexpr int kCaptionHeight = 16;
 // In order, the record just left of a tree record is never on its level, so a
 // tag beside the box has that column to itself as long as it is no wider.
-static_assert(kHeapTagWidth + kTagArrow <= kTreePitch);
+static_assert(kHeapTagWidth + kHeapTagArrow <= kTreePitch);
+
+// One box of a row or column before it is placed: a record or a gap.
+struct Item {
+    std::size_t Record = kGapBox;
+    std::size_t Skipped = 0;
+    int Width = kHeapBoxWidth;
+};
 
 // Which records of a long row or column are drawn: the ends and the
 // neighbourhood of every pointer's target.
@@ -36,77 +47,209 @@ std::vector<bool> KeptRecords(const HeapSnapshot& snapshot, const std::unordered
     return kept;
 }
 
-// Boxes of a row or column: each kept record, and one gap box per cut run.
-// boxOf maps every record to the box that stands for it.
-void PlaceLine(const HeapSnapshot& snapshot, const std::vector<bool>& kept, HeapPicture& picture,
-               std::vector<std::size_t>& boxOf) {
-    const bool row = snapshot.Shape == HeapShape::Row;
-    int along = kHeapMargin;
-    const int across = row ? kHeapMargin + kTagLines * kHeapTagLine + kTagArrow
-                           : kHeapMargin + kHeapTagWidth + kTagArrow;
-    const int spacing = row ? kHeapRowSpacing : kHeapColumnSpacing;
+// The records and gaps of a row or column in order; boxOf maps every record
+// to the item that stands for it.
+std::vector<Item> LineItems(const std::vector<bool>& kept, std::vector<std::size_t>& boxOf) {
+    std::vector<Item> items;
     for (std::size_t i = 0; i < kept.size();) {
-        HeapBox box;
+        Item item;
         if (kept[i]) {
-            box.Record = i;
-            boxOf[i++] = picture.Boxes.size();
+            item.Record = i;
+            boxOf[i++] = items.size();
         } else {
+            item.Width = kHeapGapBoxWidth;
             while (i < kept.size() && !kept[i]) {
-                boxOf[i++] = picture.Boxes.size();
-                ++box.Skipped;
+                boxOf[i++] = items.size();
+                ++item.Skipped;
             }
         }
-        const int width = box.Record == kGapBox ? kHeapGapBoxWidth : kHeapBoxWidth;
-        box.Rect = row ? HeapRect{along, across, width, kHeapBoxHeight} : HeapRect{across, along, width, kHeapBoxHeight};
-        along += (row ? width : kHeapBoxHeight) + spacing;
-        picture.Boxes.push_back(box);
+        items.push_back(item);
     }
+    return items;
+}
+
+constexpr int RowTagRoom() { return kHeapTagLines * kHeapTagLine + kHeapTagArrow; }
+constexpr int ColumnTagRoom() { return kHeapTagWidth + kHeapTagArrow; }
+
+// Places the items perLine to a line: rows one under another, columns side by side.
+std::vector<HeapRect> PlaceLines(HeapShape shape, const std::vector<Item>& items, std::size_t perLine) {
+    std::vector<HeapRect> rects;
+    const bool row = shape == HeapShape::Row;
+    int widest = kHeapBoxWidth;
+    for (const Item& item : items) widest = std::max(widest, item.Width);
+    int along = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::size_t line = perLine ? i / perLine : 0;
+        if (perLine && i % perLine == 0) along = 0;
+        const int lineIndex = static_cast<int>(line);
+        if (row) {
+            const int y = kHeapMargin + RowTagRoom() + lineIndex * (RowTagRoom() + kHeapBoxHeight + kLineGap);
+            rects.push_back({kHeapMargin + kCorridor + along, y, items[i].Width, kHeapBoxHeight});
+            along += items[i].Width + kHeapRowSpacing;
+        } else {
+            const int x = kHeapMargin + ColumnTagRoom() + lineIndex * (ColumnTagRoom() + widest + kColumnGap);
+            rects.push_back({x, kHeapMargin + kCorridor + along, items[i].Width, kHeapBoxHeight});
+            along += kHeapBoxHeight + kHeapColumnSpacing;
+        }
+    }
+    return rects;
+}
+
+HeapRect Extent(const std::vector<HeapRect>& rects) {
+    HeapRect extent;
+    for (const HeapRect& r : rects) {
+        extent.Width = std::max(extent.Width, r.Right());
+        extent.Height = std::max(extent.Height, r.Bottom());
+    }
+    extent.Width += kHeapMargin + kCorridor;
+    extent.Height += kHeapMargin + kCorridor;
+    return extent;
+}
+
+// How many boxes go to a line so that the row or column fits the area at the
+// largest scale; all of them when no area is given.
+std::size_t BestPerLine(HeapShape shape, const std::vector<Item>& items, const HeapLayoutLimits& limits) {
+    const std::size_t n = items.size();
+    if (n <= 1 || limits.AreaWidth <= 0 || limits.AreaHeight <= 0) return n;
+    std::size_t best = n;
+    double bestScale = 0;
+    for (std::size_t perLine = n; perLine >= 1; --perLine) {
+        const HeapRect extent = Extent(PlaceLines(shape, items, perLine));
+        const double scale = std::min({limits.MostScale, static_cast<double>(limits.AreaWidth) / extent.Width,
+                                       static_cast<double>(limits.AreaHeight) / extent.Height});
+        if (scale > bestScale + 1e-9) {
+            bestScale = scale;
+            best = perLine;
+        }
+    }
+    return best;
 }
 
 void PlaceTree(const HeapSnapshot& snapshot, HeapPicture& picture, std::vector<std::size_t>& boxOf) {
-    const int left = kHeapMargin + kHeapTagWidth + kTagArrow;
+    const int left = kHeapMargin + kHeapTagWidth + kHeapTagArrow;
     for (std::size_t i = 0; i < snapshot.Records.size(); ++i) {
         HeapBox box;
         box.Record = i;
         box.Rect = {left + static_cast<int>(i) * kTreePitch,
-                    kHeapMargin + snapshot.Records[i].Level * (kHeapBoxHeight + kHeapLevelSpacing), kHeapBoxWidth,
-                    kHeapBoxHeight};
+                    kHeapMargin + snapshot.Records[i].Level * (kHeapTreeBoxHeight + kHeapLevelSpacing),
+                    kHeapTreeBoxWidth, kHeapTreeBoxHeight};
         boxOf[i] = picture.Boxes.size();
         picture.Boxes.push_back(box);
     }
 }
 
+bool SameLine(HeapShape shape, const HeapRect& a, const HeapRect& b) {
+    return shape == HeapShape::Row ? a.Y == b.Y : a.X == b.X;
+}
+
 // Rows run their forward links along the upper third and backward links along
 // the lower third, so a doubly linked pair shows two separate arrows; columns
-// do the same with the left and right thirds.
+// do the same with the left and right thirds. A link to another line turns
+// into the space beside its line and runs along the gap between the lines.
 HeapArrow ArrowBetween(HeapShape shape, const HeapRect& from, const HeapRect& to) {
+    const int half = kCorridor / 2;
     switch (shape) {
-        case HeapShape::Row:
-            if (to.X > from.X)
-                return {from.Right(), from.Y + from.Height / 3, to.X, to.Y + to.Height / 3};
-            return {from.X, from.Y + 2 * from.Height / 3, to.Right(), to.Y + 2 * to.Height / 3};
-        case HeapShape::Column:
-            if (to.Y > from.Y) return {from.X + from.Width / 3, from.Bottom(), from.X + from.Width / 3, to.Y};
-            return {from.X + 2 * from.Width / 3, from.Y, from.X + 2 * from.Width / 3, to.Bottom()};
+        case HeapShape::Row: {
+            const bool forward = to.Y > from.Y || (to.Y == from.Y && to.X > from.X);
+            const int y1 = from.Y + (forward ? from.Height / 3 : 2 * from.Height / 3);
+            const int y2 = to.Y + (forward ? to.Height / 3 : 2 * to.Height / 3);
+            if (SameLine(shape, from, to)) {
+                if (forward) return {from.Right(), y1, to.X, y2};
+                return {from.X, y1, to.Right(), y2};
+            }
+            const int x1 = forward ? from.Right() : from.X, x2 = forward ? to.X : to.Right();
+            const int out = forward ? x1 + half : x1 - half, in = forward ? x2 - half : x2 + half;
+            const int lane = (forward ? from.Bottom() : to.Bottom()) + (forward ? 7 : 14);
+            return {x1, y1, x2, y2, {{out, y1}, {out, lane}, {in, lane}, {in, y2}}};
+        }
+        case HeapShape::Column: {
+            const bool forward = to.X > from.X || (to.X == from.X && to.Y > from.Y);
+            const int x1 = from.X + (forward ? from.Width / 3 : 2 * from.Width / 3);
+            const int x2 = to.X + (forward ? to.Width / 3 : 2 * to.Width / 3);
+            if (SameLine(shape, from, to)) {
+                if (forward) return {x1, from.Bottom(), x2, to.Y};
+                return {x1, from.Y, x2, to.Bottom()};
+            }
+            const int y1 = forward ? from.Bottom() : from.Y, y2 = forward ? to.Y : to.Bottom();
+            const int out = forward ? y1 + half : y1 - half, in = forward ? y2 - half : y2 + half;
+            const int lane = (forward ? from.Right() : to.Right()) + (forward ? 8 : 15);
+            return {x1, y1, x2, y2, {{x1, out}, {lane, out}, {lane, in}, {x2, in}}};
+        }
         case HeapShape::Tree:
             break;
     }
     return {from.CentreX(), from.Bottom(), to.CentreX(), to.Y};
 }
 
-HeapTag TagFor(HeapShape shape, const HeapRect& box, std::vector<std::string_view> lines) {
+HeapTag TagFor(bool above, const HeapRect& box, std::vector<std::string_view> lines, std::vector<bool> local) {
     HeapTag tag;
     const int height = static_cast<int>(lines.size()) * kHeapTagLine;
-    if (shape == HeapShape::Row) {
-        tag.Rect = {box.X, box.Y - kTagArrow - height, box.Width, height};
-        tag.Arrow = {box.CentreX(), box.Y - kTagArrow, box.CentreX(), box.Y};
+    if (above) {
+        tag.Rect = {box.CentreX() - kHeapGapBoxWidth / 2, box.Y - kHeapTagArrow - height, kHeapGapBoxWidth, height};
+        tag.Arrow = {box.CentreX(), box.Y - kHeapTagArrow, box.CentreX(), box.Y};
     } else {
-        const int middle = box.Y + box.Height / 2;
-        tag.Rect = {box.X - kTagArrow - kHeapTagWidth, middle - height / 2, kHeapTagWidth, height};
-        tag.Arrow = {box.X - kTagArrow, middle, box.X, middle};
+        const int middle = box.CentreY();
+        tag.Rect = {box.X - kHeapTagArrow - kHeapTagWidth, middle - height / 2, kHeapTagWidth, height};
+        tag.Arrow = {box.X - kHeapTagArrow, middle, box.X, middle};
     }
     tag.Lines = std::move(lines);
+    tag.Local = std::move(local);
     return tag;
+}
+
+void TagPointers(const HeapSnapshot& snapshot, RecordId id, bool above, const HeapRect& box, HeapPicture& picture) {
+    std::vector<std::string_view> names;
+    std::vector<bool> local;
+    for (const HeapPointer& pointer : snapshot.Pointers)
+        if (pointer.Target == id && id != kNilId && id != kDanglingId) {
+            names.push_back(pointer.Name);
+            local.push_back(pointer.Local);
+        }
+    if (!names.empty()) picture.Tags.push_back(TagFor(above, box, std::move(names), std::move(local)));
+}
+
+// The helper records or open calls, beside the structure whose extent is given.
+void PlaceHelpers(const HeapSnapshot& snapshot, const HeapRect& structure, HeapPicture& picture) {
+    const bool calls = snapshot.Memory == frame::WorkMemory::CallStack;
+    const std::size_t n = calls ? snapshot.Calls.size() : snapshot.Helpers.size();
+    if (snapshot.Memory == frame::WorkMemory::None) return;
+    const bool row = snapshot.Memory == frame::WorkMemory::CellQueue;
+    const int x0 = row ? kHeapMargin + ColumnTagRoom() : structure.Width + kHelperGap + ColumnTagRoom();
+    const int y0 = row ? structure.Height + kHelperGap : kHeapMargin + kCaptionHeight + 4;
+    std::string caption = calls                                       ? "Otevřená volání (nejhlubší nahoře)"
+                          : snapshot.Memory == frame::WorkMemory::CellStack ? "Zásobník buněk (vrchol nahoře)"
+                                                                            : "Fronta buněk (čelo vlevo)";
+    if (!snapshot.MemoryCounts.empty()) caption += ": " + snapshot.MemoryCounts;
+    picture.Captions.push_back({{row ? x0 : x0 - ColumnTagRoom(), y0 - kCaptionHeight - 4, 320, kCaptionHeight},
+                                std::move(caption)});
+    const std::size_t first = picture.Boxes.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        HeapBox box;
+        box.Kind = calls ? BoxKind::Call : BoxKind::Helper;
+        // Calls are listed outermost first and drawn innermost on top.
+        box.Record = calls ? n - 1 - k : k;
+        const int step = static_cast<int>(k);
+        box.Rect = row ? HeapRect{x0 + step * (kHeapHelperWidth + kHeapRowSpacing), y0 + RowTagRoom(),
+                                  kHeapHelperWidth, kHeapBoxHeight}
+                       : HeapRect{x0, y0 + step * (kHeapBoxHeight + kHeapColumnSpacing), kHeapHelperWidth,
+                                  kHeapBoxHeight};
+        if (!calls) {
+            const HeapRecord& cell = snapshot.Helpers[k];
+            box.Marked = cell.Marked;
+            box.Fresh = cell.State == RecordState::New;
+        }
+        picture.Boxes.push_back(box);
+    }
+    if (calls) return;
+    for (std::size_t k = 0; k < n; ++k) {
+        const HeapBox& box = picture.Boxes[first + k];
+        if (k + 1 < n && LinkTarget(snapshot.Helpers[k], "Next") == snapshot.Helpers[k + 1].Id) {
+            const HeapRect& next = picture.Boxes[first + k + 1].Rect;
+            picture.Arrows.push_back(row ? HeapArrow{box.Rect.Right(), box.Rect.CentreY(), next.X, next.CentreY()}
+                                         : HeapArrow{box.Rect.CentreX(), box.Rect.Bottom(), next.CentreX(), next.Y});
+        }
+        TagPointers(snapshot, snapshot.Helpers[k].Id, row, box.Rect, picture);
+    }
 }
 
 }  // namespace
@@ -119,47 +262,79 @@ const HeapBox* HeapPicture::CursorBox() const {
 
 std::string GapText(std::size_t skipped) { return "vynecháno " + std::to_string(skipped); }
 
-HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const std::vector<int>& numbers,
-                       const HeapLayoutLimits& limits) {
+HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& limits) {
     const std::size_t n = snapshot.Records.size();
     std::unordered_map<RecordId, std::size_t> index;
     index.reserve(n);
     for (std::size_t i = 0; i < n; ++i) index.emplace(snapshot.Records[i].Id, i);
 
     HeapPicture picture;
+    picture.Shape = snapshot.Shape;
     std::vector<std::size_t> boxOf(n, kGapBox);
-    if (snapshot.Shape == HeapShape::Tree)
+    if (snapshot.Shape == HeapShape::Tree) {
         PlaceTree(snapshot, picture, boxOf);
-    else
-        PlaceLine(snapshot, KeptRecords(snapshot, index, limits), picture, boxOf);
+    } else {
+        const std::vector<Item> items = LineItems(KeptRecords(snapshot, index, limits), boxOf);
+        const std::vector<HeapRect> rects = PlaceLines(snapshot.Shape, items, BestPerLine(snapshot.Shape, items, limits));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            HeapBox box;
+            box.Kind = items[i].Record == kGapBox ? BoxKind::Gap : BoxKind::Record;
+            box.Record = items[i].Record;
+            box.Skipped = items[i].Skipped;
+            box.Rect = rects[i];
+            picture.Boxes.push_back(box);
+        }
+    }
 
     RecordId cursor = kNilId;
     for (const HeapPointer& pointer : snapshot.Pointers)
         if (pointer.Cursor) cursor = pointer.Target;
 
+    const bool tagsAbove = snapshot.Shape == HeapShape::Row;
     for (HeapBox& box : picture.Boxes) {
-        if (box.Record == kGapBox) continue;
+        if (box.Kind != BoxKind::Record) continue;
         const HeapRecord& record = snapshot.Records[box.Record];
-        box.Cursor = cursor != kNilId && record.Id == cursor;
-        if (box.Record < numbers.size()) box.Number = numbers[box.Record];
-        for (std::size_t l = 0; l < record.LinkCount; ++l) {
-            const auto target = index.find(record.Links[l].Target);
-            if (record.Links[l].Target == kNilId || target == index.end()) continue;
-            const std::size_t to = boxOf[target->second];
-            if (&picture.Boxes[to] == &box) continue;
-            picture.Arrows.push_back(ArrowBetween(snapshot.Shape, box.Rect, picture.Boxes[to].Rect));
-        }
-        std::vector<std::string_view> names;
-        for (const HeapPointer& pointer : snapshot.Pointers)
-            if (pointer.Target == record.Id) names.push_back(pointer.Name);
-        if (!names.empty()) picture.Tags.push_back(TagFor(snapshot.Shape, box.Rect, std::move(names)));
+        box.Ghost = record.State == RecordState::Freed;
+        box.Fresh = record.State == RecordState::New;
+        box.Cursor = cursor != kNilId && record.Id == cursor && !box.Ghost;
+        box.Marked = record.Marked;
+        box.Held = record.Held;
+        box.Number = record.Number;
+        if (!box.Ghost)
+            for (std::size_t l = 0; l < record.LinkCount; ++l) {
+                const auto target = index.find(record.Links[l].Target);
+                if (record.Links[l].Target == kNilId || target == index.end()) continue;
+                const HeapBox& to = picture.Boxes[boxOf[target->second]];
+                if (&to == &box) continue;
+                HeapArrow arrow = ArrowBetween(snapshot.Shape, box.Rect, to.Rect);
+                arrow.ToGhost = snapshot.Records[target->second].State == RecordState::Freed;
+                picture.Arrows.push_back(std::move(arrow));
+            }
+        TagPointers(snapshot, record.Id, tagsAbove, box.Rect, picture);
     }
 
+    HeapRect structure;
+    for (const HeapBox& box : picture.Boxes) {
+        structure.Width = std::max(structure.Width, box.Rect.Right() + kHeapMargin);
+        structure.Height = std::max(structure.Height, box.Rect.Bottom() + kHeapMargin);
+    }
+    PlaceHelpers(snapshot, structure, picture);
+
+    picture.Width = structure.Width;
+    picture.Height = structure.Height;
     for (const HeapBox& box : picture.Boxes) {
         picture.Width = std::max(picture.Width, box.Rect.Right() + kHeapMargin);
         picture.Height = std::max(picture.Height, box.Rect.Bottom() + kHeapMargin);
     }
+    for (const HeapCaption& caption : picture.Captions)
+        picture.Width = std::max(picture.Width, caption.Rect.Right() + kHeapMargin);
     return picture;
+}
+
+double FitScale(const HeapPicture& picture, int areaWidth, int areaHeight, double most) {
+    if (picture.Width <= 0 || picture.Height <= 0 || areaWidth <= 0 || areaHeight <= 0) return most;
+    return std::min({most, static_cast<double>(areaWidth) / picture.Width,
+                     static_cast<double>(areaHeight) / picture.Height});
 }
 
 }  // namespace heapview

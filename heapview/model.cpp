@@ -1,22 +1,50 @@
 #include "heapview/model.h"
 
 #include <algorithm>
+#include <list>
+#include <unordered_set>
 #include <utility>
+
+#include "frame/value_text.h"
 
 namespace heapview {
 namespace {
 
-// Orders longer than this are cut in the disposal line; the drawing numbers
-// every node anyway.
-constexpr std::size_t kOrderShown = 20;
+// A record allocated but not yet filled in: every field as value-initialised.
+// No stored value is 0, so a 0 is a value not yet set.
+bool Blank(const HeapRecord& record) {
+    if (record.HasValue && record.Value != 0) return false;
+    for (std::size_t i = 0; i < record.LinkCount; ++i)
+        if (record.Links[i].Target != kNilId) return false;
+    return true;
+}
+
+bool SameFields(const HeapRecord& a, const HeapRecord& b) {
+    if (a.State != b.State || a.HasValue != b.HasValue || a.Value != b.Value || a.LinkCount != b.LinkCount)
+        return false;
+    for (std::size_t i = 0; i < a.LinkCount; ++i)
+        if (a.Links[i].Name != b.Links[i].Name || a.Links[i].Target != b.Links[i].Target) return false;
+    return true;
+}
+
+// "uzel 21 (#2)" for a record of the structure, "buňku #12" for a helper.
+std::string RecordWords(const HeapRecord& record, bool helper) {
+    if (helper) return "buňku " + IdText(record.Id);
+    if (record.HasValue) return "uzel " + frame::ValueText(record.Value) + " (" + IdText(record.Id) + ")";
+    return "záznam " + IdText(record.Id);
+}
 
 }  // namespace
 
 std::string LogLine(const HeapLogEntry& entry) {
     std::string line = std::to_string(entry.Number) + ". ";
-    line += entry.Kind == frame::HeapEventKind::Allocated ? "alokace " : "uvolnění ";
+    switch (entry.Kind) {
+        case LogKind::Allocated: line += "alokace "; break;
+        case LogKind::Freed: line += "uvolnění "; break;
+        case LogKind::Written: line += "zápis "; break;
+    }
     line += std::string(entry.Type) + " " + IdText(entry.Id);
-    if (!entry.Detail.empty()) line += ", " + entry.Detail;
+    if (!entry.Detail.empty()) line += (entry.Kind == LogKind::Written ? ": " : ", ") + entry.Detail;
     return line;
 }
 
@@ -25,31 +53,12 @@ std::string CountsLine(const HeapCounts& counts) {
            "   Živé: " + std::to_string(counts.Live);
 }
 
-std::string DisposalLine(const TreeDisposal& disposal) {
-    std::unordered_map<RecordId, std::int32_t> values;
-    for (const HeapRecord& record : disposal.Tree.Records) values.emplace(record.Id, record.Value);
-    std::string line = "Uvolněno uzlů: " + std::to_string(disposal.FreedOrder.size()) + ", v pořadí ";
-    for (std::size_t i = 0; i < disposal.FreedOrder.size() && i < kOrderShown; ++i) {
-        if (i > 0) line += ", ";
-        line += frame::ValueText(values[disposal.FreedOrder[i]]);
-    }
-    if (disposal.FreedOrder.size() > kOrderShown) line += ", …";
-    line += ". ";
-    if (disposal.PeakHelpers > 0)
-        line += "Nejvíc pomocných záznamů " + std::string(disposal.HelperType) +
-                " naráz: " + std::to_string(disposal.PeakHelpers) + ".";
-    else
-        line += "Nejhlubší rekurze: " + std::to_string(disposal.Height) + ".";
-    return line;
-}
-
 HeapModel::HeapModel(Describer describe, std::size_t logCapacity)
     : describe_(std::move(describe)), capacity_(std::max<std::size_t>(logCapacity, 1)) {
-    if (describe_) describe_(snapshot_);
-    frame::RecordHeap::AddObserver(this);
+    StartWatching();
 }
 
-HeapModel::~HeapModel() { frame::RecordHeap::RemoveObserver(this); }
+HeapModel::~HeapModel() { StopWatching(); }
 
 HeapCounts HeapModel::Counts() {
     const std::uint64_t allocated = frame::RecordHeap::AllocationCount();
@@ -57,45 +66,90 @@ HeapCounts HeapModel::Counts() {
     return {allocated, allocated - static_cast<std::uint64_t>(live), live};
 }
 
-void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
-    HeapLogEntry entry{++seen_, event.Kind, event.Type, event.Serial, {}};
-    if (event.Kind == frame::HeapEventKind::Allocated) {
-        // Not constructed yet: its fields are read once the handler is done,
-        // or when it is freed, whichever comes first.
-        pending_[event.Serial] = {event.Address, entry.Number};
-        batchAllocated_.insert(event.Serial);
-        if (batchHelperType_.empty()) batchHelperType_ = event.Type;
-        batchPeak_ = std::max(batchPeak_, ++batchAlive_);
-    } else {
-        // Still readable while we are told of the free.
-        if (HeapRecordText text = snapshot_.ReaderOf(event.Type)) entry.Detail = text(event.Address);
-        if (auto found = pending_.find(event.Serial); found != pending_.end()) {
-            if (HeapLogEntry* allocation = Entry(found->second.Number)) allocation->Detail = entry.Detail;
-            pending_.erase(found);
-        }
-        batchFreed_.push_back(event.Serial);
-        if (batchAllocated_.erase(event.Serial) > 0) --batchAlive_;
-    }
-    Append(std::move(entry));
-    if (onEvent_) onEvent_();
+void HeapModel::StartWatching() {
+    if (watching_) return;
+    watching_ = true;
+    frame::RecordHeap::AddObserver(this);
+    previousStepObserver_ = frame::SetStepObserver(this);
+    Describe();
+    KnowSnapshot();
+    // What happened while nobody watched is not in the replay of the last operation.
+    lastOperation_.reset();
 }
 
-void HeapModel::Refresh() {
-    NoteDisposal();
+void HeapModel::StopWatching() {
+    if (!watching_) return;
+    FillPendingDetails();
+    frame::RecordHeap::RemoveObserver(this);
+    if (frame::detail::stepObserver == this) frame::SetStepObserver(previousStepObserver_);
+    watching_ = false;
+    recording_.reset();
+    framed_.clear();
+    freed_.clear();
+    born_.clear();
+    live_.clear();
+    known_.clear();
+}
+
+void HeapModel::Describe() {
     HeapSnapshot fresh;
     if (describe_) describe_(fresh);
     snapshot_ = std::move(fresh);
-    for (const auto& [id, pending] : pending_) {
-        HeapLogEntry* allocation = Entry(pending.Number);
-        if (!allocation) continue;
-        if (HeapRecordText text = snapshot_.ReaderOf(allocation->Type)) allocation->Detail = text(pending.Address);
+}
+
+// The describer walked the structure just now: every record it saw is alive.
+void HeapModel::KnowSnapshot() {
+    for (std::size_t i = 0; i < snapshot_.Records.size(); ++i) {
+        const HeapRecord& record = snapshot_.Records[i];
+        const void* address = i < snapshot_.Addresses.size() ? snapshot_.Addresses[i] : nullptr;
+        if (!address) continue;
+        live_[address] = record.Id;
+        Known& known = known_[record.Id];
+        known.Address = address;
+        known.Reader = ReaderOf(record.Type);
+        known.Record = record;
+        known.Record.State = RecordState::Live;
+        known.Record.Level = 0;
     }
-    pending_.clear();
-    batchFreed_.clear();
-    batchAllocated_.clear();
-    batchAlive_ = 0;
-    batchPeak_ = 0;
-    batchHelperType_ = {};
+}
+
+const HeapReader* HeapModel::ReaderOf(std::string_view type) const { return snapshot_.ReaderOf(type); }
+
+HeapRecord HeapModel::Read(const Known& known) const {
+    RecordFields fields;
+    known.Reader->Read(known.Address, fields);
+    HeapRecord record = known.Record;
+    record.HasValue = fields.HasValue;
+    record.Value = fields.Value;
+    record.LinkCount = fields.LinkCount;
+    for (std::size_t i = 0; i < fields.LinkCount; ++i)
+        record.Links[i] = {fields.LinkNames[i], Resolve(fields.LinkTargets[i])};
+    return record;
+}
+
+// Only the model's own tables are consulted, so a pointer to a freed record is
+// recognised without touching it: one freed by this operation names the ghost
+// the replay still draws, one freed earlier is just dangling.
+RecordId HeapModel::Resolve(const void* address) const {
+    if (!address) return kNilId;
+    if (const auto found = live_.find(address); found != live_.end()) return found->second;
+    if (const auto freed = freed_.find(address); freed != freed_.end()) return freed->second;
+    return kDanglingId;
+}
+
+std::vector<HeapPointer> HeapModel::Resolve(std::span<const frame::StepPointer> pointers) const {
+    std::vector<HeapPointer> resolved;
+    resolved.reserve(pointers.size());
+    for (const frame::StepPointer& pointer : pointers) {
+        HeapPointer shown{pointer.Name, Resolve(pointer.Target), false, true};
+        for (const HeapPointer& field : snapshot_.Pointers)
+            if (field.Name == pointer.Name) {
+                shown.Local = false;
+                shown.Cursor = field.Cursor;
+            }
+        resolved.push_back(shown);
+    }
+    return resolved;
 }
 
 void HeapModel::Append(HeapLogEntry entry) {
@@ -109,29 +163,287 @@ HeapLogEntry* HeapModel::Entry(std::uint64_t number) {
     return index < log_.size() ? &log_[index] : nullptr;
 }
 
-// The snapshot still shows the tree as the handler found it, since nothing
-// else changes a structure between two handlers.
-void HeapModel::NoteDisposal() {
-    if (snapshot_.Shape != HeapShape::Tree || batchFreed_.empty()) return;
-    std::unordered_map<RecordId, std::size_t> index;
-    index.reserve(snapshot_.Records.size());
-    for (std::size_t i = 0; i < snapshot_.Records.size(); ++i) index.emplace(snapshot_.Records[i].Id, i);
-
-    TreeDisposal disposal;
-    disposal.Order.assign(snapshot_.Records.size(), 0);
-    for (RecordId id : batchFreed_) {
-        const auto found = index.find(id);
-        if (found == index.end() || disposal.Order[found->second] != 0) continue;
-        disposal.FreedOrder.push_back(id);
-        disposal.Order[found->second] = static_cast<int>(disposal.FreedOrder.size());
-        disposal.Height = std::max(disposal.Height, snapshot_.Records[found->second].Level + 1);
+void HeapModel::FillPendingDetails() {
+    for (const auto& [id, number] : pending_) {
+        const auto known = known_.find(id);
+        HeapLogEntry* entry = Entry(number);
+        if (known != known_.end() && known->second.Reader && entry) entry->Detail = FieldsText(Read(known->second));
     }
-    if (disposal.FreedOrder.empty()) return;
-    disposal.PeakHelpers = batchPeak_;
-    disposal.HelperType = batchHelperType_;
-    disposal.Tree = snapshot_;
-    disposal.Tree.Pointers.clear();
-    disposal_ = std::move(disposal);
+    pending_.clear();
+}
+
+void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
+    const bool allocated = event.Kind == frame::HeapEventKind::Allocated;
+    HeapLogEntry entry{++seen_, allocated ? LogKind::Allocated : LogKind::Freed, event.Type, event.Serial, {}};
+    EnsureOperation();
+    const HeapReader* reader = ReaderOf(event.Type);
+    if (allocated) {
+        // Not constructed yet: its fields are read at the next step, once the
+        // handler is done, or when it is freed, whichever comes first.
+        pending_[event.Serial] = entry.Number;
+        live_[event.Address] = event.Serial;
+        freed_.erase(event.Address);
+        born_.insert(event.Serial);
+        if (reader) {
+            Known& known = known_[event.Serial];
+            known.Address = event.Address;
+            known.Reader = reader;
+            known.Record = HeapRecord{};
+            known.Record.Type = event.Type;
+            known.Record.Id = event.Serial;
+            known.Record.HasValue = reader->Blank.HasValue;
+            known.Record.LinkCount = reader->Blank.LinkCount;
+            for (std::size_t i = 0; i < reader->Blank.LinkCount; ++i)
+                known.Record.Links[i] = {reader->Blank.LinkNames[i], kNilId};
+            known.Record.State = RecordState::New;
+            if (stepwise_) {
+                ReplayFrame frame;
+                frame.What = ReplayFrame::Kind::Allocated;
+                frame.Narration = "Alokuji " + std::string(event.Type) + " " + IdText(event.Serial);
+                frame.Pointers = LastPointers();
+                frame.Changed = {known.Record};
+                frame.Marked = event.Serial;
+                AddFrame(std::move(frame));
+            }
+        }
+    } else {
+        // Still readable while we are told of the free.
+        if (const auto known = known_.find(event.Serial); known != known_.end() && known->second.Reader) {
+            const bool helper = known->second.Reader->Helper;
+            HeapRecord last = Read(known->second);
+            last.State = RecordState::Freed;
+            entry.Detail = FieldsText(last);
+            if (!helper) recording_->FreeOrder.push_back(event.Serial);
+            if (stepwise_) {
+                ReplayFrame frame;
+                frame.What = ReplayFrame::Kind::Freed;
+                frame.Narration = "Uvolňuji " + RecordWords(last, helper);
+                frame.Pointers = LastPointers();
+                frame.Changed = {last};
+                frame.Marked = event.Serial;
+                AddFrame(std::move(frame));
+            }
+        }
+        known_.erase(event.Serial);
+        if (const auto found = pending_.find(event.Serial); found != pending_.end()) {
+            if (HeapLogEntry* allocation = Entry(found->second)) allocation->Detail = entry.Detail;
+            pending_.erase(found);
+        }
+        live_.erase(event.Address);
+        freed_[event.Address] = event.Serial;
+    }
+    Append(std::move(entry));
+    if (!explicit_ && onEvent_) onEvent_();
+}
+
+void HeapModel::OnStep(const frame::StepPoint& point, std::span<const frame::StepPointer> pointers,
+                       std::span<const std::int32_t> values) {
+    EnsureOperation();
+    lastPoint_ = &point;
+    if (point.Code) {
+        if (point.Code->Destroys) recording_->Destroys = true;
+        if (point.Code->Memory != frame::WorkMemory::None) recording_->Memory = point.Code->Memory;
+    }
+    if (stepwise_) {
+        std::vector<HeapRecord> changed = ReadChanges(&point);
+        ReplayFrame frame;
+        frame.What = ReplayFrame::Kind::Step;
+        frame.Code = point.Code;
+        frame.Line = point.Line;
+        frame.Pointers = Resolve(pointers);
+        frame.Narration = Narrate(point.Narration, frame.Pointers, {values.begin(), values.end()});
+        frame.Changed = std::move(changed);
+        frame.Call = point.Call;
+        if (point.Call != frame::CallEdge::None && !frame.Pointers.empty()) frame.CallNode = frame.Pointers.front().Target;
+        AddFrame(std::move(frame));
+    }
+    if (!explicit_ && onEvent_) onEvent_();
+}
+
+std::vector<HeapRecord> HeapModel::ReadChanges(const frame::StepPoint* at) {
+    std::vector<HeapRecord> changed;
+    for (auto& [id, known] : known_) {
+        if (!known.Reader) continue;
+        HeapRecord now = Read(known);
+        const HeapRecord& before = known.Record;
+        now.State = before.State == RecordState::New && Blank(now) ? RecordState::New : RecordState::Live;
+        // Filling in a record the operation allocated is no write: only a
+        // value that replaces one the record held before the operation is.
+        if (!born_.count(id) && before.HasValue && now.Value != before.Value) {
+            const std::string change =
+                "hodnota " + frame::ValueText(before.Value) + " → " + frame::ValueText(now.Value);
+            Append({++seen_, LogKind::Written, now.Type, id, change});
+            ReplayFrame frame;
+            frame.What = ReplayFrame::Kind::Written;
+            frame.Code = at ? at->Code : nullptr;
+            frame.Line = at ? at->Line : 0;
+            frame.Narration = IdText(id) + ": " + change;
+            frame.Pointers = LastPointers();
+            frame.Changed = {now};
+            frame.Marked = id;
+            known.Record = now;
+            AddFrame(std::move(frame));
+            continue;
+        }
+        if (!SameFields(now, before)) {
+            known.Record = now;
+            changed.push_back(now);
+        }
+    }
+    return changed;
+}
+
+void HeapModel::AddFrame(ReplayFrame frame, bool always) {
+    Replay& replay = *recording_;
+    if (!always && replay.Frames.size() + 1 >= kMaxReplayFrames) {
+        replay.Truncated = true;
+        return;
+    }
+    for (const HeapRecord& record : frame.Changed) framed_[record.Id] = record;
+    replay.Frames.push_back(std::move(frame));
+}
+
+std::vector<HeapPointer> HeapModel::LastPointers() const {
+    if (!recording_ || recording_->Frames.empty()) return snapshot_.Pointers;
+    return recording_->Frames.back().Pointers;
+}
+
+std::vector<HeapRecord> HeapModel::Catchup() const {
+    std::vector<HeapRecord> changes;
+    for (const auto& [id, known] : known_) {
+        if (!known.Reader) continue;
+        HeapRecord now = Read(known);
+        now.State = known.Record.State == RecordState::New && Blank(now) ? RecordState::New : RecordState::Live;
+        const auto framed = framed_.find(id);
+        if (framed == framed_.end() || !SameFields(framed->second, now)) changes.push_back(now);
+    }
+    for (const auto& [id, record] : framed_)
+        if (record.State != RecordState::Freed && !known_.count(id)) {
+            HeapRecord gone = record;
+            gone.State = RecordState::Freed;
+            changes.push_back(gone);
+        }
+    return changes;
+}
+
+void HeapModel::EnsureOperation() {
+    if (recording_) return;
+    BeginOperation({});
+    explicit_ = false;
+}
+
+void HeapModel::BeginOperation(std::string name) {
+    if (recording_) EndOperation();
+    recording_ = std::make_shared<Replay>();
+    Replay& replay = *recording_;
+    replay.Operation = std::move(name);
+    replay.Shape = snapshot_.Shape;
+    replay.Readers = snapshot_.Readers;
+    for (const auto& [id, known] : known_)
+        if (known.Reader) replay.Initial.push_back(known.Record);
+    framed_.clear();
+    for (const HeapRecord& record : replay.Initial) framed_[record.Id] = record;
+    start_ = snapshot_;
+    stepwise_ = replay.Initial.size() <= kMaxReplayRecords;
+    explicit_ = true;
+    lastPoint_ = nullptr;
+
+    ReplayFrame start;
+    start.What = ReplayFrame::Kind::Start;
+    start.Narration = "Před operací.";
+    start.Pointers = snapshot_.Pointers;
+    AddFrame(std::move(start), true);
+}
+
+void HeapModel::EndOperation() {
+    if (!recording_) {
+        Describe();
+        KnowSnapshot();
+        FillPendingDetails();
+        return;
+    }
+    std::shared_ptr<Replay> done = std::exchange(recording_, nullptr);
+    Replay& replay = *done;
+    Describe();
+    KnowSnapshot();
+    // The frames kept may lag behind: the last statements after the last
+    // step, or frames left out of a long or large operation.
+    recording_ = done;
+    ReplayFrame end;
+    end.What = ReplayFrame::Kind::End;
+    end.Narration = replay.Truncated ? "Po operaci. Kroky mezi nimi se nevešly do záznamu."
+                    : stepwise_      ? "Po operaci."
+                                     : "Po operaci. Nad tolika záznamy se kroky nezaznamenávají.";
+    end.Pointers = snapshot_.Pointers;
+    end.Changed = Catchup();
+    AddFrame(std::move(end), true);
+    recording_.reset();
+
+    // Heap events stand at the line of the step that follows an allocation
+    // and of the step that comes before a free.
+    const frame::Listing* code = nullptr;
+    int line = 0;
+    for (ReplayFrame& frame : replay.Frames) {
+        if (frame.Code) {
+            code = frame.Code;
+            line = frame.Line;
+        } else if (frame.What == ReplayFrame::Kind::Freed) {
+            frame.Code = code;
+            frame.Line = line;
+        }
+    }
+    code = nullptr;
+    for (auto frame = replay.Frames.rbegin(); frame != replay.Frames.rend(); ++frame) {
+        if (frame->What == ReplayFrame::Kind::Step) {
+            code = frame->Code;
+            line = frame->Line;
+        } else if (frame->What == ReplayFrame::Kind::Allocated && code) {
+            frame->Code = code;
+            frame->Line = line;
+        }
+    }
+
+    if (replay.Destroys)
+        replay.Frames.front().Narration = "Před zrušením. Čísla u uzlů říkají, v jakém pořadí se uvolní.";
+    MergeOrder(replay);
+    replay.Finish();
+    FillPendingDetails();
+    framed_.clear();
+    freed_.clear();
+    born_.clear();
+    lastPoint_ = nullptr;
+    explicit_ = false;
+
+    bool moved = false;
+    for (const HeapPointer& pointer : snapshot_.Pointers)
+        for (const HeapPointer& before : start_.Pointers)
+            if (pointer.Name == before.Name && pointer.Target != before.Target) moved = true;
+    if (replay.Frames.size() > 2 || moved) lastOperation_ = done;
+    if (replay.Destroys) lastDestroy_ = done;
+}
+
+void HeapModel::Refresh() { EndOperation(); }
+
+// Records of the end in their order, and records that were there at the start
+// but are gone at the end put back after the record they followed.
+void HeapModel::MergeOrder(Replay& replay) const {
+    std::list<RecordId> order;
+    std::unordered_map<RecordId, std::list<RecordId>::iterator> at;
+    for (const HeapRecord& record : snapshot_.Records) {
+        at[record.Id] = order.insert(order.end(), record.Id);
+        replay.Levels[record.Id] = record.Level;
+    }
+    RecordId previous = kNilId;
+    for (const HeapRecord& record : start_.Records) {
+        if (!at.count(record.Id)) {
+            const auto after = at.find(previous);
+            const auto place = after == at.end() ? order.begin() : std::next(after->second);
+            at[record.Id] = order.insert(place, record.Id);
+            replay.Levels[record.Id] = record.Level;
+        }
+        previous = record.Id;
+    }
+    replay.Order.assign(order.begin(), order.end());
 }
 
 }  // namespace heapview

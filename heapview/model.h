@@ -1,13 +1,22 @@
-// What the heap view knows: the structure as a describer last saw it, every
-// allocation and free since the view was first opened, the counters, and how
-// the last disposal of a tree went. Plain code: the view only draws it.
+// What the heap view knows: the structure as its describer last saw it, every
+// allocation, free and value written since the view was opened, the counters,
+// and each operation recorded step by step for its replay. Plain code: the
+// view only draws it.
+//
+// The replay shows what the code did, not a second simulation of it: the
+// structures report their steps, the record heap reports allocations and
+// frees, and at each step the model reads the records it knows to be alive
+// and keeps its own copy of them. It never reads a freed record.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,20 +24,26 @@
 #include <vector>
 
 #include "frame/record_heap.h"
+#include "frame/step_trace.h"
+#include "heapview/replay.h"
 #include "heapview/snapshot.h"
 
 namespace heapview {
 
+enum class LogKind { Allocated, Freed, Written };
+
 struct HeapLogEntry {
     std::uint64_t Number = 0;  // 1 for the first event the model saw
-    frame::HeapEventKind Kind = frame::HeapEventKind::Allocated;
+    LogKind Kind = LogKind::Allocated;
     std::string_view Type;
     RecordId Id = kNilId;
-    // As the type's reader writes the record; empty when nothing could be read.
+    // The record's fields as its reader wrote them ("hodnota 42"); for a
+    // write, the value before and after ("hodnota 81 → 27"); empty when
+    // nothing could be read.
     std::string Detail;
 };
 
-// "12. alokace TDListNode #5, hodnota 42".
+// "12. alokace TDListNode #5, hodnota 42", "13. zápis TSListNode #32: hodnota 81 → 27".
 std::string LogLine(const HeapLogEntry& entry);
 
 struct HeapCounts {
@@ -40,77 +55,109 @@ struct HeapCounts {
 // "Alokováno: 12   Uvolněno: 3   Živé: 9".
 std::string CountsLine(const HeapCounts& counts);
 
-// One handler that freed records of a tree: the tree as it stood before, and
-// the order in which its records went.
-struct TreeDisposal {
-    HeapSnapshot Tree;                // pointers left out: they died with it
-    std::vector<int> Order;           // per record of Tree: 1 for the first freed, 0 if it survived
-    std::vector<RecordId> FreedOrder; // ids in the order they were freed
-    // The most records allocated by the handler itself (work cells) that were
-    // alive at once, and their type; 0 when it allocated none.
-    int PeakHelpers = 0;
-    std::string_view HelperType;
-    // Levels of the freed tree: how deep a recursion that frees it goes.
-    int Height = 0;
-};
+// Operations over more live records than this, or with more frames, are
+// recorded without the frames in between, so that a large structure stays
+// quick to change with the view open.
+inline constexpr std::size_t kMaxReplayRecords = 2000;
+inline constexpr std::size_t kMaxReplayFrames = 20000;
 
-// "Uvolněno uzlů: 5, v pořadí 20, 40, 30, 70, 50. Nejvíc pomocných záznamů
-// TWorkCell naráz: 2." or, when the handler allocated no helper, "... Nejhlubší
-// rekurze: 3." A long order is cut after its first values.
-std::string DisposalLine(const TreeDisposal& disposal);
-
-class HeapModel : public frame::HeapObserver {
+class HeapModel : public frame::HeapObserver, public frame::StepObserver {
 public:
     using Describer = std::function<void(HeapSnapshot&)>;
 
-    // Starts watching the record heap and describes the structure at once.
-    // The log keeps the newest `logCapacity` events.
+    // Starts watching and describes the structure at once. The log keeps the
+    // newest `logCapacity` events.
     explicit HeapModel(Describer describe, std::size_t logCapacity = 10000);
     ~HeapModel() override;
     HeapModel(const HeapModel&) = delete;
     HeapModel& operator=(const HeapModel&) = delete;
 
-    void OnHeapEvent(const frame::HeapEvent& event) override;
+    // While the model does not watch, it is told nothing and keeps nothing new.
+    void StartWatching();
+    void StopWatching();
+    bool Watching() const { return watching_; }
 
-    // Call when a handler has finished: reads the structure again, completes
-    // the log lines of records allocated since, and notes a tree disposal.
+    // Around a handler: the operation runs between the two, and EndOperation
+    // reads the structure again. Steps and heap events outside them (a
+    // handler called directly) are gathered into one operation that Refresh ends.
+    void BeginOperation(std::string name);
+    void EndOperation();
     void Refresh();
 
-    // Told of every heap event, e.g. to ask for a Refresh once the handler is done.
+    // Told of every heap event or step outside an operation, e.g. to ask for
+    // a Refresh once the handler is done.
     void SetOnEvent(std::function<void()> onEvent) { onEvent_ = std::move(onEvent); }
+
+    void OnHeapEvent(const frame::HeapEvent& event) override;
+    void OnStep(const frame::StepPoint& point, std::span<const frame::StepPointer> pointers,
+                std::span<const std::int32_t> values) override;
 
     const HeapSnapshot& Snapshot() const { return snapshot_; }
     const std::deque<HeapLogEntry>& Log() const { return log_; }
     // Events seen in all, including those dropped from the front of the log.
     std::uint64_t EventsSeen() const { return seen_; }
     static HeapCounts Counts();
-    const std::optional<TreeDisposal>& LastDisposal() const { return disposal_; }
+
+    // The last operation that did something (moved a pointer, allocated,
+    // freed), and the last one that freed a whole structure; nullptr before.
+    std::shared_ptr<const Replay> LastOperation() const { return lastOperation_; }
+    std::shared_ptr<const Replay> LastDestroy() const { return lastDestroy_; }
 
 private:
-    struct Pending {
-        const void* Address;
-        std::uint64_t Number;  // the log entry of its allocation
+    // A record the model knows to be alive, and its fields as last read.
+    struct Known {
+        const void* Address = nullptr;
+        const HeapReader* Reader = nullptr;  // nullptr: a type the describer does not read
+        HeapRecord Record;
     };
+
+    void Describe();
+    void KnowSnapshot();
+    const HeapReader* ReaderOf(std::string_view type) const;
+    HeapRecord Read(const Known& known) const;
+    RecordId Resolve(const void* address) const;
+    std::vector<HeapPointer> Resolve(std::span<const frame::StepPointer> pointers) const;
     void Append(HeapLogEntry entry);
     HeapLogEntry* Entry(std::uint64_t number);
-    void NoteDisposal();
+    void FillPendingDetails();
+
+    // Recording.
+    void EnsureOperation();
+    // Reads every known record and returns those that changed; value writes
+    // become frames of their own first.
+    std::vector<HeapRecord> ReadChanges(const frame::StepPoint* at);
+    void AddFrame(ReplayFrame frame, bool always = false);
+    std::vector<HeapPointer> LastPointers() const;
+    // What differs between the frames kept so far and the records as they are.
+    std::vector<HeapRecord> Catchup() const;
+    void MergeOrder(Replay& replay) const;
 
     Describer describe_;
     std::size_t capacity_;
+    bool watching_ = false;
     HeapSnapshot snapshot_;
     std::deque<HeapLogEntry> log_;
     std::uint64_t seen_ = 0;
-    std::unordered_map<RecordId, Pending> pending_;  // allocated, not yet read
-    std::optional<TreeDisposal> disposal_;
     std::function<void()> onEvent_;
 
-    // Since the last Refresh: the ids freed in order, and the records allocated
-    // meanwhile that are still alive.
-    std::vector<RecordId> batchFreed_;
-    std::unordered_set<RecordId> batchAllocated_;
-    int batchAlive_ = 0;
-    int batchPeak_ = 0;
-    std::string_view batchHelperType_;
+    std::unordered_map<const void*, RecordId> live_;  // every record alive that the model knows of
+    std::unordered_map<const void*, RecordId> freed_;  // freed by the operation being recorded
+    std::unordered_set<RecordId> born_;                // allocated by it
+    std::map<RecordId, Known> known_;                  // those it can read, in the order they were made
+    std::unordered_map<RecordId, std::uint64_t> pending_;  // allocated, fields not yet in the log
+
+    // The operation being recorded.
+    std::shared_ptr<Replay> recording_;
+    HeapSnapshot start_;
+    bool explicit_ = false;  // begun by BeginOperation
+    bool stepwise_ = false;  // small enough to read the records at every step
+    // The records as the frames kept so far show them.
+    std::unordered_map<RecordId, HeapRecord> framed_;
+    const frame::StepPoint* lastPoint_ = nullptr;
+    frame::StepObserver* previousStepObserver_ = nullptr;
+
+    std::shared_ptr<const Replay> lastOperation_;
+    std::shared_ptr<const Replay> lastDestroy_;
 };
 
 }  // namespace heapview

@@ -1,11 +1,15 @@
-// Paints a laid-out heap picture: boxes with each record's id and value, the
-// cursor highlighted, gap boxes with their counts, arrows and pointer tags.
-// Part of the heap view.
+// Draws a heap snapshot laid out as boxes, arrows and tags: each record's id
+// and value, the cursor highlighted, records freed by a replayed operation as
+// ghosts, the record a step is about outlined, helper records and open calls
+// beside the structure. The drawing fits its area unless the user zooms:
+// Ctrl+wheel or Ctrl+plus and Ctrl+minus zoom, Ctrl+0 fits again.
 #pragma once
 
+#include <QScrollArea>
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "heapview/layout.h"
@@ -13,22 +17,38 @@
 
 namespace heapview {
 
-class HeapPictureWidget : public QWidget {
+class HeapPictureCanvas;
+
+class HeapPictureWidget : public QScrollArea {
 public:
     explicit HeapPictureWidget(QWidget* parent = nullptr);
 
     // Keeps what it needs of the snapshot, so the snapshot may change after.
-    void SetPicture(const HeapPicture& picture, const HeapSnapshot& snapshot);
+    void SetSnapshot(const HeapSnapshot& snapshot);
 
     const HeapPicture& Picture() const { return picture_; }
+    // The scale the picture is drawn at: the fitting one unless zoomed.
+    double Scale() const;
+    bool Fitting() const { return fitting_; }
+
+    void ZoomIn();
+    void ZoomOut();
+    void Fit();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    friend class HeapPictureCanvas;
+    void LayOut();
+    void ZoomTo(double scale);
+
+    HeapSnapshot snapshot_;
     HeapPicture picture_;
-    std::vector<RecordId> ids_;  // per box; kNilId for a gap box
-    std::vector<std::int32_t> values_;
+    HeapPictureCanvas* canvas_;
+    bool fitting_ = true;
+    double zoom_ = 1.0;
 };
 
 }  // namespace heapview

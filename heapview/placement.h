@@ -7,8 +7,8 @@
 namespace heapview {
 
 // The view's designed outer size.
-inline constexpr int kHeapViewWidth = 660;
-inline constexpr int kHeapViewHeight = 560;
+inline constexpr int kHeapViewWidth = 900;
+inline constexpr int kHeapViewHeight = 700;
 
 // The view's outer frame: right of the main window's frame, else left of it,
 // else as far right as the screen allows; never above or left of the screen,

@@ -2,9 +2,25 @@
 
 #include <algorithm>
 
+#include "frame/value_text.h"
+
 namespace heapview {
 
-std::string IdText(RecordId id) { return id == kNilId ? std::string(frame::NilText) : "#" + std::to_string(id); }
+std::string IdText(RecordId id) {
+    if (id == kNilId) return std::string(frame::NilText);
+    if (id == kDanglingId) return "uvolněný";
+    return "#" + std::to_string(id);
+}
+
+std::string FieldsText(const HeapRecord& record) {
+    if (record.HasValue) return "hodnota " + frame::ValueText(record.Value);
+    std::string text;
+    for (std::size_t i = 0; i < record.LinkCount; ++i) {
+        if (!text.empty()) text += ", ";
+        text += std::string(record.Links[i].Name) + " " + IdText(record.Links[i].Target);
+    }
+    return text;
+}
 
 std::string PointerNames(const HeapSnapshot& snapshot, RecordId id) {
     std::string names;
@@ -20,6 +36,7 @@ std::string PointerNames(const HeapSnapshot& snapshot, RecordId id) {
 std::string PointerSummary(const HeapSnapshot& snapshot) {
     std::string summary;
     for (const HeapPointer& pointer : snapshot.Pointers) {
+        if (pointer.Local && pointer.Target == kNilId) continue;
         if (!summary.empty()) summary += "   ";
         summary += std::string(pointer.Name) + " = " + IdText(pointer.Target);
     }
@@ -28,10 +45,12 @@ std::string PointerSummary(const HeapSnapshot& snapshot) {
 
 std::vector<std::string_view> LinkNames(const HeapSnapshot& snapshot) {
     std::vector<std::string_view> names;
-    for (const HeapRecord& record : snapshot.Records)
-        for (std::size_t i = 0; i < record.LinkCount; ++i)
-            if (std::find(names.begin(), names.end(), record.Links[i].Name) == names.end())
-                names.push_back(record.Links[i].Name);
+    for (const HeapReader& reader : snapshot.Readers) {
+        if (reader.Helper) continue;
+        for (std::size_t i = 0; i < reader.Blank.LinkCount; ++i)
+            if (std::find(names.begin(), names.end(), reader.Blank.LinkNames[i]) == names.end())
+                names.push_back(reader.Blank.LinkNames[i]);
+    }
     return names;
 }
 

@@ -1,113 +1,40 @@
 #include "heapview/view_window.h"
 
-#include <QAbstractTableModel>
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "heapview/layout.h"
-#include "heapview/picture_widget.h"
 #include "heapview/placement.h"
+#include "heapview/records_table_widget.h"
+#include "heapview/replay_panel_widget.h"
 #include "platform/application_title.h"
 #include "platform/qt_text.h"
 
 namespace heapview {
-
-// The records of the snapshot, one row each, in the order they are drawn:
-// type, id, value, one column per link field, and the pointers at the record.
-class HeapTableModel : public QAbstractTableModel {
-public:
-    explicit HeapTableModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-    void Reset(const HeapSnapshot& snapshot) {
-        beginResetModel();
-        snapshot_ = &snapshot;
-        links_ = LinkNames(snapshot);
-        cursor_ = kNilId;
-        for (const HeapPointer& pointer : snapshot.Pointers)
-            if (pointer.Cursor) cursor_ = pointer.Target;
-        endResetModel();
-    }
-
-    int CursorRow() const {
-        if (!snapshot_ || cursor_ == kNilId) return -1;
-        const auto& records = snapshot_->Records;
-        const auto found = std::find_if(records.begin(), records.end(),
-                                        [&](const HeapRecord& r) { return r.Id == cursor_; });
-        return found == records.end() ? -1 : static_cast<int>(found - records.begin());
-    }
-
-    int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() || !snapshot_ ? 0 : static_cast<int>(snapshot_->Records.size());
-    }
-    int columnCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(links_.size()) + 4;
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        if (section == 0) return QStringLiteral("Typ");
-        if (section == 1) return QStringLiteral("Číslo");
-        if (section == 2) return QStringLiteral("Hodnota");
-        const auto link = static_cast<std::size_t>(section - 3);
-        if (link < links_.size()) return platform::ToQt(links_[link]);
-        return QStringLiteral("Ukazatele");
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!snapshot_ || !index.isValid()) return {};
-        const HeapRecord& record = snapshot_->Records[static_cast<std::size_t>(index.row())];
-        if (role == Qt::BackgroundRole)
-            return record.Id == cursor_ ? QVariant(QColor(0xFF, 0xF0, 0x9A)) : QVariant();
-        if (role != Qt::DisplayRole) return {};
-        const int column = index.column();
-        if (column == 0) return platform::ToQt(record.Type);
-        if (column == 1) return platform::ToQt(IdText(record.Id));
-        if (column == 2) return record.Value;
-        const auto link = static_cast<std::size_t>(column - 3);
-        if (link < links_.size()) return platform::ToQt(IdText(LinkTarget(record, links_[link])));
-        return platform::ToQt(PointerNames(*snapshot_, record.Id));
-    }
-
-private:
-    const HeapSnapshot* snapshot_ = nullptr;
-    std::vector<std::string_view> links_;
-    RecordId cursor_ = kNilId;
-};
-
 namespace {
 
-QWidget* Titled(const QString& title, QWidget* content, QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(new QLabel(title, box));
-    layout->addWidget(content, 1);
-    return box;
-}
+constexpr int kDestroyTab = 1;
 
-QScrollArea* Scrolled(HeapPictureWidget* picture, QWidget* parent) {
-    auto* area = new QScrollArea(parent);
-    area->setWidget(picture);
-    area->setBackgroundRole(QPalette::Base);
-    return area;
+// What the user pressed, as the control says it: a button's caption, or the
+// name a glyph button gives screen readers.
+std::string ControlName(const platform::TControl& control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control.Widget()); button && !button->text().isEmpty())
+        return platform::ToStd(button->text());
+    return platform::ToStd(control.Widget()->accessibleName());
 }
 
 }  // namespace
@@ -119,61 +46,50 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     // The main window keeps the keyboard, and closing it alone ends the program.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
+    model_.StopWatching();  // until shown
 
     counts_ = new QLabel(this);
     counts_->setObjectName("heapCounts");
     pointers_ = new QLabel(this);
     pointers_->setObjectName("heapPointers");
 
-    picture_ = new HeapPictureWidget;
-    picture_->setObjectName("heapPicture");
-    tabs_ = new QTabWidget(this);
-    pictureArea_ = Scrolled(picture_, tabs_);
-    tabs_->addTab(pictureArea_, QStringLiteral("Struktura"));
+    tabs_ = new QTabWidget;
+    tabs_->setObjectName("heapTabs");
+    operation_ = new ReplayPanel(QStringLiteral("heapPicture"));
+    tabs_->addTab(operation_, QStringLiteral("Struktura"));
+    destroyPage_ = new QWidget;
+    destroyText_ = new QLabel(destroyPage_);
+    destroyText_->setObjectName("heapDisposal");
+    destroyText_->setWordWrap(true);
+    destroyText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    destroyText_->setText(QStringLiteral("Zatím nic nebylo zrušeno."));
+    destroy_ = new ReplayPanel(QStringLiteral("heapDisposalPicture"), destroyPage_);
+    auto* destroyLayout = new QVBoxLayout(destroyPage_);
+    destroyLayout->setContentsMargins(0, 4, 0, 0);
+    destroyLayout->addWidget(destroyText_);
+    destroyLayout->addWidget(destroy_, 1);
+    tabs_->addTab(destroyPage_, QStringLiteral("Zrušený strom"));
+    tabs_->setTabVisible(kDestroyTab, false);
 
-    disposalPage_ = new QWidget(tabs_);
-    disposalText_ = new QLabel(disposalPage_);
-    disposalText_->setObjectName("heapDisposal");
-    disposalText_->setWordWrap(true);
-    disposalText_->setText(QStringLiteral("Strom zatím nebyl zrušen."));
-    disposalPicture_ = new HeapPictureWidget;
-    disposalPicture_->setObjectName("heapDisposalPicture");
-    disposalArea_ = Scrolled(disposalPicture_, disposalPage_);
-    auto* disposalLayout = new QVBoxLayout(disposalPage_);
-    disposalLayout->addWidget(disposalText_);
-    disposalLayout->addWidget(disposalArea_, 1);
-    tabs_->addTab(disposalPage_, QStringLiteral("Zrušený strom"));
-    tabs_->setTabVisible(1, false);
-
-    tableModel_ = new HeapTableModel(this);
-    table_ = new QTableView;
+    table_ = new RecordsTableWidget;
     table_->setObjectName("heapTable");
-    table_->setModel(tableModel_);
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(18);
-    table_->horizontalHeader()->setDefaultSectionSize(56);
-    table_->horizontalHeader()->setMinimumSectionSize(40);
-    table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setSelectionMode(QAbstractItemView::NoSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-
     log_ = new QPlainTextEdit;
     log_->setObjectName("heapLog");
+    log_->setAccessibleName(QStringLiteral("Události"));
     log_->setReadOnly(true);
     log_->setMaximumBlockCount(10000);
-    if (frame::RecordHeap::AllocationCount() > 0)
-        log_->appendPlainText(QStringLiteral("(Události se zapisují od otevření haldy.)"));
+    lowerTabs_ = new QTabWidget;
+    lowerTabs_->setObjectName("heapLowerTabs");
+    lowerTabs_->addTab(table_, QStringLiteral("Záznamy na haldě"));
+    lowerTabs_->addTab(log_, QStringLiteral("Události"));
 
-    auto* lower = new QSplitter(Qt::Horizontal);
-    lower->addWidget(Titled(QStringLiteral("Záznamy na haldě"), table_, lower));
-    lower->addWidget(Titled(QStringLiteral("Události"), log_, lower));
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(tabs_);
-    split->addWidget(lower);
+    split->addWidget(lowerTabs_);
     split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
-    split->setSizes({290, 190});
+    split->setStretchFactor(1, 1);
+    split->setSizes({480, 170});
+    split->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(counts_);
@@ -184,11 +100,17 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     auto* toggle = new QShortcut(QKeySequence(Qt::Key_F2), this);
     QObject::connect(toggle, &QShortcut::activated, this, [this] { Toggle(); });
 
-    // Whatever handler allocated or freed, the view catches up once it is done.
+    // A handler reached without a button (the benchmarks do this) is caught
+    // up with once the event loop runs again.
     model_.SetOnEvent([this] {
         if (dirty_) return;
         dirty_ = true;
-        QMetaObject::invokeMethod(this, [this] { if (dirty_) Refresh(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (dirty_) Refresh();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -199,7 +121,9 @@ void HeapViewWindow::Toggle() {
         hide();
         return;
     }
-    Refresh();
+    model_.StartWatching();
+    if (frame::RecordHeap::AllocationCount() > 0 && log_->document()->isEmpty())
+        log_->appendPlainText(QStringLiteral("(Události se zapisují, jen když je halda otevřená.)"));
     UpdateWidgets();
     PlaceFirstTime();
     // Not every platform honours showing without activation; the main window
@@ -209,10 +133,32 @@ void HeapViewWindow::Toggle() {
     if (mainActive) mainWindow_->activateWindow();
 }
 
+// Hidden, the view records nothing: no observer is told of anything.
+void HeapViewWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (model_.Watching()) {
+        model_.StopWatching();
+        log_->appendPlainText(QStringLiteral("(Halda skryta: události se nezapisují.)"));
+        logShown_ = model_.EventsSeen();
+    }
+}
+
+void HeapViewWindow::BeginOperation(std::string name) {
+    if (model_.Watching()) model_.BeginOperation(std::move(name));
+}
+
+void HeapViewWindow::EndOperation() {
+    if (!model_.Watching()) return;
+    dirty_ = false;
+    model_.EndOperation();
+    UpdateWidgets();
+}
+
 void HeapViewWindow::Refresh() {
     dirty_ = false;
+    if (!model_.Watching()) return;
     model_.Refresh();
-    if (isVisible()) UpdateWidgets();
+    UpdateWidgets();
 }
 
 void HeapViewWindow::UpdateWidgets() {
@@ -224,32 +170,37 @@ void HeapViewWindow::UpdateWidgets() {
     const std::string pointers = PointerSummary(snapshot);
     pointers_->setText(platform::ToQt(pointers.empty() ? std::string() : "Ukazatele okna: " + pointers));
 
-    tableModel_->Reset(snapshot);
-    table_->horizontalHeader()->resizeSection(0, 84);  // the longest type name
-    if (const int row = tableModel_->CursorRow(); row >= 0) table_->scrollTo(tableModel_->index(row, 0));
+    table_->SetSnapshot(snapshot);
+    const auto operation = model_.LastOperation();
+    if (!operation)
+        operation_->ShowSnapshot(snapshot);
+    else if (operation != shownOperation_)
+        operation_->Show(operation, operation->Size() - 1);
+    shownOperation_ = operation;
 
-    picture_->SetPicture(LayOutHeap(snapshot), snapshot);
-    if (const HeapBox* cursor = picture_->Picture().CursorBox())
-        pictureArea_->ensureVisible(cursor->Rect.CentreX(), cursor->Rect.Y + cursor->Rect.Height / 2,
-                                    cursor->Rect.Width * 2, cursor->Rect.Height * 2);
-
-    UpdateDisposal();
+    UpdateDestroy();
     AppendLog();
 }
 
-void HeapViewWindow::UpdateDisposal() {
-    tabs_->setTabVisible(1, model_.Snapshot().Shape == HeapShape::Tree);
-    const auto& disposal = model_.LastDisposal();
-    if (!disposal || disposal->FreedOrder.front() == disposalShown_) return;
-    disposalShown_ = disposal->FreedOrder.front();
-    disposalText_->setText(platform::ToQt(DisposalLine(*disposal)));
-    disposalPicture_->SetPicture(LayOutHeap(disposal->Tree, disposal->Order), disposal->Tree);
+// After a destroy the view turns to what was freed, at its first frame: the
+// whole structure, each record numbered in the order it went.
+void HeapViewWindow::UpdateDestroy() {
+    const auto destroyed = model_.LastDestroy();
+    const bool tree = model_.Snapshot().Shape == HeapShape::Tree;
+    tabs_->setTabText(kDestroyTab, tree ? QStringLiteral("Zrušený strom") : QStringLiteral("Zrušený seznam"));
+    tabs_->setTabVisible(kDestroyTab, tree || destroyed);
+    if (!destroyed || destroyed == shownDestroy_) return;
+    shownDestroy_ = destroyed;
+    destroyText_->setText(platform::ToQt(destroyed->FreeOrderText()));
+    destroy_->Show(destroyed, 0);
+    if (destroyed == model_.LastOperation()) tabs_->setCurrentIndex(kDestroyTab);
 }
 
 // Only the events since the last time are added, in one go.
 void HeapViewWindow::AppendLog() {
     const auto& log = model_.Log();
-    const std::size_t fresh = static_cast<std::size_t>(std::min<std::uint64_t>(model_.EventsSeen() - logShown_, log.size()));
+    const std::size_t fresh =
+        static_cast<std::size_t>(std::min<std::uint64_t>(model_.EventsSeen() - logShown_, log.size()));
     QStringList lines;
     for (std::size_t i = log.size() - fresh; i < log.size(); ++i) lines << platform::ToQt(LogLine(log[i]));
     logShown_ = model_.EventsSeen();
@@ -274,13 +225,18 @@ void HeapViewWindow::PlaceFirstTime() {
 HeapViewAttachment::HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe)
     : QObject(form.Widget()), form_(form), describe_(std::move(describe)) {
     form.AddShortcut("F2", [this] { Toggle(); });
-    form.AddHandlerHooks({{}, [this](const platform::TControl&) {
-                              if (view_) view_->Refresh();
+    form.AddHandlerHooks({[this](const platform::TControl& source) {
+                              if (Recording()) view_->BeginOperation(ControlName(source));
+                          },
+                          [this](const platform::TControl&) {
+                              if (Recording()) view_->EndOperation();
                           }});
     form.Widget()->installEventFilter(this);
 }
 
 HeapViewAttachment::~HeapViewAttachment() = default;
+
+bool HeapViewAttachment::Recording() const { return view_ && view_->isVisible(); }
 
 void HeapViewAttachment::Toggle() {
     if (!view_) {

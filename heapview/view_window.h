@@ -1,7 +1,9 @@
 // The heap view: a second window, opened and hidden by F2, that shows the
-// records behind the main window's structure, a drawing of them, the log of
-// every allocation and free, and how the last tree was freed. It exists only
-// once the user first asks for it.
+// records behind the main window's structure and what the last operation did
+// to them, step by step; the last destroyed structure with the order its
+// records were freed in; the table of records; and the log of every
+// allocation, free and value written. It exists only once the user first asks
+// for it, and records only while it is shown.
 #pragma once
 
 #include <QWidget>
@@ -12,18 +14,15 @@
 
 #include "heapview/model.h"
 #include "platform/form.h"
-#include "platform/geometry.h"
 
 class QLabel;
 class QPlainTextEdit;
-class QScrollArea;
 class QTabWidget;
-class QTableView;
 
 namespace heapview {
 
-class HeapPictureWidget;
-class HeapTableModel;
+class RecordsTableWidget;
+class ReplayPanel;
 
 class HeapViewWindow : public QWidget {
 public:
@@ -32,14 +31,22 @@ public:
 
     // Shows the view beside the main window, or hides it.
     void Toggle();
-    // After a handler: reads the structure again and, while shown, redraws.
+    // Around each handler of the main window, while the view is shown.
+    void BeginOperation(std::string name);
+    void EndOperation();
+    // Catches up with changes made outside a handler.
     void Refresh();
 
     const HeapModel& Model() const { return model_; }
+    ReplayPanel* OperationPanel() const { return operation_; }
+    ReplayPanel* DestroyPanel() const { return destroy_; }
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void UpdateWidgets();
-    void UpdateDisposal();
+    void UpdateDestroy();
     void AppendLog();
     void PlaceFirstTime();
 
@@ -48,25 +55,24 @@ private:
     bool placed_ = false;
     bool dirty_ = false;
     std::uint64_t logShown_ = 0;
-    RecordId disposalShown_ = kNilId;
+    std::shared_ptr<const Replay> shownOperation_;
+    std::shared_ptr<const Replay> shownDestroy_;
 
     QLabel* counts_;
     QLabel* pointers_;
     QTabWidget* tabs_;
-    QScrollArea* pictureArea_;
-    HeapPictureWidget* picture_;
-    QWidget* disposalPage_;
-    QLabel* disposalText_;
-    QScrollArea* disposalArea_;
-    HeapPictureWidget* disposalPicture_;
-    QTableView* table_;
-    HeapTableModel* tableModel_;
+    ReplayPanel* operation_;
+    QWidget* destroyPage_;
+    QLabel* destroyText_;
+    ReplayPanel* destroy_;
+    QTabWidget* lowerTabs_;
+    RecordsTableWidget* table_;
     QPlainTextEdit* log_;
 };
 
 // Gives a form its heap view: F2 in the form (or in the view) shows it beside
-// the form, made on first use, or hides it; after every handler of the form it
-// catches up; closing the form hides it. Owned by the form's window.
+// the form, made on first use, or hides it; each handler of the form runs as
+// one recorded operation; closing the form hides it. Owned by the form's window.
 class HeapViewAttachment : public QObject {
 public:
     HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe);
@@ -80,6 +86,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool Recording() const;
+
     platform::TForm& form_;
     HeapModel::Describer describe_;
     std::unique_ptr<HeapViewWindow> view_;

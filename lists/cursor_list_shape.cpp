@@ -2,13 +2,16 @@
 
 namespace lists {
 
+void ReadFields(const TDListNode& node, heapview::RecordFields& out) {
+    out.Link("Prev", node.Prev).Holds(node.Value).Link("Next", node.Next);
+}
+
 void DescribeCursorList(const TDListNode* Current, heapview::HeapSnapshot& out) {
     out.Shape = heapview::HeapShape::Row;
-    out.ReadValues<TDListNode>();
+    out.Read<TDListNode>();
     const TDListNode* first = Current;
     while (first && first->Prev) first = first->Prev;
-    for (const TDListNode* node = first; node; node = node->Next)
-        out.Add(node).Link("Prev", node->Prev).Link("Next", node->Next);
+    for (const TDListNode* node = first; node; node = node->Next) out.Add(node);
     out.Point("Current", Current, true);
 }
 

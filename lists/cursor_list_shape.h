@@ -7,6 +7,8 @@
 
 namespace lists {
 
+void ReadFields(const TDListNode& node, heapview::RecordFields& out);
+
 void DescribeCursorList(const TDListNode* Current, heapview::HeapSnapshot& out);
 
 }  // namespace lists

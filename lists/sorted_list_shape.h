@@ -7,6 +7,8 @@
 
 namespace lists {
 
+void ReadFields(const TSListNode& node, heapview::RecordFields& out);
+
 void DescribeSortedList(const TSListNode* Head, const TSListNode* Current, heapview::HeapSnapshot& out);
 
 }  // namespace lists

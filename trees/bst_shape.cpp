@@ -4,18 +4,20 @@
 #include <utility>
 #include <vector>
 
-#include "trees/tree_disposal.h"
-
 namespace trees {
+
+void ReadFields(const TBSTNode& node, heapview::RecordFields& out) {
+    out.Link("Left", node.Left).Holds(node.Value).Link("Right", node.Right);
+}
+
+void ReadFields(const TWorkCell& cell, heapview::RecordFields& out) { out.Link("Node", cell.Node).Link("Next", cell.Next); }
 
 // In order without recursion: equal values make long right paths, and the
 // view must not be the thing that runs out of stack.
 void DescribeTree(const TBSTNode* Root, const TBSTNode* Current, heapview::HeapSnapshot& out) {
     out.Shape = heapview::HeapShape::Tree;
-    out.ReadValues<TBSTNode>();
-    out.ReadWith(TWorkCell::TypeName, [](const void* record) {
-        return "uzel " + heapview::IdText(heapview::IdOf(static_cast<const TWorkCell*>(record)->Node));
-    });
+    out.Read<TBSTNode>();
+    out.ReadHelper<TWorkCell>();
     std::vector<std::pair<const TBSTNode*, int>> path;
     const TBSTNode* node = Root;
     int level = 0;
@@ -23,7 +25,7 @@ void DescribeTree(const TBSTNode* Root, const TBSTNode* Current, heapview::HeapS
         for (; node; node = node->Left) path.emplace_back(node, level++);
         const auto [next, depth] = path.back();
         path.pop_back();
-        out.Add(next, depth).Link("Left", next->Left).Link("Right", next->Right);
+        out.Add(next, depth);
         node = next->Right;
         level = depth + 1;
     }

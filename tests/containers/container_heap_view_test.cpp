@@ -95,7 +95,7 @@ TEST(ContainerHeapView, MarksTopOfTheStackAndBothEndsOfTheQueue) {
         EXPECT_EQ(view.Column(2), (Lines{"9", "5"}));
         EXPECT_EQ(view.Column(4), (Lines{"Top", ""}));
         EXPECT_EQ(view.Picture().Boxes.size(), 2u);
-        EXPECT_GT(view.Picture().Boxes[1].Rect.Y, view.Picture().Boxes[0].Rect.Y);  // a column
+        EXPECT_EQ(view.Picture().Shape, heapview::HeapShape::Column);
     }
     {
         OpenWindow<fronta::TForm1> form;

@@ -157,7 +157,9 @@ TEST(HeapLayout, TreeGivesEachRecordItsOwnColumnAndEachLevelItsBand) {
     AddRecord(s, 50, {{"Left", 30}, {"Right", 70}}, 0);
     AddRecord(s, 70, {{"Left", 0}, {"Right", 0}}, 1);
     s.Pointers = {{"Root", 50, false}, {"Current", 30, true}};
-    const HeapPicture picture = heapview::LayOutHeap(s, {5, 3, 4, 1, 2});
+    const int numbers[] = {5, 3, 4, 1, 2};  // a free order
+    for (std::size_t i = 0; i < 5; ++i) s.Records[i].Number = numbers[i];
+    const HeapPicture picture = heapview::LayOutHeap(s);
     ASSERT_EQ(picture.Boxes.size(), 5u);
     for (std::size_t i = 1; i < 5; ++i) EXPECT_GT(picture.Boxes[i].Rect.X, picture.Boxes[i - 1].Rect.Right());
     EXPECT_EQ(picture.Boxes[3].Rect.Y, heapview::kHeapMargin);  // the root on top
@@ -182,6 +184,89 @@ TEST(HeapLayout, TreeGivesEachRecordItsOwnColumnAndEachLevelItsBand) {
                                r.Bottom() <= tag.Rect.Y;
             EXPECT_TRUE(apart);
         }
+}
+
+// Given the area it is shown in, a long row wraps into lines so that it fits
+// at a larger scale; links to the next line turn along the gap between lines.
+TEST(HeapLayout, ARowWrapsToFitItsAreaAndItsArrowsTurnBetweenLines) {
+    const HeapSnapshot s = DoublyLinkedRow(30, 1);
+    const HeapPicture oneLine = heapview::LayOutHeap(s);
+    heapview::HeapLayoutLimits limits;
+    limits.AreaWidth = 860;
+    limits.AreaHeight = 330;
+    const HeapPicture wrapped = heapview::LayOutHeap(s, limits);
+    ASSERT_EQ(wrapped.Boxes.size(), 30u);
+    const double before = heapview::FitScale(oneLine, 860, 330), after = heapview::FitScale(wrapped, 860, 330);
+    EXPECT_GT(after, 2 * before);
+    EXPECT_GE(after, 0.6) << "30 records must stay readable";
+
+    // Reading order stays: left to right, then the next line below.
+    int lines = 1;
+    for (std::size_t i = 1; i < wrapped.Boxes.size(); ++i) {
+        const HeapRect& a = wrapped.Boxes[i - 1].Rect;
+        const HeapRect& b = wrapped.Boxes[i].Rect;
+        if (b.Y == a.Y) {
+            EXPECT_GT(b.X, a.Right());
+        } else {
+            EXPECT_GT(b.Y, a.Bottom());
+            ++lines;
+        }
+    }
+    EXPECT_GT(lines, 1);
+
+    // A Next from the end of a line to the start of the next goes round, not across.
+    for (const HeapArrow& arrow : wrapped.Arrows) {
+        if (arrow.Via.empty()) {
+            EXPECT_EQ(arrow.Y1, arrow.Y2);
+            continue;
+        }
+        ASSERT_EQ(arrow.Via.size(), 4u);
+        EXPECT_EQ(arrow.Via[1].Y, arrow.Via[2].Y);  // one run along the gap between lines
+    }
+    for (const heapview::HeapTag& tag : wrapped.Tags) EXPECT_GE(tag.Rect.Y, 0);
+}
+
+// During a replay: freed records stay as ghosts, links to them dashed, and the
+// work cells of a stack stand in a column right of the structure, top first.
+TEST(HeapLayout, GhostsAndWorkCellsOfAReplay) {
+    HeapSnapshot s;
+    s.Shape = HeapShape::Tree;
+    AddRecord(s, 30, {{"Left", 0}, {"Right", 0}}, 1);
+    AddRecord(s, 50, {{"Left", 30}, {"Right", 70}}, 0);
+    AddRecord(s, 70, {{"Left", 0}, {"Right", 0}}, 1);
+    s.Records[1].State = heapview::RecordState::Freed;
+    s.Records[0].State = heapview::RecordState::Live;
+    s.Memory = frame::WorkMemory::CellStack;
+    for (RecordId id : {91, 92}) {
+        heapview::HeapRecord& cell = s.Helpers.emplace_back();
+        cell.Type = "TCell";
+        cell.Id = id;
+        cell.HasValue = false;
+        cell.Links[cell.LinkCount++] = {"Node", id == 91 ? 70u : 30u};
+        cell.Links[cell.LinkCount++] = {"Next", id == 91 ? 92u : 0u};
+    }
+    s.Pointers = {{"Top", 91, false, true}};
+    const HeapPicture picture = heapview::LayOutHeap(s);
+    ASSERT_EQ(picture.Boxes.size(), 5u);
+    EXPECT_TRUE(picture.Boxes[1].Ghost);
+    EXPECT_FALSE(picture.Boxes[0].Ghost);
+    EXPECT_TRUE(picture.Arrows.empty() ||
+                std::none_of(picture.Arrows.begin(), picture.Arrows.end(), [&](const HeapArrow& a) {
+                    return a.Y1 == picture.Boxes[1].Rect.Bottom();  // a ghost's own links are not drawn
+                }));
+    const heapview::HeapBox& top = picture.Boxes[3];
+    const heapview::HeapBox& below = picture.Boxes[4];
+    EXPECT_EQ(top.Kind, heapview::BoxKind::Helper);
+    EXPECT_EQ(top.Record, 0u);
+    EXPECT_GT(top.Rect.X, picture.Boxes[2].Rect.Right());
+    EXPECT_EQ(below.Rect.X, top.Rect.X);
+    EXPECT_GT(below.Rect.Y, top.Rect.Bottom());
+    ASSERT_EQ(picture.Captions.size(), 1u);
+    EXPECT_EQ(picture.Captions[0].Text, "Zásobník buněk (vrchol nahoře)");
+    ASSERT_EQ(picture.Tags.size(), 1u);
+    EXPECT_EQ(picture.Tags[0].Lines, (std::vector<std::string_view>{"Top"}));
+    EXPECT_EQ(picture.Tags[0].Local, (std::vector<bool>{true}));
+    EXPECT_GE(picture.Width, below.Rect.Right());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The heap view's model on small record structures of its own: the event log
-// and the values it can read, the counters, and what it notes when a handler
-// frees a tree.
+// and the values it can read, the counters, what it keeps while not watching,
+// and each operation recorded frame by frame for its replay.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,13 +8,15 @@
 #include <vector>
 
 #include "frame/record_heap.h"
+#include "frame/step_trace.h"
 #include "heapview/model.h"
 
 namespace {
 
 using heapview::HeapModel;
 using heapview::HeapSnapshot;
-using frame::RecordHeap;
+using heapview::Replay;
+using heapview::ReplayFrame;
 using Lines = std::vector<std::string>;
 
 struct TItem {
@@ -22,6 +24,7 @@ struct TItem {
     std::int32_t Value;
     TItem* Next;
 };
+void ReadFields(const TItem& item, heapview::RecordFields& out) { out.Holds(item.Value).Link("Next", item.Next); }
 
 struct TNoReader {
     static constexpr std::string_view TypeName = "TNoReader";
@@ -34,17 +37,67 @@ Lines LogLines(const HeapModel& model) {
     return lines;
 }
 
-std::string Id(const void* record) { return "#" + std::to_string(frame::RecordSerial(static_cast<const TItem*>(record))); }
+std::string Id(const TItem* item) { return "#" + std::to_string(frame::RecordSerial(item)); }
 
-// A chain of TItem records drawn as a row.
+// A chain of TItem records drawn as a row, with operations that report steps.
+inline constexpr std::string_view kPushLines[] = {"N := nový TItem", "N.Next := First", "First := N"};
+inline constexpr frame::Listing kPush{"Push(v)", kPushLines};
+inline constexpr frame::StepPoint PushNew{&kPush, 1, "Nový {N} s hodnotou {0}."};
+inline constexpr frame::StepPoint PushLink{&kPush, 2, "{N} ukazuje na {First}."};
+inline constexpr frame::StepPoint PushFirst{&kPush, 3, "First je {First}."};
+inline constexpr std::string_view kFreeLines[] = {"dokud First ≠ nil:  uvolni"};
+inline constexpr frame::Listing kFreeAll{"FreeAll", kFreeLines, frame::WorkMemory::None, true};
+inline constexpr frame::StepPoint FreeOne{&kFreeAll, 1, "Uvolňuji {First}."};
+
 struct Chain {
     TItem* First = nullptr;
+
     void Describe(HeapSnapshot& out) const {
-        out.ReadValues<TItem>();
-        for (const TItem* item = First; item; item = item->Next) out.Add(item).Link("Next", item->Next);
-        out.Point("First", First);
+        out.Read<TItem>();
+        for (const TItem* item = First; item; item = item->Next) out.Add(item);
+        out.Point("First", First, true);
+    }
+    void Push(std::int32_t v) {
+        TItem* N = frame::NewRecord<TItem>();
+        N->Value = v;
+        frame::Step(PushNew, {{"First", First}, {"N", N}}, {v});
+        N->Next = First;
+        frame::Step(PushLink, {{"First", First}, {"N", N}});
+        First = N;
+        frame::Step(PushFirst, {{"First", First}, {"N", N}});
+    }
+    void FreeAll() {
+        while (First) {
+            TItem* next = First->Next;
+            frame::Step(FreeOne, {{"First", First}});
+            frame::FreeRecord(First);
+            First = next;
+        }
+    }
+    ~Chain() {
+        while (First) {
+            TItem* next = First->Next;
+            frame::FreeRecord(First);
+            First = next;
+        }
     }
 };
+
+std::vector<ReplayFrame::Kind> Kinds(const Replay& replay) {
+    std::vector<ReplayFrame::Kind> kinds;
+    for (const ReplayFrame& frame : replay.Frames) kinds.push_back(frame.What);
+    return kinds;
+}
+
+// The values of the structure's records as frame i shows them, ghosts in brackets.
+Lines Drawn(const Replay& replay, std::size_t i) {
+    Lines drawn;
+    for (const heapview::HeapRecord& record : replay.At(i).Records) {
+        const std::string value = std::to_string(record.Value);
+        drawn.push_back(record.State == heapview::RecordState::Freed ? "(" + value + ")" : value);
+    }
+    return drawn;
+}
 
 TEST(HeapModel, LogsEveryAllocationAndFreeWithTheValueOnceItIsKnown) {
     Chain chain;
@@ -116,161 +169,222 @@ TEST(HeapModel, CountersFollowTheRecordHeap) {
     frame::FreeRecord(b);
 }
 
-TEST(HeapModel, StopsWatchingWhenDestroyed) {
-    auto model = std::make_unique<HeapModel>(nullptr);
+// Not watching, the model is told of nothing: no log, no steps, no cost.
+TEST(HeapModel, KeepsNothingWhileNotWatchingAndStopsWhenDestroyed) {
+    Chain chain;
+    auto model = std::make_unique<HeapModel>([&](HeapSnapshot& out) { chain.Describe(out); });
+    model->StopWatching();
+    EXPECT_EQ(frame::detail::stepObserver, nullptr);
+    chain.Push(5);
+    EXPECT_EQ(model->EventsSeen(), 0u);
+    EXPECT_EQ(model->LastOperation(), nullptr);
+
+    model->StartWatching();  // reads the structure afresh
+    ASSERT_EQ(model->Snapshot().Records.size(), 1u);
+    EXPECT_EQ(model->Snapshot().Records[0].Value, 5);
     model.reset();
-    frame::FreeRecord(frame::NewRecord<TItem>());  // would reach the freed model
+    EXPECT_EQ(frame::detail::stepObserver, nullptr);
+    chain.Push(6);  // would reach the freed model
 }
 
-// A small binary tree of its own, and two ways of freeing it: by recursion,
-// and by a loop over a stack of helper cells.
-struct TNode {
-    static constexpr std::string_view TypeName = "TNode";
-    TNode* Left;
-    std::int32_t Value;
-    TNode* Right;
-};
+TEST(HeapModel, RecordsAnOperationFrameByFrameAsItsStepsAndTheHeapReportThem) {
+    Chain chain;
+    chain.Push(10);
+    HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
+    model.BeginOperation("Vlož");
+    chain.Push(20);
+    model.EndOperation();
 
-struct TCell {
-    static constexpr std::string_view TypeName = "TCell";
-    TNode* Node;
-    TCell* Next;
-};
+    const auto replay = model.LastOperation();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(replay->Operation, "Vlož");
+    using Kind = ReplayFrame::Kind;
+    EXPECT_EQ(Kinds(*replay),
+              (std::vector<Kind>{Kind::Start, Kind::Allocated, Kind::Step, Kind::Step, Kind::Step, Kind::End}));
+    // The allocation stands at the line of the step after it.
+    EXPECT_EQ(replay->Frames[1].Narration, "Alokuji TItem " + Id(chain.First));
+    EXPECT_EQ(replay->Frames[1].Line, 1);
+    EXPECT_EQ(replay->Frames[2].Narration, "Nový " + Id(chain.First) + " s hodnotou 20.");
+    EXPECT_EQ(replay->Frames[3].Narration, Id(chain.First) + " ukazuje na " + Id(chain.First->Next) + ".");
+    EXPECT_EQ(replay->Frames[4].Code, &kPush);
+    EXPECT_EQ(replay->Frames[4].Line, 3);
 
-struct Tree {
-    TNode* Root = nullptr;
+    // The new record is in its final place, but shows only once allocated,
+    // and its link appears at the step that set it.
+    EXPECT_EQ(Drawn(*replay, 0), (Lines{"10"}));
+    EXPECT_EQ(Drawn(*replay, 1), (Lines{"0", "10"}));
+    EXPECT_EQ(replay->At(1).Records[0].State, heapview::RecordState::New);
+    EXPECT_EQ(Drawn(*replay, 2), (Lines{"20", "10"}));
+    EXPECT_EQ(heapview::LinkTarget(replay->At(2).Records[0], "Next"), heapview::kNilId);
+    EXPECT_EQ(heapview::LinkTarget(replay->At(3).Records[0], "Next"), frame::RecordSerial(chain.First->Next));
 
-    void Insert(std::int32_t v) {
-        TNode* node = frame::NewRecord<TNode>();
-        node->Value = v;
-        TNode** place = &Root;
-        while (*place) place = v < (*place)->Value ? &(*place)->Left : &(*place)->Right;
-        *place = node;
-    }
-    static void InOrder(const TNode* node, int level, HeapSnapshot& out) {
-        if (!node) return;
-        InOrder(node->Left, level + 1, out);
-        out.Add(node, level).Link("Left", node->Left).Link("Right", node->Right);
-        InOrder(node->Right, level + 1, out);
-    }
-    void Describe(HeapSnapshot& out) const {
-        out.Shape = heapview::HeapShape::Tree;
-        out.ReadValues<TNode>();
-        InOrder(Root, 0, out);
-        out.Point("Root", Root, true);
-    }
-};
-
-void FreePostOrder(TNode* node) {
-    if (!node) return;
-    FreePostOrder(node->Left);
-    FreePostOrder(node->Right);
-    frame::FreeRecord(node);
+    // Local pointers are marked as the operation's own; the window's First
+    // keeps the old record until the step that moves it.
+    const auto& pointers = replay->Frames[3].Pointers;
+    ASSERT_EQ(pointers.size(), 2u);
+    EXPECT_EQ(pointers[0].Name, "First");
+    EXPECT_FALSE(pointers[0].Local);
+    EXPECT_EQ(pointers[0].Target, frame::RecordSerial(chain.First->Next));
+    EXPECT_EQ(pointers[1].Name, "N");
+    EXPECT_TRUE(pointers[1].Local);
+    EXPECT_EQ(replay->At(4).Pointers[0].Target, frame::RecordSerial(chain.First));
+    EXPECT_EQ(replay->StepText(2), "Krok 3 z 6");
 }
 
-void FreeByCells(TNode* root) {
-    TCell* top = nullptr;
-    auto push = [&](TNode* node) {
-        TCell* cell = frame::NewRecord<TCell>();
-        cell->Node = node;
-        cell->Next = top;
-        top = cell;
-    };
-    if (root) push(root);
-    while (top) {
-        TCell* cell = top;
-        TNode* node = cell->Node;
-        top = cell->Next;
-        frame::FreeRecord(cell);
-        if (node->Left) push(node->Left);
-        if (node->Right) push(node->Right);
-        frame::FreeRecord(node);
-    }
-}
-
-TEST(HeapModel, NotesTheOrderInWhichAHandlerFreedTheTree) {
-    struct Case {
-        const char* Name;
-        void (*Free)(TNode*);
-        std::vector<std::int32_t> FreedValues;
-        std::vector<int> OrderInOrder;  // numbers on 20, 30, 40, 50, 70
-        int PeakHelpers;
-        std::string Line;
-    };
-    const Case cases[] = {
-        {"recursion", &FreePostOrder, {20, 40, 30, 70, 50}, {1, 3, 2, 5, 4}, 0,
-         "Uvolněno uzlů: 5, v pořadí 20, 40, 30, 70, 50. Nejhlubší rekurze: 3."},
-        {"cells", &FreeByCells, {50, 70, 30, 40, 20}, {5, 3, 4, 1, 2}, 2,
-         "Uvolněno uzlů: 5, v pořadí 50, 70, 30, 40, 20. Nejvíc pomocných záznamů TCell naráz: 2."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Tree tree;
-        HeapModel model([&](HeapSnapshot& out) { tree.Describe(out); });
-        for (int v : {50, 30, 70, 20, 40}) tree.Insert(v);
-        model.Refresh();
-        EXPECT_FALSE(model.LastDisposal().has_value());  // inserting frees nothing
-
-        c.Free(tree.Root);
-        tree.Root = nullptr;
-        model.Refresh();
-        ASSERT_TRUE(model.LastDisposal().has_value());
-        const heapview::TreeDisposal& disposal = *model.LastDisposal();
-        std::vector<std::int32_t> values;
-        for (heapview::RecordId id : disposal.FreedOrder)
-            for (const heapview::HeapRecord& record : disposal.Tree.Records)
-                if (record.Id == id) values.push_back(record.Value);
-        EXPECT_EQ(values, c.FreedValues);
-        EXPECT_EQ(disposal.Order, c.OrderInOrder);
-        EXPECT_EQ(disposal.PeakHelpers, c.PeakHelpers);
-        EXPECT_EQ(disposal.Height, 3);
-        EXPECT_TRUE(disposal.Tree.Pointers.empty());
-        EXPECT_EQ(heapview::DisposalLine(disposal), c.Line);
-        EXPECT_TRUE(model.Snapshot().Records.empty());
-
-        // A later tree that is only grown leaves the note as it was.
-        tree.Insert(60);
-        model.Refresh();
-        EXPECT_EQ(model.LastDisposal()->FreedOrder.size(), 5u);
-        FreePostOrder(tree.Root);
-    }
-}
-
-TEST(HeapModel, FreeingFromARowIsNoTreeDisposal) {
+// However the frames went, the last one shows the structure as the describer
+// reads it after the operation.
+TEST(HeapModel, TheLastFrameIsTheStructureAsItIsAfterwards) {
     Chain chain;
     HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
-    chain.First = frame::NewRecord<TItem>();
-    model.Refresh();
-    frame::FreeRecord(chain.First);
-    chain.First = nullptr;
-    model.Refresh();
-    EXPECT_FALSE(model.LastDisposal().has_value());
+    for (int v : {3, 1, 4, 1, 5}) {
+        model.BeginOperation({});
+        chain.Push(v);
+        model.EndOperation();
+        const auto replay = model.LastOperation();
+        const HeapSnapshot last = replay->At(replay->Size() - 1);
+        ASSERT_EQ(last.Records.size(), model.Snapshot().Records.size());
+        for (std::size_t i = 0; i < last.Records.size(); ++i) {
+            EXPECT_EQ(last.Records[i].Id, model.Snapshot().Records[i].Id);
+            EXPECT_EQ(last.Records[i].Value, model.Snapshot().Records[i].Value);
+            EXPECT_EQ(heapview::LinkTarget(last.Records[i], "Next"),
+                      heapview::LinkTarget(model.Snapshot().Records[i], "Next"));
+        }
+    }
 }
 
-TEST(HeapModel, ALongFreeOrderIsCutInItsLine) {
-    heapview::TreeDisposal disposal;
-    for (std::int32_t v = 1; v <= 25; ++v) {
-        heapview::HeapRecord& record = disposal.Tree.Records.emplace_back();
-        record.Id = 100 + v;
-        record.Value = v;
-        disposal.FreedOrder.push_back(record.Id);
-    }
-    disposal.Height = 25;
-    const std::string line = heapview::DisposalLine(disposal);
-    EXPECT_NE(line.find("v pořadí 1, 2, 3,"), std::string::npos) << line;
-    EXPECT_NE(line.find(", 20, …. Nejhlubší rekurze: 25."), std::string::npos) << line;
-    EXPECT_EQ(line.find(" 21"), std::string::npos) << line;
+TEST(HeapModel, AValueWrittenIntoARecordIsAnEventAndAFrameOfItsOwn) {
+    Chain chain;
+    chain.Push(81);
+    HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
+    model.BeginOperation({});
+    chain.First->Value = 27;
+    frame::Step(PushFirst, {{"First", chain.First}});
+    model.EndOperation();
+
+    const auto replay = model.LastOperation();
+    ASSERT_NE(replay, nullptr);
+    const std::string id = Id(chain.First);
+    ASSERT_GE(replay->Size(), 3u);
+    EXPECT_EQ(replay->Frames[1].What, ReplayFrame::Kind::Written);
+    EXPECT_EQ(replay->Frames[1].Narration, id + ": hodnota 81 → 27");
+    EXPECT_EQ(replay->Frames[1].Marked, frame::RecordSerial(chain.First));
+    EXPECT_TRUE(replay->At(1).Records[0].Marked);
+    EXPECT_EQ(Drawn(*replay, 0), (Lines{"81"}));
+    EXPECT_EQ(Drawn(*replay, 1), (Lines{"27"}));
+    EXPECT_EQ(LogLines(model).back(), std::to_string(model.EventsSeen()) + ". zápis TItem " + id + ": hodnota 81 → 27");
+}
+
+TEST(HeapModel, ADestroyKeepsItsRecordsAsNumberedGhostsAndItsWholeFreeOrder) {
+    Chain chain;
+    for (int v : {30, 20, 10}) chain.Push(v);  // 10, 20, 30 from First
+    const std::vector<heapview::RecordId> ids{frame::RecordSerial(chain.First), frame::RecordSerial(chain.First->Next),
+                                              frame::RecordSerial(chain.First->Next->Next)};
+    HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
+    model.BeginOperation("Zruš");
+    chain.FreeAll();
+    model.EndOperation();
+
+    const auto destroyed = model.LastDestroy();
+    ASSERT_NE(destroyed, nullptr);
+    EXPECT_EQ(destroyed, model.LastOperation());
+    EXPECT_EQ(destroyed->FreeOrder, ids);
+    EXPECT_EQ(destroyed->FreeOrderText(), "Uvolněno uzlů: 3, v pořadí #" + std::to_string(ids[0]) + " (10), #" +
+                                              std::to_string(ids[1]) + " (20), #" + std::to_string(ids[2]) +
+                                              " (30).");
+    // Before: the whole structure, numbered in the order it will go.
+    const HeapSnapshot before = destroyed->At(0);
+    ASSERT_EQ(before.Records.size(), 3u);
+    EXPECT_EQ(before.Records[0].Number, 1);
+    EXPECT_EQ(before.Records[2].Number, 3);
+    EXPECT_EQ(Drawn(*destroyed, 0), (Lines{"10", "20", "30"}));
+    // Records go one at a time and stay where they were, as ghosts.
+    std::size_t firstFree = 0;
+    while (destroyed->Frames[firstFree].What != ReplayFrame::Kind::Freed) ++firstFree;
+    EXPECT_EQ(destroyed->Frames[firstFree].Narration, "Uvolňuji uzel 10 (#" + std::to_string(ids[0]) + ")");
+    EXPECT_EQ(Drawn(*destroyed, firstFree), (Lines{"(10)", "20", "30"}));
+    EXPECT_EQ(Drawn(*destroyed, destroyed->Size() - 1), (Lines{"(10)", "(20)", "(30)"}));
+
+    // A later operation that frees nothing leaves the destroy as it was.
+    model.BeginOperation({});
+    chain.Push(5);
+    model.EndOperation();
+    EXPECT_EQ(model.LastDestroy(), destroyed);
+}
+
+// A pointer that still holds the address of a record freed by this operation
+// points at its ghost; one freed long ago is dangling.
+TEST(HeapModel, PointersToFreedRecordsAreNeverFollowed) {
+    Chain chain;
+    chain.Push(1);
+    TItem* stale = chain.First;
+    const heapview::RecordId staleId = frame::RecordSerial(stale);
+    HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
+    model.BeginOperation({});
+    chain.FreeAll();
+    frame::Step(PushFirst, {{"First", stale}});
+    model.EndOperation();
+    EXPECT_EQ(model.LastOperation()->Frames[model.LastOperation()->Size() - 2].Pointers[0].Target, staleId);
+
+    model.BeginOperation({});
+    frame::Step(PushFirst, {{"First", stale}});
+    model.EndOperation();
+    EXPECT_EQ(model.LastOperation()->Frames[1].Pointers[0].Target, heapview::kDanglingId);
+    EXPECT_EQ(heapview::IdText(heapview::kDanglingId), "uvolněný");
+}
+
+TEST(HeapModel, AnOperationThatDoesNothingLeavesTheLastReplay) {
+    Chain chain;
+    HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
+    model.BeginOperation({});
+    chain.Push(1);
+    model.EndOperation();
+    const auto pushed = model.LastOperation();
+    model.BeginOperation("scroll");
+    model.EndOperation();
+    EXPECT_EQ(model.LastOperation(), pushed);
+}
+
+TEST(HeapModel, ALargeStructureIsRecordedWithoutTheFramesInBetween) {
+    Chain chain;
+    for (std::size_t i = 0; i <= heapview::kMaxReplayRecords; ++i) chain.Push(7);
+    HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
+    model.BeginOperation({});
+    chain.Push(8);
+    model.EndOperation();
+    const auto replay = model.LastOperation();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(Kinds(*replay), (std::vector<ReplayFrame::Kind>{ReplayFrame::Kind::Start, ReplayFrame::Kind::End}));
+    EXPECT_EQ(replay->At(1).Records.size(), heapview::kMaxReplayRecords + 2);
+    EXPECT_EQ(replay->At(1).Records.front().Value, 8);
+}
+
+TEST(Narration, NamesRecordsByPointerAndWritesValues) {
+    const std::vector<heapview::HeapPointer> pointers{{"Current", 12}, {"N", heapview::kNilId, false, true}};
+    EXPECT_EQ(heapview::Narrate("Porovnávám {0} s {1}: jdu doleva na {Current}.", pointers, {42, 57}),
+              "Porovnávám 42 s 57: jdu doleva na #12.");
+    EXPECT_EQ(heapview::Narrate("{N} a {Missing}, {5}", pointers, {}), "nil a nil, ?");
 }
 
 TEST(HeapSnapshot, WritesPointersAndIdsAsTheViewShowsThem) {
     HeapSnapshot snapshot;
-    snapshot.Pointers = {{"Head", 3, false}, {"Current", 3, true}, {"Rear", heapview::kNilId, false}};
+    snapshot.Pointers = {{"Head", 3, false},
+                         {"Current", 3, true},
+                         {"Rear", heapview::kNilId, false},
+                         {"N", heapview::kNilId, false, true},
+                         {"P", 4, false, true}};
     EXPECT_EQ(heapview::PointerNames(snapshot, 3), "Head, Current");
-    EXPECT_EQ(heapview::PointerNames(snapshot, 4), "");
+    EXPECT_EQ(heapview::PointerNames(snapshot, 5), "");
     EXPECT_EQ(heapview::PointerNames(snapshot, heapview::kNilId), "");  // a nil pointer marks no record
-    EXPECT_EQ(heapview::PointerSummary(snapshot), "Head = #3   Current = #3   Rear = nil");
+    // The window's pointers always, nil included; the operation's only where they point.
+    EXPECT_EQ(heapview::PointerSummary(snapshot), "Head = #3   Current = #3   Rear = nil   P = #4");
     EXPECT_EQ(heapview::IdText(heapview::kNilId), "nil");
     EXPECT_EQ(heapview::IdText(12), "#12");
+}
+
+TEST(HeapSnapshot, KnowsTheLinkColumnsOfItsTypesEvenWhenEmpty) {
+    HeapSnapshot snapshot;
+    snapshot.Read<TItem>();
+    EXPECT_EQ(heapview::LinkNames(snapshot), (std::vector<std::string_view>{"Next"}));
 }
 
 }  // namespace

@@ -118,10 +118,9 @@ TEST_F(DuolistHeapView, ClosingTheMainWindowFreesTheListAndTakesTheViewAlong) {
     EXPECT_FALSE(view.View->isVisible());
     EXPECT_FALSE(view.View->testAttribute(Qt::WA_QuitOnClose));  // the view never keeps the program alive
     EXPECT_EQ(frame::RecordHeap::Live("TDListNode"), 0);
-    const auto& log = view.Model().Log();
-    ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(log.back().Kind, frame::HeapEventKind::Freed);
-    EXPECT_EQ(log[log.size() - 2].Kind, frame::HeapEventKind::Freed);
+    // Hidden first, the view records nothing of the frees that end the program.
+    EXPECT_FALSE(view.Model().Watching());
+    EXPECT_EQ(view.Model().Log().back().Kind, heapview::LogKind::Allocated);
 }
 
 // The same clicks on a window without and with the view open leave the same

@@ -26,7 +26,7 @@ Lines LogSince(const HeapModel& model, std::uint64_t from, std::uint64_t base) {
     Lines lines;
     for (const heapview::HeapLogEntry& entry : model.Log()) {
         if (entry.Number <= from) continue;
-        lines.push_back((entry.Kind == frame::HeapEventKind::Allocated ? "+" : "-") + std::string(entry.Type) + " " +
+        lines.push_back((entry.Kind == heapview::LogKind::Allocated ? "+" : entry.Kind == heapview::LogKind::Freed ? "-" : "=") + std::string(entry.Type) + " " +
                         RelativeId(entry.Id, base) + (entry.Detail.empty() ? "" : " " + entry.Detail));
     }
     return lines;
@@ -76,7 +76,8 @@ TEST(CursorListShape, ShowsTheRowTheCursorAndEveryRewiredLink) {
 }
 
 // Insertion by exchange leaves a new record holding an old value, and deletion
-// by copying frees the successor's record rather than the cursor's.
+// by copying frees the successor's record rather than the cursor's; each value
+// written into a record that already held one is in the log ("=").
 TEST(SortedListShape, ShowsWhichRecordsHoldWhichValues) {
     const std::uint64_t base = frame::RecordHeap::AllocationCount();
     lists::TSListNode* Head = nullptr;
@@ -98,7 +99,9 @@ TEST(SortedListShape, ShowsWhichRecordsHoldWhichValues) {
                                             "+TSListNode 1 hodnota 40",
                                             "+TSListNode 2 hodnota 20",
                                             "+TSListNode 3 hodnota 40",
+                                            "=TSListNode 1 hodnota 40 → 30",
                                             "+TSListNode 4 hodnota 30",
+                                            "=TSListNode 1 hodnota 30 → 20",
                                         }));
 
     struct Step {
@@ -111,7 +114,7 @@ TEST(SortedListShape, ShowsWhichRecordsHoldWhichValues) {
         {"delete in the middle copies the successor",
          [](lists::TSListNode*& H, lists::TSListNode*& C) { lists::DeleteAtCursor(H, C); },
          {"2:20 Next=1 [Head]", "1:30 Next=3 [Current]", "3:40 Next=nil"},
-         {"-TSListNode 4 hodnota 30"}},
+         {"=TSListNode 1 hodnota 20 → 30", "-TSListNode 4 hodnota 30"}},
         {"delete at the end steps back from the head",
          [](lists::TSListNode*& H, lists::TSListNode*& C) {
              lists::MoveNext(C);

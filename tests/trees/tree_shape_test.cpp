@@ -51,51 +51,62 @@ TEST(TreeShape, ShowsNodesInOrderByLevelWithRootAndCursor) {
     trees::work_stack::FreeTree(tree.Root);
 }
 
-// Root 50 with left child 30 (children 20 and 40) and right child 70.
-TEST(TreeShape, TheThreeStrategiesFreeOneTreeInTheirOwnOrder) {
+// Root 50 with left child 30 (children 20 and 40) and right child 70, freed
+// by each strategy: the replay numbers each node as it goes, leaves it as a
+// ghost, and shows the memory the strategy uses on the way.
+TEST(TreeShape, TheReplayOfADestroyShowsEachStrategysWork) {
     struct Case {
         const char* Name;
         const trees::DisposalStrategy* Strategy;
-        std::vector<std::int32_t> Freed;
         std::vector<int> Numbers;  // on 20, 30, 40, 50, 70 as drawn
-        int PeakCells;
+        int Peak;
         std::string Summary;
+        std::string FirstHelpers;  // the memory in use at its first frame
     };
     const Case cases[] = {
-        {"bstrec", &trees::RecursiveDisposal, {20, 40, 30, 70, 50}, {1, 3, 2, 5, 4}, 0, "Nejhlubší rekurze: 3."},
-        {"bstpile", &trees::StackDisposal, {50, 70, 30, 40, 20}, {5, 3, 4, 1, 2}, 2,
-         "Nejvíc pomocných záznamů TWorkCell naráz: 2."},
-        {"bstline", &trees::QueueDisposal, {50, 30, 70, 20, 40}, {4, 2, 5, 1, 3}, 3,
-         "Nejvíc pomocných záznamů TWorkCell naráz: 3."},
+        {"bstrec", &trees::RecursiveDisposal, {1, 3, 2, 5, 4}, 3, "Nejhlubší rekurze: 3.",
+         "Otevřená volání od nejvnějšího: FreeTree(#R (50))"},
+        {"bstpile", &trees::StackDisposal, {5, 3, 4, 1, 2}, 2, "Nejvíc buněk TWorkCell naráz: 2.",
+         "Zásobník buněk od vrcholu: #C → uzel #R (50)"},
+        {"bstline", &trees::QueueDisposal, {4, 2, 5, 1, 3}, 3, "Nejvíc buněk TWorkCell naráz: 3.",
+         "Fronta buněk od čela: #C → uzel #R (50)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Tree tree;
         tree.Insert({50, 30, 70, 20, 40});
-        const heapview::RecordId root = heapview::IdOf(tree.Root);
-        const std::uint64_t seen = tree.Model.EventsSeen();
+        const std::string root = std::to_string(heapview::IdOf(tree.Root));
+        const std::uint64_t firstCell = frame::RecordHeap::AllocationCount() + 1;
+        tree.Model.BeginOperation({});
         c.Strategy->FreeTree(tree.Root);
         tree.Root = tree.Current = nullptr;
-        tree.Model.Refresh();
+        tree.Model.EndOperation();
 
-        ASSERT_TRUE(tree.Model.LastDisposal().has_value());
-        const heapview::TreeDisposal& disposal = *tree.Model.LastDisposal();
-        std::vector<std::int32_t> freed;
-        for (heapview::RecordId id : disposal.FreedOrder)
-            for (const heapview::HeapRecord& record : disposal.Tree.Records)
-                if (record.Id == id) freed.push_back(record.Value);
-        EXPECT_EQ(freed, c.Freed);
-        EXPECT_EQ(disposal.Order, c.Numbers);
-        EXPECT_EQ(disposal.PeakHelpers, c.PeakCells);
-        const std::string line = heapview::DisposalLine(disposal);
-        EXPECT_EQ(line.substr(line.size() - c.Summary.size()), c.Summary) << line;
+        const auto replay = tree.Model.LastDestroy();
+        ASSERT_NE(replay, nullptr);
+        std::vector<int> numbers;
+        for (const heapview::HeapRecord& record : replay->At(0).Records) numbers.push_back(record.Number);
+        EXPECT_EQ(numbers, c.Numbers);
+        const std::string text = replay->FreeOrderText();
+        EXPECT_EQ(text.substr(text.size() - c.Summary.size()), c.Summary) << text;
+        EXPECT_EQ(replay->MemoryPeak(replay->Size() - 1), c.Peak);
 
-        // A work cell is logged with the node it held: the first holds the root.
-        for (const heapview::HeapLogEntry& entry : tree.Model.Log())
-            if (entry.Number > seen && entry.Type == trees::TWorkCell::TypeName) {
-                EXPECT_EQ(entry.Detail, "uzel " + heapview::IdText(root));
-                break;
-            }
+        // The first step that uses memory names what it holds.
+        std::size_t first = 0;
+        while (first < replay->Size() &&
+               (replay->MemoryUse(first) == 0 || replay->Frames[first].What != heapview::ReplayFrame::Kind::Step))
+            ++first;
+        ASSERT_LT(first, replay->Size());
+        std::string expected = c.FirstHelpers;
+        expected.replace(expected.find("#R"), 2, "#" + root);
+        if (const auto cell = expected.find("#C"); cell != std::string::npos)
+            expected.replace(cell, 2, "#" + std::to_string(firstCell));
+        EXPECT_EQ(replay->HelpersText(first), expected);
+
+        // At the end every node is a ghost and no memory is in use.
+        for (const heapview::HeapRecord& record : replay->At(replay->Size() - 1).Records)
+            EXPECT_EQ(record.State, heapview::RecordState::Freed);
+        EXPECT_EQ(replay->MemoryUse(replay->Size() - 1), 0);
         EXPECT_EQ(frame::RecordHeap::Live(trees::TWorkCell::TypeName), 0);
     }
 }

@@ -1,0 +1,97 @@
+#include "heapview/records_table_widget.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "platform/qt_text.h"
+
+namespace heapview {
+
+class RecordsTableModel : public QAbstractTableModel {
+public:
+    explicit RecordsTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    void Reset(const HeapSnapshot& snapshot) {
+        beginResetModel();
+        snapshot_ = snapshot;
+        links_ = LinkNames(snapshot_);
+        cursor_ = kNilId;
+        for (const HeapPointer& pointer : snapshot_.Pointers)
+            if (pointer.Cursor) cursor_ = pointer.Target;
+        endResetModel();
+    }
+
+    int CursorRow() const {
+        if (cursor_ == kNilId) return -1;
+        const auto& records = snapshot_.Records;
+        const auto found =
+            std::find_if(records.begin(), records.end(), [&](const HeapRecord& r) { return r.Id == cursor_; });
+        return found == records.end() ? -1 : static_cast<int>(found - records.begin());
+    }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(snapshot_.Records.size());
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(links_.size()) + 4;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        if (section == 0) return QStringLiteral("Typ");
+        if (section == 1) return QStringLiteral("Číslo");
+        if (section == 2) return QStringLiteral("Hodnota");
+        const auto link = static_cast<std::size_t>(section - 3);
+        if (link < links_.size()) return platform::ToQt(links_[link]);
+        return QStringLiteral("Ukazatele");
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const HeapRecord& record = snapshot_.Records[static_cast<std::size_t>(index.row())];
+        if (role == Qt::BackgroundRole)
+            return record.Id == cursor_ ? QVariant(QColor(0xFF, 0xF0, 0x9A)) : QVariant();
+        if (role != Qt::DisplayRole) return {};
+        const int column = index.column();
+        if (column == 0) return platform::ToQt(record.Type);
+        if (column == 1) return platform::ToQt(IdText(record.Id));
+        if (column == 2) return record.HasValue ? QVariant(record.Value) : QVariant();
+        const auto link = static_cast<std::size_t>(column - 3);
+        if (link < links_.size()) return platform::ToQt(IdText(LinkTarget(record, links_[link])));
+        return platform::ToQt(PointerNames(snapshot_, record.Id));
+    }
+
+private:
+    HeapSnapshot snapshot_;
+    std::vector<std::string_view> links_;
+    RecordId cursor_ = kNilId;
+};
+
+RecordsTableWidget::RecordsTableWidget(QWidget* parent) : QTableView(parent), model_(new RecordsTableModel(this)) {
+    setModel(model_);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(18);
+    // Every column as wide as its heading and cells need, the pointers taking the rest.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setStretchLastSection(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAccessibleName(QStringLiteral("Záznamy na haldě"));
+}
+
+// A reset would scroll back to the top and the left; the view keeps its place.
+void RecordsTableWidget::SetSnapshot(const HeapSnapshot& snapshot) {
+    const int down = verticalScrollBar()->value(), across = horizontalScrollBar()->value();
+    model_->Reset(snapshot);
+    verticalScrollBar()->setValue(down);
+    horizontalScrollBar()->setValue(across);
+}
+
+}  // namespace heapview

@@ -1,0 +1,72 @@
+// One recorded operation, replayed: the structure as it stood at each frame,
+// one line of narration, the operation's code with the current line lit, the
+// step counter and the helper memory in use, and a bar to go to the start,
+// step back, play or pause, step forward, go to the end, with a speed
+// control. Keys while the panel has the keyboard: Home, Left, P, Right, End.
+// Without a recording it shows the structure as it is.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstddef>
+#include <memory>
+
+#include "heapview/replay.h"
+#include "heapview/snapshot.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QToolButton;
+
+namespace heapview {
+
+class HeapPictureWidget;
+
+class ReplayPanel : public QWidget {
+public:
+    // The names tell the panel's parts apart in tests and to screen readers.
+    ReplayPanel(const QString& pictureName, QWidget* parent = nullptr);
+
+    // Shows the replay at the given frame.
+    void Show(std::shared_ptr<const Replay> replay, std::size_t frame);
+    // Shows the structure as it is, without a recording to step through.
+    void ShowSnapshot(const HeapSnapshot& snapshot);
+
+    const Replay* Recording() const { return replay_.get(); }
+    std::size_t Frame() const { return frame_; }
+    bool Playing() const { return timer_.isActive(); }
+    HeapPictureWidget* Picture() const { return picture_; }
+
+    void First();
+    void Back();
+    void Forward();
+    void Last();
+    void TogglePlay();
+
+private:
+    void GoTo(std::size_t frame);
+    void UpdateBar();
+
+    std::shared_ptr<const Replay> replay_;
+    std::size_t frame_ = 0;
+    QTimer timer_;
+
+    QLabel* title_;
+    HeapPictureWidget* picture_;
+    QLabel* narration_;
+    QLabel* codeTitle_;
+    QListWidget* code_;
+    QLabel* counter_;
+    QLabel* memory_;
+    QLabel* helpers_;
+    QToolButton* first_;
+    QToolButton* back_;
+    QToolButton* play_;
+    QToolButton* forward_;
+    QToolButton* last_;
+    QComboBox* speed_;
+};
+
+}  // namespace heapview
