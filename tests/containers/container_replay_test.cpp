@@ -1,0 +1,92 @@
+// What the stack and the queue report of their operations, as a replay shows
+// it: every recorded put and take ends where the container is, and the queue's
+// Rear, left behind when the last node goes, is never followed.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "containers/linked_queue.h"
+#include "containers/linked_queue_shape.h"
+#include "containers/linked_stack.h"
+#include "containers/linked_stack_shape.h"
+#include "frame/record_heap.h"
+#include "heapview/model.h"
+#include "tests/support/replay_check.h"
+
+namespace {
+
+using heapview::HeapModel;
+using heapview::HeapSnapshot;
+using heapview::ReplayFrame;
+using testing_support::ReplayEndsAsDescribed;
+
+template <class Op>
+void Recorded(HeapModel& model, Op op) {
+    model.BeginOperation({});
+    op();
+    model.EndOperation();
+    EXPECT_TRUE(ReplayEndsAsDescribed(model));
+}
+
+TEST(ContainerReplay, EveryPutAndTakeEndsWhereTheStackIs) {
+    containers::TStackNode* Top = nullptr;
+    HeapModel model([&](HeapSnapshot& out) { containers::DescribeStack(Top, out); });
+    std::mt19937 random(5);
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        if (random() % 3 != 0)
+            Recorded(model, [&] { containers::Push(Top, 1 + static_cast<int>(random() % 100)); });
+        else
+            Recorded(model, [&] { containers::Pop(Top); });
+    }
+    while (containers::Pop(Top) != 0) {
+    }
+}
+
+TEST(ContainerReplay, EveryPutAndTakeEndsWhereTheQueueIs) {
+    containers::TQueueEnds Queue{};
+    HeapModel model([&](HeapSnapshot& out) { containers::DescribeQueue(Queue, out); });
+    std::mt19937 random(9);
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        if (random() % 3 == 0)
+            Recorded(model, [&] { containers::Enqueue(Queue, 1 + static_cast<int>(random() % 100)); });
+        else
+            Recorded(model, [&] { containers::Dequeue(Queue.Front); });
+    }
+    while (containers::Dequeue(Queue.Front) != 0) {
+    }
+}
+
+// After the last node is taken, Rear still holds its address. The next put
+// reports Rear as it is, and the replay never reads the record it names.
+TEST(ContainerReplay, TheQueuesStaleRearIsShownButNeverFollowed) {
+    containers::TQueueEnds Queue{};
+    containers::Enqueue(Queue, 5);
+    const heapview::RecordId taken = frame::RecordSerial(Queue.Front);
+    HeapModel model([&](HeapSnapshot& out) { containers::DescribeQueue(Queue, out); });
+    model.BeginOperation({});
+    containers::Dequeue(Queue.Front);
+    model.EndOperation();
+    model.BeginOperation({});
+    containers::Enqueue(Queue, 9);
+    model.EndOperation();
+
+    const auto replay = model.LastOperation();
+    const heapview::RecordId added = frame::RecordSerial(Queue.Front);
+    bool saidSo = false;
+    for (const ReplayFrame& frame : replay->Frames) {
+        if (frame.What != ReplayFrame::Kind::Step) continue;
+        saidSo |= frame.Narration.find("Starý Rear se nečte") != std::string::npos;
+        for (const heapview::HeapPointer& pointer : frame.Pointers)
+            if (pointer.Name == "Rear")
+                EXPECT_TRUE(pointer.Target == heapview::kDanglingId || pointer.Target == added)
+                    << "Rear names #" << pointer.Target << "; the record it held, #" << taken << ", is gone";
+    }
+    EXPECT_TRUE(saidSo);
+    containers::Dequeue(Queue.Front);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// What the two lists report of their operations, as a replay shows it: every
+// recorded operation ends where the list is, and the steps that matter to a
+// student say what happens, the exchange of values above all.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frame/record_heap.h"
+#include "heapview/model.h"
+#include "lists/cursor_list.h"
+#include "lists/cursor_list_shape.h"
+#include "lists/sorted_list.h"
+#include "lists/sorted_list_shape.h"
+#include "tests/support/replay_check.h"
+
+namespace {
+
+using heapview::HeapModel;
+using heapview::HeapSnapshot;
+using heapview::ReplayFrame;
+using testing_support::ReplayEndsAsDescribed;
+using Lines = std::vector<std::string>;
+
+Lines Narrations(const heapview::Replay& replay) {
+    Lines lines;
+    for (const ReplayFrame& frame : replay.Frames) lines.push_back(frame.Narration);
+    return lines;
+}
+
+std::string Id(const void* record) { return "#" + std::to_string(frame::RecordSerial(static_cast<const lists::TSListNode*>(record))); }
+
+// Runs op as one recorded operation and checks where its replay ends.
+template <class Op>
+void Recorded(HeapModel& model, Op op) {
+    const auto before = model.LastOperation();
+    model.BeginOperation({});
+    op();
+    model.EndOperation();
+    if (model.LastOperation() != before) EXPECT_TRUE(ReplayEndsAsDescribed(model));
+}
+
+TEST(CursorListReplay, EveryOperationEndsWhereTheListIs) {
+    lists::TDListNode* Current = nullptr;
+    HeapModel model([&](HeapSnapshot& out) { lists::DescribeCursorList(Current, out); });
+    std::mt19937 random(7);
+    for (int i = 0; i < 300; ++i) {
+        SCOPED_TRACE(i);
+        switch (random() % 6) {
+            case 0:
+            case 1: Recorded(model, [&] { lists::InsertBeforeCursor(Current, 1 + static_cast<int>(random() % 100)); }); break;
+            case 2: Recorded(model, [&] { lists::MoveNext(Current); }); break;
+            case 3: Recorded(model, [&] { lists::MovePrev(Current); }); break;
+            case 4: Recorded(model, [&] { lists::DeleteAtCursor(Current); }); break;
+            case 5:
+                if (random() % 8 == 0)
+                    Recorded(model, [&] {
+                        lists::FreeList(Current);
+                        Current = nullptr;
+                    });
+                break;
+        }
+    }
+    lists::FreeList(Current);
+}
+
+TEST(CursorListReplay, InsertingIntoTheMiddleRewiresOneLinkAtATime) {
+    lists::TDListNode* Current = nullptr;
+    lists::InsertBeforeCursor(Current, 10);
+    lists::InsertBeforeCursor(Current, 20);  // 20 10, cursor on 20
+    lists::MoveNext(Current);                // on 10
+    HeapModel model([&](HeapSnapshot& out) { lists::DescribeCursorList(Current, out); });
+    model.BeginOperation("Přidej prvek");
+    lists::InsertBeforeCursor(Current, 15);
+    model.EndOperation();
+    const auto replay = model.LastOperation();
+    const std::string n = Id(Current), cursor = Id(Current->Next);
+    EXPECT_EQ(Narrations(*replay), (Lines{
+                                       "Před operací.",
+                                       "Alokuji TDListNode " + n,
+                                       "Alokován nový uzel " + n + " s hodnotou 15.",
+                                       "Předchůdce kurzoru teď ukazuje přes Next na nový uzel " + n + ".",
+                                       "Nový uzel ukazuje přes Prev na předchůdce kurzoru.",
+                                       "Nový uzel ukazuje přes Next na kurzor " + cursor + ".",
+                                       "Kurzor " + cursor + " ukazuje přes Prev na nový uzel " + n + ".",
+                                       "Kurzor se přesouvá na nový uzel " + n + ".",
+                                       "Po operaci.",
+                                   }));
+    // Each rewiring step changes exactly the link it names.
+    EXPECT_EQ(replay->Frames[3].Changed.size(), 1u);
+    EXPECT_EQ(replay->Frames[3].Changed[0].Value, 20);
+    EXPECT_EQ(replay->Frames[6].Changed.size(), 1u);
+    EXPECT_EQ(replay->Frames[6].Changed[0].Value, 10);
+    lists::FreeList(Current);
+}
+
+TEST(SortedListReplay, EveryOperationEndsWhereTheListIs) {
+    lists::TSListNode* Head = nullptr;
+    lists::TSListNode* Current = nullptr;
+    HeapModel model([&](HeapSnapshot& out) { lists::DescribeSortedList(Head, Current, out); });
+    std::mt19937 random(11);
+    for (int i = 0; i < 300; ++i) {
+        SCOPED_TRACE(i);
+        switch (random() % 6) {
+            case 0:
+            case 1: Recorded(model, [&] { lists::InsertSorted(Head, Current, 1 + static_cast<int>(random() % 20)); }); break;
+            case 2: Recorded(model, [&] { lists::MoveNext(Current); }); break;
+            case 3: Recorded(model, [&] { lists::GoHead(Head, Current); }); break;
+            case 4: Recorded(model, [&] { lists::DeleteAtCursor(Head, Current); }); break;
+            case 5:
+                if (random() % 8 == 0)
+                    Recorded(model, [&] {
+                        lists::FreeList(Head);
+                        Head = Current = nullptr;
+                    });
+                break;
+        }
+    }
+    lists::FreeList(Head);
+}
+
+// 27 goes in front of 81: a new record after 81's takes 81, and 81's record
+// takes 27. The write into the old record is a frame of its own.
+TEST(SortedListReplay, TheExchangeOfValuesIsShownAsAWrite) {
+    lists::TSListNode* Head = nullptr;
+    lists::TSListNode* Current = nullptr;
+    lists::InsertSorted(Head, Current, 10);
+    lists::InsertSorted(Head, Current, 81);
+    const lists::TSListNode* old = Head->Next;
+    HeapModel model([&](HeapSnapshot& out) { lists::DescribeSortedList(Head, Current, out); });
+    model.BeginOperation({});
+    lists::InsertSorted(Head, Current, 27);
+    model.EndOperation();
+
+    const auto replay = model.LastOperation();
+    const std::string write = Id(old) + ": hodnota 81 → 27";
+    std::size_t at = 0;
+    while (at < replay->Size() && replay->Frames[at].Narration != write) ++at;
+    ASSERT_LT(at, replay->Size()) << "no frame says " << write;
+    EXPECT_EQ(replay->Frames[at].What, ReplayFrame::Kind::Written);
+    EXPECT_EQ(replay->Frames[at].Line, 13);  // Current.Value := v
+    const HeapSnapshot shown = replay->At(at);
+    ASSERT_EQ(shown.Records.size(), 3u);
+    EXPECT_TRUE(shown.Records[1].Marked);
+    EXPECT_EQ(shown.Records[1].Value, 27);
+    EXPECT_EQ(shown.Records[2].Value, 81);  // the new record, behind it
+    EXPECT_EQ(replay->At(at - 1).Records[1].Value, 81);
+
+    const std::string logged = heapview::LogLine(model.Log().back());
+    EXPECT_NE(logged.find("zápis TSListNode " + write), std::string::npos) << logged;
+    lists::FreeList(Head);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// What the tree reports of its operations, as a replay shows it: every
+// recorded operation ends where the tree is, the walk down says where it goes
+// and why, and each way of freeing shows the memory it uses.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frame/record_heap.h"
+#include "heapview/model.h"
+#include "tests/support/replay_check.h"
+#include "trees/bst.h"
+#include "trees/bst_shape.h"
+#include "trees/tree_disposal.h"
+
+namespace {
+
+using heapview::HeapModel;
+using heapview::HeapSnapshot;
+using heapview::ReplayFrame;
+using testing_support::ReplayEndsAsDescribed;
+using trees::TBSTNode;
+using Lines = std::vector<std::string>;
+
+struct Tree {
+    TBSTNode* Root = nullptr;
+    TBSTNode* Current = nullptr;
+    HeapModel Model{[this](HeapSnapshot& out) { trees::DescribeTree(Root, Current, out); }};
+
+    template <class Op>
+    void Recorded(Op op) {
+        const auto before = Model.LastOperation();
+        Model.BeginOperation({});
+        op();
+        Model.EndOperation();
+        if (Model.LastOperation() != before) EXPECT_TRUE(ReplayEndsAsDescribed(Model));
+    }
+};
+
+std::string Id(const TBSTNode* node) { return "#" + std::to_string(frame::RecordSerial(node)); }
+
+TEST(TreeReplay, EveryOperationEndsWhereTheTreeIs) {
+    for (const trees::DisposalStrategy* strategy :
+         {&trees::RecursiveDisposal, &trees::StackDisposal, &trees::QueueDisposal}) {
+        SCOPED_TRACE(strategy->Name);
+        Tree tree;
+        std::mt19937 random(3);
+        for (int i = 0; i < 200; ++i) {
+            switch (random() % 6) {
+                case 0:
+                case 1:
+                    tree.Recorded([&] { trees::InsertValue(tree.Root, tree.Current, 1 + static_cast<int>(random() % 30)); });
+                    break;
+                case 2: tree.Recorded([&] { trees::MoveLeft(tree.Current); }); break;
+                case 3: tree.Recorded([&] { trees::MoveRight(tree.Current); }); break;
+                case 4: tree.Recorded([&] { trees::GoRoot(tree.Root, tree.Current); }); break;
+                case 5:
+                    if (tree.Root && random() % 10 == 0)
+                        tree.Recorded([&] {
+                            strategy->FreeTree(tree.Root);
+                            tree.Root = tree.Current = nullptr;
+                        });
+                    break;
+            }
+        }
+        if (tree.Root) trees::work_stack::FreeTree(tree.Root);
+    }
+}
+
+// 42 walks down from 57: left to 30, right to nothing, and hangs under 30.
+TEST(TreeReplay, TheWalkDownSaysWhichWayItGoesAndWhy) {
+    Tree tree;
+    for (int v : {57, 30, 80}) trees::InsertValue(tree.Root, tree.Current, v);
+    tree.Model.Refresh();
+    tree.Model.BeginOperation("Přidej prvek");
+    trees::InsertValue(tree.Root, tree.Current, 42);
+    tree.Model.EndOperation();
+    const auto replay = tree.Model.LastOperation();
+    Lines steps;
+    for (const ReplayFrame& frame : replay->Frames)
+        if (frame.What == ReplayFrame::Kind::Step) steps.push_back(frame.Narration);
+    const TBSTNode* thirty = tree.Root->Left;
+    const std::string n = Id(thirty->Right);
+    EXPECT_EQ(steps, (Lines{
+                         "Alokován nový list " + n + " s hodnotou 42.",
+                         "Hledám místo pro 42 od kořene " + Id(tree.Root) + ".",
+                         "Porovnávám 42 s 57: 42 < 57, jdu doleva na " + Id(thirty) + ".",
+                         "Porovnávám 42 s 30: 42 ≥ 30, jdu doprava na nil.",
+                         n + " se stává pravým potomkem " + Id(thirty) + ".",
+                         "Kurzor se vrací na kořen " + Id(tree.Root) + ".",
+                     }));
+    // The walking pointer is the window's cursor; Parent and N are the operation's own.
+    const auto& pointers = replay->Frames[4].Pointers;
+    for (const heapview::HeapPointer& pointer : pointers)
+        EXPECT_EQ(pointer.Local, pointer.Name == "N" || pointer.Name == "Parent") << pointer.Name;
+    trees::work_stack::FreeTree(tree.Root);
+}
+
+// Root 50 with left child 30 (children 20 and 40) and right child 70. The
+// recursion's open calls follow the path down; the cells of the loops hold
+// the nodes still to free, and those nodes are marked as held.
+TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
+    struct Case {
+        const char* Name;
+        const trees::DisposalStrategy* Strategy;
+        frame::WorkMemory Memory;
+        Lines HeldWhenTheRootGoes;  // values of the nodes held when the root is freed
+    };
+    const Case cases[] = {
+        {"bstrec", &trees::RecursiveDisposal, frame::WorkMemory::CallStack, {}},
+        {"bstpile", &trees::StackDisposal, frame::WorkMemory::CellStack, {"30", "70"}},
+        {"bstline", &trees::QueueDisposal, frame::WorkMemory::CellQueue, {"30", "70"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Tree tree;
+        for (int v : {50, 30, 70, 20, 40}) trees::InsertValue(tree.Root, tree.Current, v);
+        tree.Model.Refresh();
+        const heapview::RecordId root = heapview::IdOf(tree.Root);
+        tree.Model.BeginOperation({});
+        c.Strategy->FreeTree(tree.Root);
+        tree.Root = tree.Current = nullptr;
+        tree.Model.EndOperation();
+        const auto replay = tree.Model.LastDestroy();
+        ASSERT_NE(replay, nullptr);
+        EXPECT_EQ(replay->Memory, c.Memory);
+
+        std::size_t rootFreed = 0;
+        while (!(replay->Frames[rootFreed].What == ReplayFrame::Kind::Freed && replay->Frames[rootFreed].Marked == root))
+            ++rootFreed;
+        Lines held;
+        for (const heapview::HeapRecord& record : replay->At(rootFreed).Records)
+            if (record.Held) held.push_back(std::to_string(record.Value));
+        EXPECT_EQ(held, c.HeldWhenTheRootGoes);
+
+        // Every frame shows as many helpers (or open calls) as it counts.
+        for (std::size_t i = 0; i < replay->Size(); ++i) {
+            const HeapSnapshot shown = replay->At(i);
+            const std::size_t drawn = c.Memory == frame::WorkMemory::CallStack ? shown.Calls.size() : shown.Helpers.size();
+            ASSERT_EQ(static_cast<int>(drawn), replay->MemoryUse(i)) << "frame " << i;
+        }
+    }
+}
+
+}  // namespace
