@@ -14,6 +14,7 @@
 #include "frame/messages.h"
 #include "frame/record_heap.h"
 #include "tests/containers/picture.h"
+#include "tests/support/failing_allocations.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
 
@@ -212,8 +213,10 @@ TEST_F(FrontaWindow, PictureOutlivesARepaint) {
 TEST_F(FrontaWindow, PutWithoutMemoryOnlyReports) {
     ClickTimes(form->Button1, 11);
     const QImage before = Picture();
-    frame::RecordHeap::FailNextAllocations(1);
-    Click(form->Button1);
+    {
+        testing_support::FailingAllocations failing(1);
+        Click(form->Button1);
+    }
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].Text, frame::OutOfMemoryText);
     EXPECT_EQ(Labels(), (Lines{"11", "--"}));

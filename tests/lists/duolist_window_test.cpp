@@ -4,6 +4,7 @@
 #include "frame/messages.h"
 #include "frame/record_heap.h"
 #include "lists/duolist_window.h"
+#include "tests/support/failing_allocations.h"
 #include "tests/support/heap_log.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
@@ -120,8 +121,10 @@ TEST_F(DuolistWindow, FailedAllocationKeepsListAndDisplayAndSaysSo) {
     const long live = frame::RecordHeap::Live("TDListNode");
 
     testing_support::MessageRecorder messages;
-    frame::RecordHeap::FailNextAllocations(1);
-    Click(form->Button1);
+    {
+        testing_support::FailingAllocations failing(1);
+        Click(form->Button1);
+    }
 
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].Text, frame::OutOfMemoryText);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/record_heap.h"
+#include "tests/support/failing_allocations.h"
 #include "tests/support/heap_log.h"
 #include "trees/bst.h"
 #include "trees/tree_disposal.h"
@@ -110,16 +111,13 @@ std::string StrategyName(const testing::TestParamInfo<const DisposalStrategy*>& 
 class DisposalWatch : public frame::HeapObserver {
 public:
     explicit DisposalWatch(const TBSTNode* root, int cellsBeforeFailure = -1, int failures = 0)
-        : cellsBeforeFailure_(cellsBeforeFailure), failures_(failures) {
+        : cellsBeforeFailure_(cellsBeforeFailure), failures_(failures),
+          failing_(cellsBeforeFailure == 0 ? failures : 0) {
         for (const TBSTNode* n : NodesOf(root)) timesFreed_[n] = 0;
         nodesLeft_ = static_cast<long>(timesFreed_.size());
-        if (cellsBeforeFailure_ == 0) frame::RecordHeap::FailNextAllocations(failures_);
         frame::RecordHeap::AddObserver(this);
     }
-    ~DisposalWatch() override {
-        frame::RecordHeap::RemoveObserver(this);
-        frame::RecordHeap::FailNextAllocations(0);
-    }
+    ~DisposalWatch() override { frame::RecordHeap::RemoveObserver(this); }
 
     void OnHeapEvent(const frame::HeapEvent& e) override {
         const bool allocated = e.Kind == frame::HeapEventKind::Allocated;
@@ -135,7 +133,7 @@ public:
             }
         } else if (e.Type == kCell) {
             cellsLive_ += allocated ? 1 : -1;
-            if (allocated && ++cellsAllocated_ == cellsBeforeFailure_) frame::RecordHeap::FailNextAllocations(failures_);
+            if (allocated && ++cellsAllocated_ == cellsBeforeFailure_) failing_.Rearm(failures_);
         }
         peakExcess_ = std::max(peakExcess_, cellsLive_ - nodesLeft_);
     }
@@ -160,6 +158,7 @@ private:
     long peakExcess_ = 0;
     int cellsBeforeFailure_;
     int failures_;
+    testing_support::FailingAllocations failing_;
 };
 
 // Trees the programs can grow, and the degenerate ones that make them deep.

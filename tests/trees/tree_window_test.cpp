@@ -9,6 +9,7 @@
 
 #include "frame/messages.h"
 #include "frame/record_heap.h"
+#include "tests/support/failing_allocations.h"
 #include "tests/support/heap_log.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
@@ -171,8 +172,10 @@ TEST_P(TreeWindow, FailedAllocationShowsAMessageAndChangesNothing) {
         for (const std::string& line : Memo()) state.push_back(line);
         return state;
     });
-    frame::RecordHeap::FailNextAllocations(1);
-    Click(form->Button1);
+    {
+        testing_support::FailingAllocations failing(1);
+        Click(form->Button1);
+    }
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].Text, frame::OutOfMemoryText);
     EXPECT_EQ(messages.Messages()[0].State, (Lines{"70", "nil", "nil", "50", "70"}));
