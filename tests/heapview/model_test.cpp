@@ -9,6 +9,7 @@
 
 #include "frame/record_heap.h"
 #include "heapview/model.h"
+#include "tests/support/example_trees.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ TEST(HeapModel, NotesTheOrderInWhichAHandlerFreedTheTree) {
         SCOPED_TRACE(c.Name);
         Tree tree;
         HeapModel model([&](HeapSnapshot& out) { tree.Describe(out); });
-        for (int v : {50, 30, 70, 20, 40}) tree.Insert(v);
+        for (int v : testing_support::kFiveNodes) tree.Insert(v);
         model.Refresh();
         EXPECT_FALSE(model.LastDisposal().has_value());  // inserting frees nothing
 
