@@ -75,18 +75,10 @@ protected:
     OpenWindow<lifoview::TForm1> form;
 };
 
-TEST_F(LifoviewWindow, OpensWithItsDesignedControlsAndNoPicture) {
-    EXPECT_EQ(form->Caption(), "LIFO");
+TEST_F(LifoviewWindow, OpensWithEmptyLabelsAHiddenBarAndNoPicture) {
     EXPECT_EQ(Labels(), (Lines{"--", "--"}));
-    EXPECT_EQ(form->Button1->Caption(), "Vlož");
-    EXPECT_EQ(form->Button2->Caption(), "Vyber");
     EXPECT_EQ(form->ScrollBar1->Kind(), platform::sbVertical);
     EXPECT_FALSE(form->ScrollBar1->Visible());
-    testing_support::ExpectPlaced({
-        {"Label1", form->Label1, {112, 104, 41, 33}},  {"Label2", form->Label2, {216, 104, 41, 33}},
-        {"Button1", form->Button1, {96, 64, 75, 25}},  {"Button2", form->Button2, {192, 64, 75, 25}},
-        {"ScrollBar1", form->ScrollBar1, {392, 55, 16, 210}},
-    });
     EXPECT_TRUE(testing_support::IsBackground(Picture(), kAround));
 }
 

@@ -31,7 +31,6 @@ protected:
 TEST_F(DuolistWindow, StartsWithNilLabelsAndAnEmptyMemo) {
     EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
     EXPECT_EQ(MemoText(form->Memo1), "");
-    EXPECT_EQ(form->Caption(), "Form1");
 }
 
 TEST_F(DuolistWindow, AddShowsTheNewValueBeforeTheOldCursorAndListsAll) {

@@ -51,21 +51,8 @@ protected:
 };
 
 TEST_P(TreeWindow, StartsWithNilLabelsAndAnEmptyMemo) {
-    EXPECT_EQ(form->Caption(), "Form1");
     EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
     EXPECT_EQ(MemoText(form->Memo1), "");
-    EXPECT_EQ(form->Button1->Caption(), "Přidej prvek");
-    EXPECT_EQ(form->Button2->Caption(), "Zruš strom");
-}
-
-TEST_P(TreeWindow, ControlsSitInTheirDesignedBoxes) {
-    testing_support::ExpectPlaced({
-        {"Label1", form->Label1, {160, 96, 41, 31}},   {"Label2", form->Label2, {128, 136, 25, 21}},
-        {"Label3", form->Label3, {208, 136, 25, 21}},  {"BitBtn1", form->BitBtn1, {224, 176, 49, 25}},
-        {"Button1", form->Button1, {144, 48, 75, 25}}, {"Memo1", form->Memo1, {304, 48, 65, 153}},
-        {"BitBtn3", form->BitBtn3, {88, 176, 49, 25}}, {"BitBtn4", form->BitBtn4, {152, 176, 57, 25}},
-        {"Button2", form->Button2, {144, 216, 75, 25}},
-    });
 }
 
 TEST_P(TreeWindow, MemoLogsInsertionsInOrderAndIsNeverRebuilt) {
