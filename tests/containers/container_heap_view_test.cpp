@@ -11,7 +11,7 @@
 
 #include "containers/fronta_window.h"
 #include "containers/lifoview_window.h"
-#include "tests/containers/picture.h"
+#include "tests/platform/picture.h"
 #include "tests/support/heap_view_reader.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"

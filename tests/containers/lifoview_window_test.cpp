@@ -13,7 +13,7 @@
 #include "containers/lifoview_window.h"
 #include "frame/messages.h"
 #include "frame/record_heap.h"
-#include "tests/containers/picture.h"
+#include "tests/platform/picture.h"
 #include "tests/support/failing_allocations.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
