@@ -13,8 +13,8 @@
 
 #include <functional>
 
-#include "lists/duolist_window.h"
 #include "platform/message_box.h"
+#include "tests/platform/sample_form.h"
 #include "tests/support/window_driver.h"
 
 namespace {
@@ -69,7 +69,7 @@ SeenBox ShowAndAnswer(const QString& text, Qt::Key key, bool* closed) {
 
 class RealMessageBox : public testing::Test {
 protected:
-    testing_support::OpenWindow<duolist::TForm1> form;
+    testing_support::OpenWindow<testing_support::SampleForm> form;
     QRect screen = QGuiApplication::primaryScreen()->geometry();
 };
 
