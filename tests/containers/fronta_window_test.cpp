@@ -11,10 +11,8 @@
 #include <vector>
 
 #include "containers/fronta_window.h"
-#include "frame/messages.h"
 #include "frame/record_heap.h"
 #include "tests/platform/picture.h"
-#include "tests/support/failing_allocations.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
 
@@ -200,29 +198,6 @@ TEST_F(FrontaWindow, PictureOutlivesARepaint) {
     window->resize(544, 375);
     window->repaint();
     EXPECT_TRUE(TubeShows(Picture(), {1, 2, 3}));
-}
-
-TEST_F(FrontaWindow, PutWithoutMemoryOnlyReports) {
-    ClickTimes(form->Button1, 11);
-    const QImage before = Picture();
-    {
-        testing_support::FailingAllocations failing(1);
-        Click(form->Button1);
-    }
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].Text, frame::OutOfMemoryText);
-    EXPECT_EQ(Labels(), (Lines{"11", "--"}));
-    EXPECT_EQ(form->ScrollBar1->Max(), 1);
-    EXPECT_EQ(form->ScrollBar1->Position(), 1);
-    EXPECT_EQ(LiveNodes(), 11);
-    EXPECT_EQ(Picture(), before);
-}
-
-TEST_F(FrontaWindow, ClosingFreesEveryNode) {
-    const long before = LiveNodes();
-    ClickTimes(form->Button1, 12);
-    form->Close();
-    EXPECT_EQ(LiveNodes(), before);
 }
 
 }  // namespace

@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/messages.h"
 #include "frame/record_heap.h"
 #include "tests/support/example_trees.h"
-#include "tests/support/failing_allocations.h"
 #include "tests/support/heap_log.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
@@ -25,7 +23,6 @@ using testing_support::Click;
 using testing_support::ClickTimes;
 using testing_support::HeapLog;
 using testing_support::MemoText;
-using testing_support::MessageRecorder;
 using testing_support::OpenWindow;
 using testing_support::ScriptedValues;
 using testing_support::TypeInto;
@@ -139,49 +136,6 @@ TEST_P(TreeWindow, DestroyOnAnEmptyTreeWithTypedText) {
     Click(form->Button2);
     EXPECT_EQ(MemoText(form->Memo1), GetParam().DestroyIgnoresEmptyTree ? "typed" : "");
     EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
-}
-
-TEST_P(TreeWindow, ClosingFreesEveryNodeOnce) {
-    ScriptedValues values{50, 30, 70, 50};
-    ClickTimes(form->Button1, 4);
-    ASSERT_EQ(LiveNodes(), liveBefore + 4);
-    HeapLog log;
-    form->Close();
-    EXPECT_EQ(LiveNodes(), liveBefore);
-    form->FormClose();  // a second close finds nothing left to free
-    EXPECT_EQ(log.Frees(TBSTNode::TypeName), 4);
-}
-
-TEST_P(TreeWindow, ClosingWithAnEmptyTreeFreesNothing) {
-    HeapLog log;
-    form->Close();
-    EXPECT_TRUE(log.Events().empty());
-}
-
-TEST_P(TreeWindow, FailedAllocationShowsAMessageAndChangesNothing) {
-    ScriptedValues values{50, 70, 60, 40};
-    ClickTimes(form->Button1, 2);
-    Click(form->BitBtn1);
-    const Lines labels = Labels();
-    MessageRecorder messages([&] {
-        Lines state = Labels();
-        for (const std::string& line : Memo()) state.push_back(line);
-        return state;
-    });
-    {
-        testing_support::FailingAllocations failing(1);
-        Click(form->Button1);
-    }
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].Text, frame::OutOfMemoryText);
-    EXPECT_EQ(messages.Messages()[0].State, (Lines{"70", "nil", "nil", "50", "70"}));
-    EXPECT_EQ(Labels(), labels);
-    EXPECT_EQ(Memo(), (Lines{"50", "70"}));
-    EXPECT_EQ(LiveNodes(), liveBefore + 2);
-
-    Click(form->Button1);  // memory is back: 40 goes in as usual
-    EXPECT_EQ(Labels(), (Lines{"50", "40", "70"}));
-    EXPECT_EQ(Memo(), (Lines{"50", "70", "40"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -54,9 +54,9 @@ protected:
     WindowDesign design = Kind::Design(*form);
 };
 
-using WindowKinds = testing::Types<window_kinds::Duolist, window_kinds::Sortlist, window_kinds::Bstrec,
+using WindowKinds = testing::Types<window_kinds::Duolist, window_kinds::Sortlist, window_kinds::TreeWindow,
                                    window_kinds::Lifoview, window_kinds::Fronta>;
-TYPED_TEST_SUITE(WindowDesignTest, WindowKinds, window_kinds::WindowName);
+TYPED_TEST_SUITE(WindowDesignTest, WindowKinds);
 
 TYPED_TEST(WindowDesignTest, ControlsAreAsDesigned) {
     EXPECT_EQ(this->form->Caption(), this->design.Caption);

@@ -1,12 +1,17 @@
 // The programs' windows as kinds that typed tests run over: how each is
-// opened, and how it was designed. The three tree programs share one window
-// and differ in the disposal strategy they give it.
+// opened, how it was designed, what of it the user sees, and the presses the
+// shared tests make. The three tree programs share one window and differ in
+// the disposal strategy they give it.
 #pragma once
 
-#include <gtest/gtest.h>
+#include <QImage>
+#include <QString>
 
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "containers/fronta_window.h"
@@ -15,6 +20,7 @@
 #include "lists/duolist_window.h"
 #include "lists/sortlist_window.h"
 #include "platform/form.h"
+#include "tests/platform/picture.h"
 #include "tests/support/window_driver.h"
 #include "trees/tree_disposal.h"
 #include "trees/tree_window.h"
@@ -23,6 +29,8 @@ namespace window_kinds {
 
 using platform::TBox;
 using platform::TLabelSize;
+using testing_support::Click;
+using testing_support::ClickTimes;
 using testing_support::OpenWindow;
 
 // One control as its window was designed.
@@ -62,11 +70,78 @@ struct WindowDesign {
     std::vector<const platform::TControl*> TabChain;  // the controls Tab visits, in order
 };
 
+// What the user sees of a window: the labels, the memo and the scroll bar as
+// texts, and for the windows that draw, the window itself. The windows with a
+// memo are not grabbed: a focused memo's caret blinks.
+struct Look {
+    std::vector<std::string> Texts;
+    QImage Picture;
+    bool operator==(const Look& other) const { return Texts == other.Texts && Picture == other.Picture; }
+};
+
+inline void PrintTo(const Look& look, std::ostream* os) {
+    for (const std::string& text : look.Texts) *os << '"' << text << "\" ";
+    if (!look.Picture.isNull()) *os << "and a picture " << look.Picture.width() << "x" << look.Picture.height();
+}
+
+inline std::string MemoShown(const platform::TMemo* memo) {
+    return "memo: " + testing_support::MemoText(memo).toStdString();
+}
+
+inline std::string BarShown(const platform::TScrollBar* bar) {
+    if (!bar->Visible()) return "no bar";
+    return "bar " + std::to_string(bar->Min()) + ".." + std::to_string(bar->Max()) + " at " +
+           std::to_string(bar->Position());
+}
+
+template <class Form>
+using Step = std::function<void(Form&)>;
+
+// Presses a scroll bar arrow and lets it go, as a user does.
+inline void StepBar(const platform::TScrollBar* bar, testing_support::Arrow arrow) {
+    testing_support::PressArrow(bar, arrow);
+    testing_support::ReleaseArrow(bar, arrow);
+}
+
+// Each kind names its Form and the Record type its structure allocates, opens
+// a window as the program body does, and gives the button that adds a value,
+// what the window shows (LookOf), its Design, the presses that Prepare a state
+// worth keeping through a failed add, and a Tour that reaches every handler;
+// both with the values they draw.
 struct Duolist {
     using Form = duolist::TForm1;
-    static constexpr const char* Name = "duolist";
-    static constexpr const char* Window = "duolist";
+    static constexpr std::string_view Record = lists::TDListNode::TypeName;
     static OpenWindow<Form> Open() { return OpenWindow<Form>{}; }
+    static platform::TButton* AddButton(const Form& f) { return f.Button1; }
+    static Look LookOf(const Form& f) {
+        return {{f.Label2->Caption(), f.Label1->Caption(), f.Label3->Caption(), MemoShown(f.Memo1)}, {}};
+    }
+
+    // A list with the cursor off the head and typed text in the memo.
+    static std::vector<int> PrepareValues() { return {10, 20}; }
+    static void Prepare(Form& f) {
+        ClickTimes(f.Button1, 2);
+        Click(f.BitBtn1);
+        testing_support::TypeInto(f.Memo1, "typed");
+    }
+
+    // Every button, on a list and on an empty one.
+    static std::vector<int> TourValues() { return {10, 20, 30, 40, 50}; }
+    static std::vector<Step<Form>> Tour() {
+        return {
+            [](Form& f) { ClickTimes(f.Button1, 3); },
+            [](Form& f) { Click(f.BitBtn1); },
+            [](Form& f) { testing_support::TypeInto(f.Memo1, "typed"); },
+            [](Form& f) { Click(f.BitBtn3); },
+            [](Form& f) { Click(f.BitBtn1); },
+            [](Form& f) { Click(f.BitBtn1); },
+            [](Form& f) { Click(f.BitBtn4); },
+            [](Form& f) { Click(f.Button1); },
+            [](Form& f) { Click(f.Button2); },
+            [](Form& f) { Click(f.BitBtn4); },
+            [](Form& f) { Click(f.Button1); },
+        };
+    }
 
     static WindowDesign Design(const Form& f) {
         using frame::Glyph;
@@ -88,9 +163,42 @@ struct Duolist {
 
 struct Sortlist {
     using Form = sortlist::TForm1;
-    static constexpr const char* Name = "sortlist";
-    static constexpr const char* Window = "sortlist";
+    static constexpr std::string_view Record = lists::TSListNode::TypeName;
     static OpenWindow<Form> Open() { return OpenWindow<Form>{}; }
+    static platform::TButton* AddButton(const Form& f) { return f.Button1; }
+    static Look LookOf(const Form& f) { return {{f.Label1->Caption(), f.Label2->Caption(), MemoShown(f.Memo1)}, {}}; }
+
+    // A list with the cursor moved off the value added last, and typed text
+    // in the memo.
+    static std::vector<int> PrepareValues() { return {30, 10}; }
+    static void Prepare(Form& f) {
+        ClickTimes(f.Button1, 2);
+        Click(f.BitBtn2);
+        Click(f.BitBtn1);
+        testing_support::TypeInto(f.Memo1, "typed");
+    }
+
+    // Every button, on a list and on an empty one.
+    static std::vector<int> TourValues() { return {40, 20, 30, 20, 10}; }
+    static std::vector<Step<Form>> Tour() {
+        return {
+            [](Form& f) { Click(f.Button1); },
+            [](Form& f) { Click(f.Button1); },
+            [](Form& f) { Click(f.Button1); },
+            [](Form& f) { Click(f.Button1); },
+            [](Form& f) { Click(f.BitBtn2); },
+            [](Form& f) { Click(f.BitBtn1); },
+            [](Form& f) { testing_support::TypeInto(f.Memo1, "typed"); },
+            [](Form& f) { Click(f.BitBtn1); },
+            [](Form& f) { Click(f.BitBtn3); },
+            [](Form& f) { ClickTimes(f.BitBtn1, 3); },
+            [](Form& f) { Click(f.Button2); },
+            [](Form& f) { Click(f.BitBtn3); },
+            [](Form& f) { Click(f.BitBtn2); },
+            [](Form& f) { Click(f.BitBtn1); },
+            [](Form& f) { Click(f.Button1); },
+        };
+    }
 
     static WindowDesign Design(const Form& f) {
         using frame::Glyph;
@@ -113,8 +221,44 @@ struct Sortlist {
 template <const trees::DisposalStrategy& Strategy>
 struct TreeProgram {
     using Form = treeview::TForm1;
-    static constexpr const char* Window = "tree";
+    static constexpr std::string_view Record = trees::TBSTNode::TypeName;
     static OpenWindow<Form> Open() { return OpenWindow<Form>{Strategy}; }
+    static platform::TButton* AddButton(const Form& f) { return f.Button1; }
+    static Look LookOf(const Form& f) {
+        return {{f.Label1->Caption(), f.Label2->Caption(), f.Label3->Caption(), MemoShown(f.Memo1)}, {}};
+    }
+
+    // A tree with the cursor below the root and typed text in the memo.
+    static std::vector<int> PrepareValues() { return {50, 70}; }
+    static void Prepare(Form& f) {
+        ClickTimes(f.Button1, 2);
+        Click(f.BitBtn1);
+        testing_support::TypeInto(f.Memo1, "typed");
+    }
+
+    // Every button, a tree freed while the view watches, and "Zruš strom"
+    // on an empty tree.
+    static std::vector<int> TourValues() { return {50, 30, 70, 20, 40, 60, 80}; }
+    static std::vector<Step<Form>> Tour() {
+        return {
+            [](Form& f) { Click(f.Button1); },
+            [](Form& f) { Click(f.Button1); },
+            [](Form& f) { Click(f.Button1); },
+            [](Form& f) { Click(f.Button1); },
+            [](Form& f) { Click(f.Button1); },
+            [](Form& f) { Click(f.BitBtn3); },
+            [](Form& f) { Click(f.BitBtn3); },
+            [](Form& f) { Click(f.BitBtn1); },
+            [](Form& f) { Click(f.BitBtn4); },
+            [](Form& f) { Click(f.BitBtn1); },
+            [](Form& f) { testing_support::TypeInto(f.Memo1, "typed"); },
+            [](Form& f) { Click(f.Button1); },
+            [](Form& f) { Click(f.Button2); },
+            [](Form& f) { testing_support::TypeInto(f.Memo1, "x"); },
+            [](Form& f) { Click(f.Button2); },
+            [](Form& f) { Click(f.Button1); },
+        };
+    }
 
     static WindowDesign Design(const Form& f) {
         using frame::Glyph;
@@ -134,21 +278,36 @@ struct TreeProgram {
     }
 };
 
-struct Bstrec : TreeProgram<trees::RecursiveDisposal> {
-    static constexpr const char* Name = "bstrec";
-};
-struct Bstpile : TreeProgram<trees::StackDisposal> {
-    static constexpr const char* Name = "bstpile";
-};
-struct Bstline : TreeProgram<trees::QueueDisposal> {
-    static constexpr const char* Name = "bstline";
-};
+struct Bstrec : TreeProgram<trees::RecursiveDisposal> {};
+struct Bstpile : TreeProgram<trees::StackDisposal> {};
+struct Bstline : TreeProgram<trees::QueueDisposal> {};
 
 struct Lifoview {
     using Form = lifoview::TForm1;
-    static constexpr const char* Name = "lifoview";
-    static constexpr const char* Window = "lifoview";
+    static constexpr std::string_view Record = containers::TStackNode::TypeName;
     static OpenWindow<Form> Open() { return OpenWindow<Form>{}; }
+    static platform::TButton* AddButton(const Form& f) { return f.Button1; }
+    static Look LookOf(const Form& f) {
+        return {{f.Label1->Caption(), f.Label2->Caption(), BarShown(f.ScrollBar1)}, testing_support::Picture(f)};
+    }
+
+    // More values than the picture holds, scrolled away from the newest.
+    static std::vector<int> PrepareValues() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}; }
+    static void Prepare(Form& f) {
+        ClickTimes(f.Button1, 11);
+        StepBar(f.ScrollBar1, testing_support::Arrow::More);
+    }
+
+    // Puts past ten, a step each way along the bar, and takes until one more
+    // than was put.
+    static std::vector<int> TourValues() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }
+    static std::vector<Step<Form>> Tour() {
+        std::vector<Step<Form>> steps(12, [](Form& f) { Click(f.Button1); });
+        steps.push_back([](Form& f) { StepBar(f.ScrollBar1, testing_support::Arrow::More); });
+        steps.push_back([](Form& f) { StepBar(f.ScrollBar1, testing_support::Arrow::Less); });
+        steps.insert(steps.end(), 13, [](Form& f) { Click(f.Button2); });
+        return steps;
+    }
 
     static WindowDesign Design(const Form& f) {
         return {"LIFO",
@@ -165,9 +324,30 @@ struct Lifoview {
 
 struct Fronta {
     using Form = fronta::TForm1;
-    static constexpr const char* Name = "fronta";
-    static constexpr const char* Window = "fronta";
+    static constexpr std::string_view Record = containers::TQueueNode::TypeName;
     static OpenWindow<Form> Open() { return OpenWindow<Form>{}; }
+    static platform::TButton* AddButton(const Form& f) { return f.Button1; }
+    static Look LookOf(const Form& f) {
+        return {{f.Label1->Caption(), f.Label2->Caption(), BarShown(f.ScrollBar1)}, testing_support::Picture(f)};
+    }
+
+    // More values than the picture holds, scrolled away from the newest.
+    static std::vector<int> PrepareValues() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}; }
+    static void Prepare(Form& f) {
+        ClickTimes(f.Button1, 11);
+        StepBar(f.ScrollBar1, testing_support::Arrow::Less);
+    }
+
+    // Puts past ten, a step each way along the bar, and takes until one more
+    // than was put.
+    static std::vector<int> TourValues() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }
+    static std::vector<Step<Form>> Tour() {
+        std::vector<Step<Form>> steps(12, [](Form& f) { Click(f.Button1); });
+        steps.push_back([](Form& f) { StepBar(f.ScrollBar1, testing_support::Arrow::More); });
+        steps.push_back([](Form& f) { StepBar(f.ScrollBar1, testing_support::Arrow::Less); });
+        steps.insert(steps.end(), 13, [](Form& f) { Click(f.Button2); });
+        return steps;
+    }
 
     static WindowDesign Design(const Form& f) {
         return {"FIFO",
@@ -182,18 +362,7 @@ struct Fronta {
     }
 };
 
-// Names typed tests by the program, or by the window where programs share one.
-struct ProgramName {
-    template <class Kind>
-    static std::string GetName(int) {
-        return Kind::Name;
-    }
-};
-struct WindowName {
-    template <class Kind>
-    static std::string GetName(int) {
-        return Kind::Window;
-    }
-};
+// The tree programs' one window, for tests of the window rather than of a program.
+struct TreeWindow : TreeProgram<trees::RecursiveDisposal> {};
 
 }  // namespace window_kinds
