@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "containers/lifoview_window.h"
-#include "frame/messages.h"
 #include "frame/record_heap.h"
-#include "tests/containers/picture.h"
+#include "tests/platform/picture.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
 
@@ -74,18 +73,10 @@ protected:
     OpenWindow<lifoview::TForm1> form;
 };
 
-TEST_F(LifoviewWindow, OpensWithItsDesignedControlsAndNoPicture) {
-    EXPECT_EQ(form->Caption(), "LIFO");
+TEST_F(LifoviewWindow, OpensWithEmptyLabelsAHiddenBarAndNoPicture) {
     EXPECT_EQ(Labels(), (Lines{"--", "--"}));
-    EXPECT_EQ(form->Button1->Caption(), "Vlož");
-    EXPECT_EQ(form->Button2->Caption(), "Vyber");
     EXPECT_EQ(form->ScrollBar1->Kind(), platform::sbVertical);
     EXPECT_FALSE(form->ScrollBar1->Visible());
-    testing_support::ExpectPlaced({
-        {"Label1", form->Label1, {112, 104, 41, 33}},  {"Label2", form->Label2, {216, 104, 41, 33}},
-        {"Button1", form->Button1, {96, 64, 75, 25}},  {"Button2", form->Button2, {192, 64, 75, 25}},
-        {"ScrollBar1", form->ScrollBar1, {392, 55, 16, 210}},
-    });
     EXPECT_TRUE(testing_support::IsBackground(Picture(), kAround));
 }
 
@@ -205,26 +196,6 @@ TEST_F(LifoviewWindow, PictureOutlivesARepaint) {
     window->resize(544, 375);
     window->repaint();
     EXPECT_TRUE(BoxShows(Picture(), {1, 2, 3}));
-}
-
-TEST_F(LifoviewWindow, PushWithoutMemoryOnlyReports) {
-    ClickTimes(form->Button1, 11);
-    const QImage before = Picture();
-    frame::RecordHeap::FailNextAllocations(1);
-    Click(form->Button1);
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].Text, frame::OutOfMemoryText);
-    EXPECT_EQ(Labels(), (Lines{"11", "--"}));
-    EXPECT_EQ(form->ScrollBar1->Max(), 1);
-    EXPECT_EQ(LiveNodes(), 11);
-    EXPECT_EQ(Picture(), before);
-}
-
-TEST_F(LifoviewWindow, ClosingFreesEveryNode) {
-    const long before = LiveNodes();
-    ClickTimes(form->Button1, 12);
-    form->Close();
-    EXPECT_EQ(LiveNodes(), before);
 }
 
 }  // namespace

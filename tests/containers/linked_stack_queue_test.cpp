@@ -10,6 +10,7 @@
 #include "containers/linked_queue.h"
 #include "containers/linked_stack.h"
 #include "frame/record_heap.h"
+#include "tests/support/failing_allocations.h"
 #include "tests/support/heap_log.h"
 
 namespace {
@@ -54,8 +55,10 @@ TEST(LinkedStack, FailedPushChangesNothing) {
     containers::InitStack(Top);
     ASSERT_TRUE(containers::Push(Top, 5));
     TStackNode* const before = Top;
-    frame::RecordHeap::FailNextAllocations(1);
-    EXPECT_FALSE(containers::Push(Top, 9));
+    {
+        testing_support::FailingAllocations failing(1);
+        EXPECT_FALSE(containers::Push(Top, 9));
+    }
     EXPECT_EQ(Top, before);
     EXPECT_TRUE(containers::CheckInvariants(Top, 1));
     EXPECT_EQ(containers::Pop(Top), 5);
@@ -112,8 +115,10 @@ TEST(LinkedQueue, FailedPutChangesNothing) {
     containers::InitQueue(Queue);
     ASSERT_TRUE(containers::Enqueue(Queue, 5));
     const TQueueEnds before = Queue;
-    frame::RecordHeap::FailNextAllocations(1);
-    EXPECT_FALSE(containers::Enqueue(Queue, 9));
+    {
+        testing_support::FailingAllocations failing(1);
+        EXPECT_FALSE(containers::Enqueue(Queue, 9));
+    }
     EXPECT_EQ(Queue.Front, before.Front);
     EXPECT_EQ(Queue.Rear, before.Rear);
     EXPECT_EQ(Queue.Rear->Next, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/record_heap.h"
+#include "tests/support/failing_allocations.h"
 #include "tests/support/heap_log.h"
 
 namespace {
@@ -47,11 +48,22 @@ TEST(RecordHeap, NewRecordIsValueInitialised) {
 
 TEST(RecordHeap, InjectedFailuresReturnNilAndCountNothing) {
     const long before = RecordHeap::Live("TRecordA");
-    RecordHeap::FailNextAllocations(2);
+    testing_support::FailingAllocations failing(2);
     EXPECT_EQ(frame::NewRecord<TRecordA>(), nullptr);
     EXPECT_EQ(frame::NewRecord<TRecordA>(), nullptr);
     EXPECT_EQ(RecordHeap::Live("TRecordA"), before);
     auto* a = frame::NewRecord<TRecordA>();  // the third succeeds again
+    EXPECT_NE(a, nullptr);
+    frame::FreeRecord(a);
+}
+
+// The guard the tests arm failures with: what it leaves unused dies with it.
+TEST(RecordHeap, FailureGuardDisarmsWhatIsLeftWhenItEnds) {
+    {
+        testing_support::FailingAllocations failing(3);
+        EXPECT_EQ(frame::NewRecord<TRecordA>(), nullptr);
+    }
+    auto* a = frame::NewRecord<TRecordA>();
     EXPECT_NE(a, nullptr);
     frame::FreeRecord(a);
 }

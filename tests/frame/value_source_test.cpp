@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <ostream>
+#include <string>
 
 #include "frame/value_source.h"
 #include "frame/value_text.h"
@@ -38,6 +41,14 @@ struct TextCase {
     const char* Text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.Value << " as \"" << c.Text << '"'; }
+
+// "42", "Minus5": a case is named by its value.
+std::string ValueName(const testing::TestParamInfo<TextCase>& info) {
+    const std::int32_t v = info.param.Value;
+    return (v < 0 ? "Minus" : "") + std::to_string(std::abs(static_cast<long long>(v)));
+}
+
 class ValueTextTest : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ValueTextTest, WritesDecimalWithoutPaddingOrPlusSign) {
@@ -46,6 +57,7 @@ TEST_P(ValueTextTest, WritesDecimalWithoutPaddingOrPlusSign) {
 
 INSTANTIATE_TEST_SUITE_P(Values, ValueTextTest,
                          testing::Values(TextCase{1, "1"}, TextCase{7, "7"}, TextCase{42, "42"},
-                                         TextCase{100, "100"}, TextCase{0, "0"}, TextCase{-5, "-5"}));
+                                         TextCase{100, "100"}, TextCase{0, "0"}, TextCase{-5, "-5"}),
+                         ValueName);
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "frame/record_heap.h"
 #include "lists/cursor_list.h"
+#include "tests/support/failing_allocations.h"
 
 namespace {
 
@@ -93,8 +94,10 @@ TEST(CursorList, FailedAllocationLeavesListAsItWas) {
     ASSERT_TRUE(lists::InsertBeforeCursor(Current, 1));
     ASSERT_TRUE(lists::InsertBeforeCursor(Current, 2));
     TDListNode* const before = Current;
-    frame::RecordHeap::FailNextAllocations(1);
-    EXPECT_FALSE(lists::InsertBeforeCursor(Current, 3));
+    {
+        testing_support::FailingAllocations failing(1);
+        EXPECT_FALSE(lists::InsertBeforeCursor(Current, 3));
+    }
     EXPECT_EQ(Current, before);
     EXPECT_EQ(lists::Listing(Current), (Lines{"2", "1"}));
     EXPECT_TRUE(lists::CheckInvariants(Current));

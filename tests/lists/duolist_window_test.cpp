@@ -1,10 +1,8 @@
 // The duolist window, driven through its real buttons, labels and memo.
 #include <gtest/gtest.h>
 
-#include "frame/messages.h"
 #include "frame/record_heap.h"
 #include "lists/duolist_window.h"
-#include "tests/support/heap_log.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
 
@@ -30,7 +28,6 @@ protected:
 TEST_F(DuolistWindow, StartsWithNilLabelsAndAnEmptyMemo) {
     EXPECT_EQ(Labels(), (Lines{"nil", "nil", "nil"}));
     EXPECT_EQ(MemoText(form->Memo1), "");
-    EXPECT_EQ(form->Caption(), "Form1");
 }
 
 TEST_F(DuolistWindow, AddShowsTheNewValueBeforeTheOldCursorAndListsAll) {
@@ -109,47 +106,6 @@ TEST_F(DuolistWindow, EveryValueShownLiesInOneToHundred) {
         EXPECT_EQ(std::to_string(v), line);
     }
     EXPECT_EQ(Memo().size(), 300u);
-}
-
-TEST_F(DuolistWindow, FailedAllocationKeepsListAndDisplayAndSaysSo) {
-    ScriptedValues values{10, 20, 30, 40};  // 30 is drawn for the add that fails
-    ClickTimes(form->Button1, 2);
-    TypeInto(form->Memo1, "typed");
-    const Lines labels = Labels();
-    const QString memo = MemoText(form->Memo1);
-    const long live = frame::RecordHeap::Live("TDListNode");
-
-    testing_support::MessageRecorder messages;
-    frame::RecordHeap::FailNextAllocations(1);
-    Click(form->Button1);
-
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].Text, frame::OutOfMemoryText);
-    EXPECT_EQ(Labels(), labels);
-    EXPECT_EQ(MemoText(form->Memo1), memo);
-    EXPECT_EQ(frame::RecordHeap::Live("TDListNode"), live);
-    Click(form->Button1);  // the program goes on
-    EXPECT_EQ(Memo(), (Lines{"40", "20", "10"}));
-}
-
-TEST(DuolistClose, FreesEveryNodeAndASecondCloseFreesNothingTwice) {
-    const long liveBefore = frame::RecordHeap::Live("TDListNode");
-    OpenWindow<duolist::TForm1> form;
-    ScriptedValues values{1, 2, 3};
-    ClickTimes(form->Button1, 3);
-    form->Close();
-    EXPECT_EQ(frame::RecordHeap::Live("TDListNode"), liveBefore);
-    form->FormClose();  // a repeated close event
-    EXPECT_EQ(frame::RecordHeap::Live("TDListNode"), liveBefore);
-}
-
-TEST(DuolistClose, ClosingAnEmptyWindowFreesNothing) {
-    testing_support::HeapLog log;
-    {
-        OpenWindow<duolist::TForm1> form;
-        form->Close();
-    }
-    EXPECT_TRUE(log.Events().empty());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The heap view on the list windows: F2 opens and hides it, it follows every
-// handler, and the main window behaves the same whether it is open or not.
+// handler, and closing the main window takes it along. That the main window
+// behaves the same with it open is a test all windows share.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,11 +20,9 @@ namespace {
 using testing_support::Captions;
 using testing_support::Click;
 using testing_support::ClickTimes;
-using testing_support::MemoText;
 using testing_support::OpenWindow;
 using testing_support::PressF2;
 using testing_support::ScriptedValues;
-using testing_support::TypeInto;
 using testing_support::ViewReader;
 using Lines = std::vector<std::string>;
 
@@ -121,44 +119,6 @@ TEST_F(DuolistHeapView, ClosingTheMainWindowFreesTheListAndTakesTheViewAlong) {
     // Hidden first, the view records nothing of the frees that end the program.
     EXPECT_FALSE(view.Model().Watching());
     EXPECT_EQ(view.Model().Log().back().Kind, heapview::LogKind::Allocated);
-}
-
-// The same clicks on a window without and with the view open leave the same
-// labels and memo after every step.
-TEST(HeapViewLeavesTheWindowAlone, DuolistLabelsAndMemoStepByStep) {
-    using Step = std::function<void(duolist::TForm1&)>;
-    const std::vector<Step> steps{
-        [](duolist::TForm1& f) { ClickTimes(f.Button1, 3); },
-        [](duolist::TForm1& f) { Click(f.BitBtn1); },
-        [](duolist::TForm1& f) { TypeInto(f.Memo1, "typed"); },
-        [](duolist::TForm1& f) { Click(f.BitBtn3); },
-        [](duolist::TForm1& f) { Click(f.BitBtn1); },
-        [](duolist::TForm1& f) { Click(f.BitBtn1); },
-        [](duolist::TForm1& f) { Click(f.BitBtn4); },
-        [](duolist::TForm1& f) { Click(f.Button1); },
-        [](duolist::TForm1& f) { Click(f.Button2); },
-        [](duolist::TForm1& f) { Click(f.BitBtn4); },
-        [](duolist::TForm1& f) { Click(f.Button1); },
-    };
-    auto run = [&](bool withView) {
-        ScriptedValues values{10, 20, 30, 40, 50};
-        OpenWindow<duolist::TForm1> form;
-        heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
-        if (withView) PressF2(*form);
-        EXPECT_EQ(heap.View() != nullptr, withView);
-        std::vector<Lines> states;
-        for (const Step& step : steps) {
-            step(*form);
-            Lines state = Captions(form->Label2, form->Label1, form->Label3);
-            state.push_back(MemoText(form->Memo1).toStdString());
-            states.push_back(state);
-        }
-        return states;
-    };
-    const std::vector<Lines> without = run(false);
-    const std::vector<Lines> with = run(true);
-    ASSERT_EQ(with.size(), without.size());
-    for (std::size_t i = 0; i < with.size(); ++i) EXPECT_EQ(with[i], without[i]) << "after step " << i;
 }
 
 TEST(SortlistHeapView, MarksHeadAndCursorOnTheirRecords) {

@@ -9,6 +9,7 @@
 
 #include "frame/record_heap.h"
 #include "lists/sorted_list.h"
+#include "tests/support/failing_allocations.h"
 
 namespace {
 
@@ -126,8 +127,10 @@ TEST(SortedList, FailedAllocationChangesNothing) {
     list.Insert({10, 30});
     lists::MoveNext(list.Current);
     TSListNode* const cursor = list.Current;
-    frame::RecordHeap::FailNextAllocations(1);
-    EXPECT_FALSE(lists::InsertSorted(list.Head, list.Current, 20));
+    {
+        testing_support::FailingAllocations failing(1);
+        EXPECT_FALSE(lists::InsertSorted(list.Head, list.Current, 20));
+    }
     EXPECT_EQ(list.Current, cursor);
     EXPECT_EQ(lists::Listing(list.Head), (Lines{"10", "30"}));
 }

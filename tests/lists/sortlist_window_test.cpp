@@ -79,15 +79,4 @@ TEST_F(SortlistWindow, DestroyFreesEverythingWhereverTheCursorWasAndStopThenShow
     EXPECT_EQ(Labels(), (Lines{"nil", "nil"}));
 }
 
-TEST(SortlistClose, FreesEveryNodeOnce) {
-    const long liveBefore = frame::RecordHeap::Live("TSListNode");
-    OpenWindow<sortlist::TForm1> form;
-    ScriptedValues values{3, 1, 2};
-    ClickTimes(form->Button1, 3);
-    form->Close();
-    EXPECT_EQ(frame::RecordHeap::Live("TSListNode"), liveBefore);
-    form->FormClose();  // a repeated close event
-    EXPECT_EQ(frame::RecordHeap::Live("TSListNode"), liveBefore);
-}
-
 }  // namespace

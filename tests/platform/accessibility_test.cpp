@@ -1,16 +1,21 @@
-// What assistive technology reads off a window, and the keyboard: Tab walks the
-// controls in order, Enter and Space press the focused button.
+// What assistive technology reads off a form's controls, and the keyboard: Tab
+// walks the controls in the order the form gave them, Enter and Space press
+// the focused button.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
 
-#include "lists/duolist_window.h"
-#include "tests/support/scripted_values.h"
+#include <ostream>
+
+#include "tests/platform/sample_form.h"
 #include "tests/support/window_driver.h"
 
 namespace {
+
+using testing_support::OpenWindow;
+using testing_support::SampleForm;
 
 struct Spoken {
     QAccessible::Role Role;
@@ -29,49 +34,60 @@ Spoken Read(const platform::TControl* control) {
 }
 
 TEST(Accessibility, ControlsSayWhatTheyShowAndWhatTheyMean) {
-    testing_support::OpenWindow<duolist::TForm1> form;
-    testing_support::ScriptedValues values{42};
-    testing_support::Click(form->Button1);
+    OpenWindow<SampleForm> form;
+    form->Large->SetCaption("17");
 
-    // A glyph button has no caption: its hint is both its name and, as tooltip, its description.
-    EXPECT_EQ(Read(form->Label1), (Spoken{QAccessible::StaticText, "42", "Hodnota pod kurzorem"}));
-    EXPECT_EQ(Read(form->Label2), (Spoken{QAccessible::StaticText, "nil", "Předchozí prvek"}));
-    EXPECT_EQ(Read(form->Label3), (Spoken{QAccessible::StaticText, "nil", "Následující prvek"}));
-    EXPECT_EQ(Read(form->Button1), (Spoken{QAccessible::Button, "Přidej prvek", ""}));
-    EXPECT_EQ(Read(form->Button2), (Spoken{QAccessible::Button, "Zruš seznam", ""}));
-    EXPECT_EQ(Read(form->BitBtn1), (Spoken{QAccessible::Button, "Další prvek", "Další prvek"}));
-    EXPECT_EQ(Read(form->BitBtn3), (Spoken{QAccessible::Button, "Předchozí prvek", "Předchozí prvek"}));
-    EXPECT_EQ(Read(form->BitBtn4), (Spoken{QAccessible::Button, "Smazat prvek", "Smazat prvek"}));
-    EXPECT_EQ(Read(form->Memo1).Role, QAccessible::EditableText);
-    EXPECT_EQ(Read(form->Memo1).Description, "Seznam hodnot");
-    EXPECT_EQ(form->BitBtn4->Widget()->toolTip(), "Smazat prvek");
+    // A label speaks its caption as it is now, a button its caption; a glyph
+    // button has none: its hint is both its name and, as tooltip, its description.
+    EXPECT_EQ(Read(form->Large), (Spoken{QAccessible::StaticText, "17", "Velká hodnota"}));
+    EXPECT_EQ(Read(form->Small), (Spoken{QAccessible::StaticText, "nil", "Malá hodnota"}));
+    EXPECT_EQ(Read(form->Button), (Spoken{QAccessible::Button, "Přidej", ""}));
+    EXPECT_EQ(Read(form->Glyph), (Spoken{QAccessible::Button, "Další", "Další"}));
+    EXPECT_EQ(form->Glyph->Widget()->toolTip(), "Další");
+    EXPECT_EQ(Read(form->Memo).Role, QAccessible::EditableText);
+    EXPECT_EQ(Read(form->Memo).Description, "Hodnoty");
+    EXPECT_EQ(Read(form->Bar).Role, QAccessible::ScrollBar);
+    EXPECT_EQ(Read(form->Bar).Description, "Posun");
+}
+
+TEST(Keyboard, TabVisitsTheControlsInTheFormsOrderNotTheOrderTheyWereMade) {
+    OpenWindow<SampleForm> form;
+    std::vector<QWidget*> expected;
+    for (const platform::TControl* control : form->TabChain()) expected.push_back(control->Widget());
+    std::vector<QWidget*> chain;
+    QWidget* w = expected.front();
+    do {
+        if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != expected.front() && chain.size() < 20);
+    EXPECT_EQ(chain, expected);
 }
 
 TEST(Keyboard, TabReachesEachButtonAndEnterOrSpacePressesIt) {
-    testing_support::OpenWindow<duolist::TForm1> form;
+    OpenWindow<SampleForm> form;
     QApplication::setActiveWindow(form->Widget());
-    form->BitBtn1->Widget()->setFocus(Qt::TabFocusReason);  // first in the Tab chain
-    testing_support::ScriptedValues values{10, 20};
+    form->Glyph->Widget()->setFocus(Qt::TabFocusReason);  // first in the Tab chain
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form->Button1->Widget());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(form->Label1->Caption(), "10");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(form->Label1->Caption(), "20");
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->GlyphPresses, 1);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->Button->Widget());
+    press(Qt::Key_Return);
+    press(Qt::Key_Space);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form->ButtonPresses, 3);
 
-    for (const platform::TControl* next : {static_cast<const platform::TControl*>(form->Memo1), 
-                                           static_cast<const platform::TControl*>(form->BitBtn3)}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), next->Widget());
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);  // step back: already first
-    EXPECT_EQ(form->Label1->Caption(), "20");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form->BitBtn4->Widget());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // delete 20
-    EXPECT_EQ(form->Label1->Caption(), "10");
-    EXPECT_EQ(form->Memo1->Lines.All(), std::vector<std::string>{"10"});
+    press(Qt::Key_Tab);  // into the memo, and on out of it
+    ASSERT_EQ(QApplication::focusWidget(), form->Memo->Widget());
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->Last->Widget());
+    press(Qt::Key_Space);
+    EXPECT_EQ(form->LastPresses, 1);
+    EXPECT_EQ(form->GlyphPresses, 1);
+    EXPECT_EQ(form->ButtonPresses, 3);
 }
 
 }  // namespace

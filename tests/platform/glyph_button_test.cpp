@@ -1,71 +1,59 @@
-// The navigation pictures on real buttons: the enabled image, pixel for pixel,
-// drawn centred, with the transparent colour showing the button face.
+// The navigation pictures on real buttons: the glyph data handed over whole,
+// the enabled image drawn pixel for pixel in the middle of an enabled button
+// and the disabled image on a disabled one, with the transparent colour
+// showing the button face.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
-#include <array>
-#include <string_view>
+#include <ostream>
 
+#include "frame/glyphs.h"
 #include "platform/form.h"
+#include "platform/look.h"
 #include "tests/support/window_driver.h"
 #include "viewer/glyph_button.h"
 
 namespace {
 
-using Rows = std::array<std::string_view, 16>;
+using frame::GlyphPicture;
 
 struct GlyphCase {
     const char* Name;
     frame::Glyph Glyph;
-    Rows Enabled;
 };
+
+void PrintTo(const GlyphCase& c, std::ostream* os) { *os << c.Name; }
 
 const GlyphCase kGlyphs[] = {
-    {"StepForward", frame::Glyph::StepForward,
-     {"AAAAAAAAAAAAAAA.", "AKKKKKKKKKKKKKA.", "AKWWWWWWWWWWWKA.", "AKW.........GKA.", "AKW.........GKA.",
-      "AKW..KK.K...GKA.", "AKW..KK.KK..GKA.", "AKW..KK.KKK.GKA.", "AKW..KK.KK..GKA.", "AKW..KK.K...GKA.",
-      "AKW.........GKA.", "AKW.........GKA.", "AKWGGGGGGGGGGKA.", "AKKKKKKKKKKKKKA.", "AAAAAAAAAAAAAAA.",
-      "................"}},
-    {"StepBack", frame::Glyph::StepBack,
-     {"AAAAAAAAAAAAAAA.", "AKKKKKKKKKKKKKA.", "AKWWWWWWWWWWWKA.", "AKW.........GKA.", "AKW.........GKA.",
-      "AKW...K.KK..GKA.", "AKW..KK.KK..GKA.", "AKW.KKK.KK..GKA.", "AKW..KK.KK..GKA.", "AKW...K.KK..GKA.",
-      "AKW.........GKA.", "AKW.........GKA.", "AKWGGGGGGGGGGKA.", "AKKKKKKKKKKKKKA.", "AAAAAAAAAAAAAAA.",
-      "................"}},
-    {"Stop", frame::Glyph::Stop,
-     {"AAAAAAAAAAAAAAA.", "AKKKKKKKKKKKKKA.", "AKWWWWWWWWWWWKA.", "AKW.........GKA.", "AKW.........GKA.",
-      "AKW..KKKKK..GKA.", "AKW..KKKKK..GKA.", "AKW..KKKKK..GKA.", "AKW..KKKKK..GKA.", "AKW..KKKKK..GKA.",
-      "AKW.........GKA.", "AKW.........GKA.", "AKWGGGGGGGGGGKA.", "AKKKKKKKKKKKKKA.", "AAAAAAAAAAAAAAA.",
-      "................"}},
-    {"Play", frame::Glyph::Play,
-     {"AAAAAAAAAAAAAAA.", "AKKKKKKKKKKKKKA.", "AKWWWWWWWWWWWKA.", "AKW.........GKA.", "AKW...K.....GKA.",
-      "AKW...KK....GKA.", "AKW...KKK...GKA.", "AKW...KKKK..GKA.", "AKW...KKK...GKA.", "AKW...KK....GKA.",
-      "AKW...K.....GKA.", "AKW.........GKA.", "AKWGGGGGGGGGGKA.", "AKKKKKKKKKKKKKA.", "AAAAAAAAAAAAAAA.",
-      "................"}},
-    {"WasteBin", frame::Glyph::WasteBin,
-     {".....KKKKK......", ".....KGGGK......", "..KKKKKKKKKKK...", "..KWSSSGGGGGK...", "..KKKKKKKKKKK...",
-      "...KGKGKGKGK....", "...KWKSKGKGK....", "..KKWKSKSKGKK...", ".K.KWKSKGKGK.K..", "...KWKSKSKGK....",
-      "...KWKSKGKGK....", "...KWKSKSKGK....", "...KWKSKGKGK....", "...KWKSKSKGK....", "...KWGGGGGGK....",
-      "...KKKKKKKKK...."}},
+    {"StepForward", frame::Glyph::StepForward}, {"StepBack", frame::Glyph::StepBack}, {"Stop", frame::Glyph::Stop},
+    {"Play", frame::Glyph::Play},               {"WasteBin", frame::Glyph::WasteBin},
 };
 
-QColor Expected(char letter) {
-    switch (letter) {
-        case 'K': return QColor(0x00, 0x00, 0x00);
-        case 'W': return QColor(0xFF, 0xFF, 0xFF);
-        case 'G': return QColor(0x7F, 0x7F, 0x7F);
-        case 'S': return QColor(0xBF, 0xBF, 0xBF);
-        case 'A': return QColor(0x00, 0xFF, 0xFF);
-        default: return QColor(0xF0, 0xF0, 0xF0);  // transparent: the button face
-    }
+// What the screen shows for one pixel of one image of the picture (0 enabled,
+// 1 disabled): its colour, or the button face where it is transparent.
+QColor Shown(const GlyphPicture& picture, int image, int x, int y) {
+    const frame::Rgb rgb = picture.At(image * GlyphPicture::ImageWidth + x, y);
+    return rgb == picture.TransparentColour() ? platform::kButtonFace : QColor::fromRgb(rgb);
 }
 
-bool MatchesAt(const QImage& image, const Rows& rows, int left, int top) {
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            if (image.pixelColor(left + x, top + y) != Expected(rows[y][x])) return false;
+bool ImageAt(const QImage& grab, const GlyphPicture& picture, int image, int left, int top) {
+    for (int y = 0; y < GlyphPicture::Height; ++y)
+        for (int x = 0; x < GlyphPicture::ImageWidth; ++x)
+            if (grab.pixelColor(left + x, top + y) != Shown(picture, image, x, y)) return false;
     return true;
+}
+
+// The image drawn within a pixel of the button's middle, as styles round.
+bool ImageInTheMiddle(const QImage& grab, const GlyphPicture& picture, int image) {
+    const int centreLeft = (grab.width() - GlyphPicture::ImageWidth) / 2;
+    const int centreTop = (grab.height() - GlyphPicture::Height) / 2;
+    for (int top = centreTop - 1; top <= centreTop + 1; ++top)
+        for (int left = centreLeft - 1; left <= centreLeft + 1; ++left)
+            if (ImageAt(grab, picture, image, left, top)) return true;
+    return false;
 }
 
 class GlyphForm : public platform::TForm {
@@ -77,38 +65,34 @@ public:
     platform::TBitBtn* Button;
 };
 
-// Names the case instead of dumping its bytes.
-void PrintTo(const GlyphCase& c, std::ostream* os) { *os << c.Name; }
+class GlyphOnButton : public testing::TestWithParam<GlyphCase> {
+protected:
+    const GlyphPicture& Picture() const { return frame::GlyphOf(GetParam().Glyph); }
+};
 
-class GlyphOnButton : public testing::TestWithParam<GlyphCase> {};
+TEST_P(GlyphOnButton, BitmapCarriesBothImagesOfThePicture) {
+    const platform::TBitmap bitmap = viewer::GlyphBitmap(GetParam().Glyph);
+    ASSERT_EQ(bitmap.Width, GlyphPicture::Width);
+    ASSERT_EQ(bitmap.Height, GlyphPicture::Height);
+    EXPECT_EQ(bitmap.NumGlyphs, 2);
+    int differing = 0;
+    for (int y = 0; y < GlyphPicture::Height; ++y)
+        for (int x = 0; x < GlyphPicture::Width; ++x) differing += bitmap.At(x, y) != Picture().At(x, y);
+    EXPECT_EQ(differing, 0);
+}
 
 TEST_P(GlyphOnButton, EnabledImageIsDrawnPixelForPixelInTheMiddle) {
     testing_support::OpenWindow<GlyphForm> form(GetParam().Glyph);
     ASSERT_FALSE(form->Button->Widget()->hasFocus());
-    const QImage image = form->Button->Widget()->grab().toImage();
-    const int centreLeft = (image.width() - 16) / 2, centreTop = (image.height() - 16) / 2;
-    bool found = false;
-    for (int top = centreTop - 1; top <= centreTop + 1 && !found; ++top)
-        for (int left = centreLeft - 1; left <= centreLeft + 1 && !found; ++left)
-            found = MatchesAt(image, GetParam().Enabled, left, top);
-    EXPECT_TRUE(found) << "the enabled image is not within a pixel of the button's middle";
+    EXPECT_TRUE(ImageInTheMiddle(form->Button->Widget()->grab().toImage(), Picture(), 0))
+        << "the enabled image is not within a pixel of the button's middle";
 }
 
-TEST_P(GlyphOnButton, DisabledImageIsAnEmbossedCopyWithTheSameTransparentColour) {
-    const platform::TBitmap bitmap = viewer::GlyphBitmap(GetParam().Glyph);
-    ASSERT_EQ(bitmap.Width, 32);
-    ASSERT_EQ(bitmap.Height, 16);
-    ASSERT_EQ(bitmap.NumGlyphs, 2);
-    const std::uint32_t transparent = bitmap.At(0, 15);
-    EXPECT_EQ(transparent, 0x808000u);
-    bool anyInk = false;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 16; x < 32; ++x) {
-            const std::uint32_t rgb = bitmap.At(x, y);
-            EXPECT_TRUE(rgb == transparent || rgb == 0x7F7F7Fu || rgb == 0xFFFFFFu) << x << "," << y;
-            anyInk |= rgb != transparent;
-        }
-    EXPECT_TRUE(anyInk);
+TEST_P(GlyphOnButton, DisabledButtonShowsTheDisabledImage) {
+    testing_support::OpenWindow<GlyphForm> form(GetParam().Glyph);
+    form->Button->Widget()->setEnabled(false);
+    EXPECT_TRUE(ImageInTheMiddle(form->Button->Widget()->grab().toImage(), Picture(), 1))
+        << "the disabled image is not within a pixel of the button's middle";
 }
 
 INSTANTIATE_TEST_SUITE_P(Glyphs, GlyphOnButton, testing::ValuesIn(kGlyphs),

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "lists/duolist_window.h"
+#include "tests/platform/sample_form.h"
 #include "tests/support/window_driver.h"
 
 namespace {
@@ -31,27 +31,27 @@ std::vector<std::string> Numbered(int count) {
 }
 
 TEST(Memo, AssignLooksLikeClearThenAddForEachLine) {
-    testing_support::OpenWindow<duolist::TForm1> oneByOne;
-    testing_support::OpenWindow<duolist::TForm1> onePass;
+    testing_support::OpenWindow<testing_support::SampleForm> oneByOne;
+    testing_support::OpenWindow<testing_support::SampleForm> onePass;
     for (int count : {0, 1, 5, 40}) {
         SCOPED_TRACE(count);
-        for (auto* memo : {oneByOne->Memo1, onePass->Memo1}) {  // start each from typed text, scrolled up
+        for (auto* memo : {oneByOne->Memo, onePass->Memo}) {  // start each from typed text, scrolled up
             memo->Lines.Assign(Numbered(60));
             testing_support::TypeInto(memo, "typed");
             static_cast<QPlainTextEdit*>(memo->Widget())->verticalScrollBar()->setValue(0);
         }
-        oneByOne->Memo1->Clear();
-        for (const std::string& line : Numbered(count)) oneByOne->Memo1->Lines.Add(line);
-        onePass->Memo1->Lines.Assign(Numbered(count));
-        EXPECT_EQ(StateOf(onePass->Memo1), StateOf(oneByOne->Memo1));
-        EXPECT_EQ(onePass->Memo1->Lines.All(), Numbered(count));
+        oneByOne->Memo->Clear();
+        for (const std::string& line : Numbered(count)) oneByOne->Memo->Lines.Add(line);
+        onePass->Memo->Lines.Assign(Numbered(count));
+        EXPECT_EQ(StateOf(onePass->Memo), StateOf(oneByOne->Memo));
+        EXPECT_EQ(onePass->Memo->Lines.All(), Numbered(count));
     }
 }
 
 TEST(Memo, ShowsTheLastLineAfterWriting) {
-    testing_support::OpenWindow<duolist::TForm1> form;
-    form->Memo1->Lines.Assign(Numbered(100));
-    auto* bar = static_cast<QPlainTextEdit*>(form->Memo1->Widget())->verticalScrollBar();
+    testing_support::OpenWindow<testing_support::SampleForm> form;
+    form->Memo->Lines.Assign(Numbered(100));
+    auto* bar = static_cast<QPlainTextEdit*>(form->Memo->Widget())->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
 }

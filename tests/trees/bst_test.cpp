@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/record_heap.h"
+#include "tests/support/failing_allocations.h"
 #include "trees/bst.h"
 #include "trees/tree_disposal.h"
 
@@ -114,8 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BstInsert, FailedAllocationChangesNothing) {
     TBSTNode* Root = nullptr;
     TBSTNode* Current = nullptr;
-    frame::RecordHeap::FailNextAllocations(1);
-    EXPECT_FALSE(trees::InsertValue(Root, Current, 50));
+    {
+        testing_support::FailingAllocations failing(1);
+        EXPECT_FALSE(trees::InsertValue(Root, Current, 50));
+    }
     EXPECT_EQ(Root, nullptr);
     EXPECT_EQ(Current, nullptr);
 
@@ -124,8 +127,10 @@ TEST(BstInsert, FailedAllocationChangesNothing) {
     ASSERT_TRUE(trees::MoveRight(Current));
     TBSTNode* const seventy = Current;
     const long live = frame::RecordHeap::Live("TBSTNode");
-    frame::RecordHeap::FailNextAllocations(1);
-    EXPECT_FALSE(trees::InsertValue(Root, Current, 60));
+    {
+        testing_support::FailingAllocations failing(1);
+        EXPECT_FALSE(trees::InsertValue(Root, Current, 60));
+    }
     EXPECT_EQ(Current, seventy);  // the cursor stays where it was
     EXPECT_EQ(Root->Right, seventy);
     EXPECT_EQ(seventy->Left, nullptr);

@@ -1,7 +1,7 @@
-// The three ways of freeing a tree: the exact order on small trees, and on
-// random and degenerate trees that every node is freed once, nothing is left
-// alive, and the loop strategies never hold more cells than nodes to free,
-// also when work cells cannot be allocated.
+// The three ways of freeing a tree: the exact order and the most work cells
+// alive at once on small trees, and on random and degenerate trees that every
+// node is freed once, nothing is left alive, and the loop strategies never hold
+// more cells than nodes to free, also when work cells cannot be allocated.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,12 +12,20 @@
 #include <vector>
 
 #include "frame/record_heap.h"
+#include "tests/support/example_trees.h"
+#include "tests/support/failing_allocations.h"
 #include "tests/support/heap_log.h"
 #include "trees/bst.h"
 #include "trees/tree_disposal.h"
 
+// A strategy parameter prints as its name, not as an address.
+namespace trees {
+void PrintTo(const DisposalStrategy* strategy, std::ostream* os) { *os << strategy->Name; }
+}  // namespace trees
+
 namespace {
 
+using testing_support::GrowTree;
 using testing_support::HeapLog;
 using trees::DisposalStrategy;
 using trees::TBSTNode;
@@ -25,14 +33,6 @@ using trees::TWorkCell;
 
 constexpr std::string_view kNode = TBSTNode::TypeName;
 constexpr std::string_view kCell = TWorkCell::TypeName;
-
-TBSTNode* Build(const std::vector<int>& values) {
-    TBSTNode* Root = nullptr;
-    TBSTNode* Current = nullptr;
-    for (int v : values)
-        if (!trees::InsertValue(Root, Current, v)) ADD_FAILURE() << "could not insert " << v;
-    return Root;
-}
 
 std::vector<const TBSTNode*> NodesOf(const TBSTNode* root) {
     std::vector<const TBSTNode*> nodes, pending;
@@ -54,6 +54,7 @@ struct OrderCase {
     const DisposalStrategy* Strategy;
     std::vector<int> Values;  // inserted in this order
     std::vector<int> Freed;   // values in the order their nodes are freed
+    long PeakCells;           // work cells alive at once, at most
 };
 
 void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.Name; }
@@ -62,7 +63,7 @@ class TreeDisposalOrder : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(TreeDisposalOrder, FreesInTheStrategysOrder) {
     const OrderCase& c = GetParam();
-    TBSTNode* root = Build(c.Values);
+    TBSTNode* root = GrowTree(c.Values);
     HeapLog log;
     log.WatchValuesOf<TBSTNode>();
     c.Strategy->FreeTree(root);
@@ -71,30 +72,31 @@ TEST_P(TreeDisposalOrder, FreesInTheStrategysOrder) {
     const long cells = UsesCells(*c.Strategy) ? static_cast<long>(c.Values.size()) : 0;
     EXPECT_EQ(log.Allocations(kCell), cells);
     EXPECT_EQ(log.Frees(kCell), cells);
+    EXPECT_EQ(log.PeakLive(kCell), c.PeakCells);
     EXPECT_EQ(frame::RecordHeap::Live(kNode), 0);
     EXPECT_EQ(frame::RecordHeap::Live(kCell), 0);
 }
 
 const std::vector<int> kOne{50};
-const std::vector<int> kThree{50, 30, 70};
-const std::vector<int> kFive{50, 30, 70, 20, 40};
+const std::vector<int>& kThree = testing_support::kRootWithTwoChildren;
+const std::vector<int>& kFive = testing_support::kFiveNodes;
 const std::vector<int> kLeftChain{50, 40, 30};
 const std::vector<int> kRightChain{50, 50, 50};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TreeDisposalOrder,
-    testing::Values(OrderCase{"RecursionOneNode", &trees::RecursiveDisposal, kOne, {50}},
-                    OrderCase{"StackOneNode", &trees::StackDisposal, kOne, {50}},
-                    OrderCase{"QueueOneNode", &trees::QueueDisposal, kOne, {50}},
-                    OrderCase{"RecursionRootWithTwoChildren", &trees::RecursiveDisposal, kThree, {30, 70, 50}},
-                    OrderCase{"StackRootWithTwoChildren", &trees::StackDisposal, kThree, {50, 70, 30}},
-                    OrderCase{"QueueRootWithTwoChildren", &trees::QueueDisposal, kThree, {50, 30, 70}},
-                    OrderCase{"RecursionFiveNodes", &trees::RecursiveDisposal, kFive, {20, 40, 30, 70, 50}},
-                    OrderCase{"StackFiveNodes", &trees::StackDisposal, kFive, {50, 70, 30, 40, 20}},
-                    OrderCase{"QueueFiveNodes", &trees::QueueDisposal, kFive, {50, 30, 70, 20, 40}},
-                    OrderCase{"RecursionLeftChain", &trees::RecursiveDisposal, kLeftChain, {30, 40, 50}},
-                    OrderCase{"StackLeftChain", &trees::StackDisposal, kLeftChain, {50, 40, 30}},
-                    OrderCase{"QueueRightChain", &trees::QueueDisposal, kRightChain, {50, 50, 50}}),
+    testing::Values(OrderCase{"RecursionOneNode", &trees::RecursiveDisposal, kOne, {50}, 0},
+                    OrderCase{"StackOneNode", &trees::StackDisposal, kOne, {50}, 1},
+                    OrderCase{"QueueOneNode", &trees::QueueDisposal, kOne, {50}, 1},
+                    OrderCase{"RecursionRootWithTwoChildren", &trees::RecursiveDisposal, kThree, {30, 70, 50}, 0},
+                    OrderCase{"StackRootWithTwoChildren", &trees::StackDisposal, kThree, {50, 70, 30}, 2},
+                    OrderCase{"QueueRootWithTwoChildren", &trees::QueueDisposal, kThree, {50, 30, 70}, 2},
+                    OrderCase{"RecursionFiveNodes", &trees::RecursiveDisposal, kFive, {20, 40, 30, 70, 50}, 0},
+                    OrderCase{"StackFiveNodes", &trees::StackDisposal, kFive, {50, 70, 30, 40, 20}, 2},
+                    OrderCase{"QueueFiveNodes", &trees::QueueDisposal, kFive, {50, 30, 70, 20, 40}, 3},
+                    OrderCase{"RecursionLeftChain", &trees::RecursiveDisposal, kLeftChain, {30, 40, 50}, 0},
+                    OrderCase{"StackLeftChain", &trees::StackDisposal, kLeftChain, {50, 40, 30}, 1},
+                    OrderCase{"QueueRightChain", &trees::QueueDisposal, kRightChain, {50, 50, 50}, 1}),
     [](const testing::TestParamInfo<OrderCase>& info) { return info.param.Name; });
 
 const DisposalStrategy* const kAll[] = {&trees::RecursiveDisposal, &trees::StackDisposal, &trees::QueueDisposal};
@@ -110,16 +112,13 @@ std::string StrategyName(const testing::TestParamInfo<const DisposalStrategy*>& 
 class DisposalWatch : public frame::HeapObserver {
 public:
     explicit DisposalWatch(const TBSTNode* root, int cellsBeforeFailure = -1, int failures = 0)
-        : cellsBeforeFailure_(cellsBeforeFailure), failures_(failures) {
+        : cellsBeforeFailure_(cellsBeforeFailure), failures_(failures),
+          failing_(cellsBeforeFailure == 0 ? failures : 0) {
         for (const TBSTNode* n : NodesOf(root)) timesFreed_[n] = 0;
         nodesLeft_ = static_cast<long>(timesFreed_.size());
-        if (cellsBeforeFailure_ == 0) frame::RecordHeap::FailNextAllocations(failures_);
         frame::RecordHeap::AddObserver(this);
     }
-    ~DisposalWatch() override {
-        frame::RecordHeap::RemoveObserver(this);
-        frame::RecordHeap::FailNextAllocations(0);
-    }
+    ~DisposalWatch() override { frame::RecordHeap::RemoveObserver(this); }
 
     void OnHeapEvent(const frame::HeapEvent& e) override {
         const bool allocated = e.Kind == frame::HeapEventKind::Allocated;
@@ -135,7 +134,7 @@ public:
             }
         } else if (e.Type == kCell) {
             cellsLive_ += allocated ? 1 : -1;
-            if (allocated && ++cellsAllocated_ == cellsBeforeFailure_) frame::RecordHeap::FailNextAllocations(failures_);
+            if (allocated && ++cellsAllocated_ == cellsBeforeFailure_) failing_.Rearm(failures_);
         }
         peakExcess_ = std::max(peakExcess_, cellsLive_ - nodesLeft_);
     }
@@ -160,6 +159,7 @@ private:
     long peakExcess_ = 0;
     int cellsBeforeFailure_;
     int failures_;
+    testing_support::FailingAllocations failing_;
 };
 
 // Trees the programs can grow, and the degenerate ones that make them deep.
@@ -200,7 +200,7 @@ TEST_P(TreeDisposalRandomized, FreesEveryNodeOnceAndLeavesNothingAlive) {
     std::mt19937 random(7);
     for (const TreeShape& shape : kShapes) {
         SCOPED_TRACE(shape.Name);
-        TBSTNode* root = Build(shape.Values(random));
+        TBSTNode* root = GrowTree(shape.Values(random));
         ASSERT_TRUE(trees::CheckInvariants(root, root));
         DisposalWatch watch(root);
         GetParam()->FreeTree(root);
@@ -236,7 +236,7 @@ TEST_P(TreeDisposalLoops, CellFailuresStillFreeEveryNodeOnce) {
         for (const Plan& plan : plans) {
             SCOPED_TRACE(std::string(shape.Name) + ", failing " + std::to_string(plan.Failures) + " after " +
                          std::to_string(plan.CellsBeforeFailure) + " cells");
-            TBSTNode* root = Build(shape.Values(random));
+            TBSTNode* root = GrowTree(shape.Values(random));
             DisposalWatch watch(root, plan.CellsBeforeFailure, plan.Failures);
             GetParam()->FreeTree(root);
             watch.ExpectEveryNodeFreedOnce();

@@ -9,6 +9,8 @@
 
 #include "frame/record_heap.h"
 #include "heapview/model.h"
+#include "tests/support/example_trees.h"
+#include "tests/support/heap_log.h"
 #include "tests/support/replay_check.h"
 #include "trees/bst.h"
 #include "trees/bst_shape.h"
@@ -115,9 +117,11 @@ TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Tree tree;
-        for (int v : {50, 30, 70, 20, 40}) trees::InsertValue(tree.Root, tree.Current, v);
+        for (int v : testing_support::kFiveNodes) trees::InsertValue(tree.Root, tree.Current, v);
         tree.Model.Refresh();
         const heapview::RecordId root = heapview::IdOf(tree.Root);
+        const int height = trees::Height(tree.Root);
+        testing_support::HeapLog log;
         tree.Model.BeginOperation({});
         c.Strategy->FreeTree(tree.Root);
         tree.Root = tree.Current = nullptr;
@@ -134,12 +138,20 @@ TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
             if (record.Held) held.push_back(std::to_string(record.Value));
         EXPECT_EQ(held, c.HeldWhenTheRootGoes);
 
-        // Every frame shows as many helpers (or open calls) as it counts.
+        // Every frame shows as many helpers (or open calls) as it counts; the
+        // peak is what the heap saw at once, or the tree's height for the calls.
         for (std::size_t i = 0; i < replay->Size(); ++i) {
             const HeapSnapshot shown = replay->At(i);
             const std::size_t drawn = c.Memory == frame::WorkMemory::CallStack ? shown.Calls.size() : shown.Helpers.size();
             ASSERT_EQ(static_cast<int>(drawn), replay->MemoryUse(i)) << "frame " << i;
         }
+        const std::size_t last = replay->Size() - 1;
+        EXPECT_EQ(replay->MemoryPeak(last), c.Memory == frame::WorkMemory::CallStack
+                                                ? height
+                                                : static_cast<int>(log.PeakLive(trees::TWorkCell::TypeName)));
+        EXPECT_EQ(replay->MemoryUse(last), 0);
+        for (const heapview::HeapRecord& record : replay->At(last).Records)
+            EXPECT_EQ(record.State, heapview::RecordState::Freed);
     }
 }
 

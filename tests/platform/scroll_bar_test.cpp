@@ -15,7 +15,7 @@
 
 #include "platform/form.h"
 #include "platform/scroll_bar.h"
-#include "tests/containers/picture.h"
+#include "tests/platform/picture.h"
 #include "tests/support/window_driver.h"
 
 namespace {

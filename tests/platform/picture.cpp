@@ -1,4 +1,4 @@
-#include "tests/containers/picture.h"
+#include "tests/platform/picture.h"
 
 #include <QFontMetrics>
 #include <QPainter>

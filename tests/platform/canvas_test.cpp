@@ -11,7 +11,7 @@
 
 #include "platform/canvas.h"
 #include "platform/form.h"
-#include "tests/containers/picture.h"
+#include "tests/platform/picture.h"
 #include "tests/support/window_driver.h"
 
 namespace {
