@@ -11,6 +11,8 @@
 #include "frame/value_source.h"
 #include "lists/cursor_list.h"
 #include "lists/duolist_window.h"
+#include "lists/sorted_list.h"
+#include "lists/sortlist_window.h"
 #include "trees/tree_disposal.h"
 #include "trees/tree_window.h"
 #include "viewer/heap_view.h"
@@ -113,6 +115,73 @@ void BM_StepWithViewOpenOnTree(benchmark::State& state) {
     form->FormClose();
 }
 
+// sortlist with n values, the view open or not: an add walks the list, and
+// with the view open every step of the walk is recorded.
+class PreparedSortlist : public sortlist::TForm1 {
+public:
+    explicit PreparedSortlist(int n) {
+        FormCreate();
+        for (int i = 0; i < n; ++i) lists::InsertSorted(Head, Current, 1 + i % 100);
+        ShowNode(Current);
+        ShowList(Head);
+        Show();
+        QApplication::processEvents();
+    }
+    ~PreparedSortlist() override { FormClose(); }
+
+    void ToggleHeapView() { heap_.Toggle(); }
+    void RemoveLast() {
+        lists::GoHead(Head, Current);
+        while (lists::MoveNext(Current)) {
+        }
+        lists::DeleteAtCursor(Head, Current);
+    }
+
+private:
+    heapview::HeapViewAttachment& heap_ = viewer::AttachHeapView(*this);
+};
+
+// 100 walks to the end of the list, the longest walk there is.
+class AlwaysHundred : public frame::ValueSource {
+public:
+    int Next() override { return frame::kMaxValue; }
+};
+
+void BM_SortlistAddWalkingTheList(benchmark::State& state) {
+    PreparedSortlist form(static_cast<int>(state.range(0)));
+    if (state.range(1)) form.ToggleHeapView();
+    QApplication::processEvents();
+    AlwaysHundred hundred;
+    frame::ValueSource* previous = frame::SetValueSource(&hundred);
+    for (auto _ : state) {
+        Press(form.Button1);
+        QApplication::processEvents();
+        state.PauseTiming();
+        form.RemoveLast();  // keep the size
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    frame::SetValueSource(previous);
+}
+
+// "Zruš strom" on bstpile's tree of n nodes, recorded frame by frame with the
+// view open, and the view turning to the freed tree.
+void BM_DestroyTreeWithView(benchmark::State& state) {
+    auto form = GrownTree(static_cast<int>(state.range(0)));
+    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
+    if (state.range(1)) heap.Toggle();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        Press(form->Button2);
+        QApplication::processEvents();
+        state.PauseTiming();
+        for (int i = 0; i < state.range(0); ++i) Press(form->Button1);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    form->FormClose();
+}
+
 }  // namespace
 
 BENCHMARK(BM_OpenViewOnList)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -122,3 +191,11 @@ BENCHMARK(BM_AddOnList)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowViewOnTree)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepWithViewOpenOnTree)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortlistAddWalkingTheList)
+    ->ArgNames({"records", "view"})
+    ->ArgsProduct({{100, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyTreeWithView)
+    ->ArgNames({"nodes", "view"})
+    ->ArgsProduct({{30, 1000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
