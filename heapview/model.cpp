@@ -106,7 +106,9 @@ void HeapModel::KnowSnapshot() {
         live_[address] = record.Id;
         Known& known = known_[record.Id];
         known.Address = address;
-        known.Reader = ReaderOf(record.Type);
+        const HeapReader* reader = ReaderOf(record.Type);
+        known.Reader = reader ? reader->Read : nullptr;
+        known.Helper = reader && reader->Helper;
         known.Record = record;
         known.Record.State = RecordState::Live;
         known.Record.Level = 0;
@@ -117,7 +119,7 @@ const HeapReader* HeapModel::ReaderOf(std::string_view type) const { return snap
 
 HeapRecord HeapModel::Read(const Known& known) const {
     RecordFields fields;
-    known.Reader->Read(known.Address, fields);
+    known.Reader(known.Address, fields);
     HeapRecord record = known.Record;
     record.HasValue = fields.HasValue;
     record.Value = fields.Value;
@@ -187,7 +189,8 @@ void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
         if (reader) {
             Known& known = known_[event.Serial];
             known.Address = event.Address;
-            known.Reader = reader;
+            known.Reader = reader->Read;
+            known.Helper = reader->Helper;
             known.Record = HeapRecord{};
             known.Record.Type = event.Type;
             known.Record.Id = event.Serial;
@@ -209,7 +212,7 @@ void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
     } else {
         // Still readable while we are told of the free.
         if (const auto known = known_.find(event.Serial); known != known_.end() && known->second.Reader) {
-            const bool helper = known->second.Reader->Helper;
+            const bool helper = known->second.Helper;
             HeapRecord last = Read(known->second);
             last.State = RecordState::Freed;
             entry.Detail = FieldsText(last);

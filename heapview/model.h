@@ -107,7 +107,10 @@ private:
     // A record the model knows to be alive, and its fields as last read.
     struct Known {
         const void* Address = nullptr;
-        const HeapReader* Reader = nullptr;  // nullptr: a type the describer does not read
+        // How to read it, kept by value: the describer's readers are replaced
+        // at every refresh. Null for a type the describer does not read.
+        RecordReader Reader = nullptr;
+        bool Helper = false;
         HeapRecord Record;
     };
 
