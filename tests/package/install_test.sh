@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Packs the built programs into a .deb, unpacks it into a temporary root, checks
 # that it holds each program of programs/programs.table with a desktop entry that
-# carries the table's names and comments, and starts one installed program under Xvfb.
+# carries the table's names and comments and its icon, and starts one installed program under Xvfb.
 # usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -30,8 +30,16 @@ while IFS='|' read -r program name name_cs comment comment_cs; do
     grep -qxF "$line" "$entry" || { echo "FAIL: $program.desktop lacks the line $line"; failed=1; }
   done
   grep -q '^Categories=.*Education;' "$entry" || { echo "FAIL: $program.desktop is not in Education"; failed=1; }
+  # The entry names the program's own icon, which the hicolor theme holds as a drawing that renders.
+  grep -qxF "Icon=$program" "$entry" || { echo "FAIL: $program.desktop does not name the icon $program"; failed=1; }
+  icon="$work/root/usr/share/icons/hicolor/scalable/apps/$program.svg"
+  if [ ! -f "$icon" ]; then
+    echo "FAIL: the icon $program.svg is missing"; failed=1
+  elif ! rsvg-convert -w 16 -h 16 "$icon" -o "$work/icon.png"; then
+    echo "FAIL: the icon $program.svg does not render"; failed=1
+  fi
 done <<<"$rows"
-unexpected=$(cd "$work/root" && find . -type f | grep -vE '^\./usr/(bin|share/applications)/' || true)
+unexpected=$(cd "$work/root" && find . -type f | grep -vE '^\./usr/(bin|share/applications|share/icons/hicolor/scalable/apps)/' || true)
 [ -z "$unexpected" ] || { echo "FAIL: unexpected files in the package: $unexpected"; failed=1; }
 [ $failed -eq 0 ] || exit 1
 
