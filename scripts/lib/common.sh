@@ -6,10 +6,11 @@ source "$ROOT/scripts/lib/program_table.sh"
 program_names=$(program_table program)
 mapfile -t PROGRAMS <<<"$program_names"
 unset program_names
-# file: CPack's scan of shared-library dependencies (dpkg-shlibdeps) needs it.
+# file: CPack's scan of shared-library dependencies (dpkg-shlibdeps) needs it. lintian, appstream, librsvg2-bin and
+# man-db: the package test checks the package, validates its metainfo, renders its icons and shows its manual pages.
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 xvfb xauth x11-utils imagemagick python3 python3-xlib xdotool
-          dpkg-dev file desktop-file-utils)
+          dpkg-dev file desktop-file-utils librsvg2-bin lintian appstream man-db)
 
 # Installs whatever is missing; without root, names the packages and stops.
 ensure_packages() {

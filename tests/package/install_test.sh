@@ -1,39 +1,138 @@
 #!/usr/bin/env bash
-# Packs the built programs into a .deb, unpacks it into a temporary root, checks
-# that it holds each program of programs/programs.table with a desktop entry that
-# carries the table's names and comments, and starts one installed program under Xvfb.
+# Builds the Debian package the way scripts/package does (a release build with Debian's compiler flags, in BUILD_DIR),
+# and checks it as a Debian reviewer would: lintian finds no error or warning and no override left unused, and
+# appstreamcli accepts its metainfo. Then it unpacks it into a temporary root and checks its files against
+# programs/programs.table: each program stripped, with a desktop entry that carries the table's names and comments and
+# names the program's icon, the icon, a manual page that describes the window's controls, and metainfo; the copyright
+# file made from the LICENSE, and the changelog. Last, it starts one installed program under Xvfb and opens its heap view.
 # usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/lib/program_table.sh"
+root=$(cd "$here/../.." && pwd)
+source "$root/scripts/lib/program_table.sh"
+source "$root/scripts/lib/debian_package.sh"
 rows=$(program_table program name name_cs comment comment_cs)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
 
-(cd "$build" && cpack -G DEB -B "$work/pkg" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/pkg/*.deb)
+deb=$(build_debian_package "$build" 2>"$work/build.log") || { cat "$work/build.log"; echo "FAIL: the package was not built"; exit 1; }
+package=$(dpkg-deb -f "$deb" Package)
+version=$(dpkg-deb -f "$deb" Version)
 dpkg-deb -x "$deb" "$work/root"
+installed="$work/root/usr"
+doc="$installed/share/doc/$package"
 
+# gzipped_as_debian_wants FILE: compressed by gzip -9n: the header holds no file name (flag 8) and no time, and marks
+# the best compression (extra flags 2).
+gzipped_as_debian_wants() {
+  local -a header
+  read -ra header < <(od -An -tu1 -N10 "$1")
+  [ "${header[0]}" -eq 31 ] && [ "${header[1]}" -eq 139 ] && [ $((header[3] & 8)) -eq 0 ] &&
+    [ "${header[4]}${header[5]}${header[6]}${header[7]}" = 0000 ] && [ "${header[8]}" -eq 2 ] && gzip -t "$1"
+}
+
+# The control fields: the dependencies, and the extended description, which is packaging/description.txt unchanged.
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
-  [[ "$depends" == *"$needed"* ]] || { echo "FAIL: Depends lacks $needed: $depends"; exit 1; }
+  [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+description=$(dpkg-deb -f "$deb" Description | tail -n +2)
+[ "$description" = "$(sed 's/^$/./; s/^/ /' "$root/packaging/description.txt")" ] ||
+  fail "the extended description is not packaging/description.txt:"$'\n'"$description"
 
-failed=0
+# lintian: no error, no warning, and no override that no longer matches a tag.
+if ! lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 ||
+   grep -qE 'unused-override|mismatched-override' "$work/lintian.log"; then
+  fail "lintian:"; cat "$work/lintian.log"
+fi
+# appstreamcli: the metainfo is valid and each component's launchable is a desktop entry of the package.
+appstreamcli validate-tree --no-net "$work/root" >"$work/appstream.log" 2>&1 || { fail "appstreamcli:"; cat "$work/appstream.log"; }
+
 while IFS='|' read -r program name name_cs comment comment_cs; do
-  [ -x "$work/root/usr/bin/$program" ] || { echo "FAIL: usr/bin/$program is missing"; failed=1; continue; }
-  entry="$work/root/usr/share/applications/$program.desktop"
-  [ -f "$entry" ] || { echo "FAIL: $program.desktop is missing"; failed=1; continue; }
-  desktop-file-validate "$entry" || failed=1
-  for line in "Exec=$program" "Name=$name" "Name[cs]=$name_cs" "Comment=$comment" "Comment[cs]=$comment_cs"; do
-    grep -qxF "$line" "$entry" || { echo "FAIL: $program.desktop lacks the line $line"; failed=1; }
-  done
-  grep -q '^Categories=.*Education;' "$entry" || { echo "FAIL: $program.desktop is not in Education"; failed=1; }
+  binary="$installed/bin/$program"
+  if [ ! -x "$binary" ]; then
+    fail "usr/bin/$program is missing"
+  elif [[ $(file -b "$binary") != *", stripped"* ]]; then
+    fail "usr/bin/$program is not stripped: $(file -b "$binary")"
+  fi
+
+  entry="$installed/share/applications/$program.desktop"
+  if [ -f "$entry" ]; then
+    desktop-file-validate "$entry" || failed=1
+    for line in "Exec=$program" "Name=$name" "Name[cs]=$name_cs" "Comment=$comment" "Comment[cs]=$comment_cs" \
+                "Icon=$program"; do
+      grep -qxF "$line" "$entry" || fail "$program.desktop lacks the line $line"
+    done
+    grep -q '^Categories=.*Education;' "$entry" || fail "$program.desktop is not in Education"
+  else
+    fail "$program.desktop is missing"
+  fi
+  # The icon the entry names, in the hicolor theme, as a drawing that renders.
+  icon="$installed/share/icons/hicolor/scalable/apps/$program.svg"
+  if [ ! -f "$icon" ]; then
+    fail "the icon $program.svg is missing"
+  elif ! rsvg-convert -w 16 -h 16 "$icon" -o "$work/icon.png"; then
+    fail "the icon $program.svg does not render"
+  fi
+
+  # The manual page: compressed as Debian wants, named by the table's comment, and quoting, as the window shows them,
+  # the captions of its buttons, their hints and its messages (from the window source that programs/<program>.cpp
+  # includes), the frame's messages and the heap view's title.
+  page="$installed/share/man/man1/$program.1.gz"
+  if [ ! -f "$page" ]; then
+    fail "the manual page $program.1.gz is missing"
+  else
+    gzipped_as_debian_wants "$page" || fail "$program.1.gz is not compressed by gzip -9n"
+    LC_ALL=C.UTF-8 MANWIDTH=1000 man -E UTF-8 -l "$page" >"$work/page.txt" 2>"$work/man.log" || {
+      fail "man cannot show $program.1.gz:"; cat "$work/man.log"; }
+    window=$(sed -n 's/^#include "\(.*_window\)\.h"$/\1/p' "$root/programs/$program.cpp")
+    texts=$(cat "$root/$window.h" "$root/$window.cpp" "$root/frame/messages.h" |
+            grep -oP '(AddButton\(\{[^}]*\}, |SetHint\(|Text = )"\K[^"]+')
+    [ -n "$texts" ] || fail "no captions found in $window.cpp"
+    while IFS= read -r text; do
+      grep -qF "$text" "$work/page.txt" || fail "the manual page of $program does not quote \"$text\""
+    done <<<"$texts"$'\n'"$program - ${comment,}"$'\n'"Halda — $program"$'\n'"F2"
+  fi
+
+  # The metainfo: one component whose launchable is the program's desktop entry.
+  metainfo=$(grep -lF "<launchable type=\"desktop-id\">$program.desktop</launchable>" \
+             "$installed"/share/metainfo/*.metainfo.xml 2>/dev/null || true)
+  [ "$(wc -w <<<"$metainfo")" -eq 1 ] || fail "not one metainfo file launches $program.desktop: ${metainfo:-none}"
 done <<<"$rows"
-unexpected=$(cd "$work/root" && find . -type f | grep -vE '^\./usr/(bin|share/applications)/' || true)
-[ -z "$unexpected" ] || { echo "FAIL: unexpected files in the package: $unexpected"; failed=1; }
+
+# The copyright file: machine-readable, with the LICENSE's copyright line and, as the Expat licence, its text.
+copyright="$doc/copyright"
+if [ -f "$copyright" ]; then
+  head -1 "$copyright" | grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+    fail "the copyright file is not in the machine-readable format"
+  holder=$(sed -n 's/^Copyright (c) //p' "$root/LICENSE")
+  grep -qxF "Copyright: $holder" "$copyright" || fail "the copyright file lacks the LICENSE's line: Copyright: $holder"
+  licence=$(awk 'BEGIN { RS = "" } /^License: Expat\n/' "$copyright" | tail -n +2 | sed 's/^ //; s/^\.$//')
+  [ "$licence" = "$(sed '1,/^Copyright (c) /d' "$root/LICENSE" | sed '/./,$!d')" ] ||
+    fail "the copyright file's Expat licence is not the text of the LICENSE"
+else
+  fail "usr/share/doc/$package/copyright is missing"
+fi
+# The changelog: a native package's (the version has no Debian revision), compressed as Debian wants, whose latest
+# entry is this package's version.
+changelog="$doc/changelog.gz"
+if [ -f "$changelog" ]; then
+  gzipped_as_debian_wants "$changelog" || fail "changelog.gz is not compressed by gzip -9n"
+  zcat "$changelog" >"$work/changelog"
+  entry=$(dpkg-parsechangelog -l "$work/changelog" -S Source)/$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+  [ "$entry" = "$package/$version" ] || fail "the changelog's latest entry is $entry, the package is $package/$version"
+else
+  fail "usr/share/doc/$package/changelog.gz is missing"
+fi
+
+expected_places='^\./usr/(bin|share/(applications|icons/hicolor/scalable/apps|man/man1|metainfo|doc/'"$package"'|lintian/overrides))/'
+unexpected=$(cd "$work/root" && find . -type f | grep -vE "$expected_places" || true)
+[ -z "$unexpected" ] || fail "unexpected files in the package: $unexpected"
 [ $failed -eq 0 ] || exit 1
 
-"$here/../smoke/run_and_close.sh" "$work/root/usr/bin/duolist" "$(program_cell duolist caption)"
-echo "ok: $(basename "$deb") installs the programs of the table with their desktop entries"
+"$here/../smoke/run_and_close.sh" "$installed/bin/duolist" "$(program_cell duolist caption)" heap-view
+echo "ok: $(basename "$deb") passes lintian and appstreamcli and installs the programs of the table with their" \
+     "desktop entries, icons, manual pages and metainfo"
