@@ -19,6 +19,13 @@ bool Blank(const HeapRecord& record) {
     return true;
 }
 
+bool SameRaw(const RecordFields& a, const RecordFields& b) {
+    if (a.HasValue != b.HasValue || a.Value != b.Value || a.LinkCount != b.LinkCount) return false;
+    for (std::size_t i = 0; i < a.LinkCount; ++i)
+        if (a.LinkTargets[i] != b.LinkTargets[i]) return false;
+    return true;
+}
+
 bool SameFields(const HeapRecord& a, const HeapRecord& b) {
     if (a.State != b.State || a.HasValue != b.HasValue || a.Value != b.Value || a.LinkCount != b.LinkCount)
         return false;
@@ -112,6 +119,9 @@ void HeapModel::KnowSnapshot() {
         known.Record = record;
         known.Record.State = RecordState::Live;
         known.Record.Level = 0;
+        known.RawKnown = known.Reader != nullptr;
+        known.Raw = {};
+        if (known.Reader) known.Reader(address, known.Raw);
     }
 }
 
@@ -120,7 +130,11 @@ const HeapReader* HeapModel::ReaderOf(std::string_view type) const { return snap
 HeapRecord HeapModel::Read(const Known& known) const {
     RecordFields fields;
     known.Reader(known.Address, fields);
-    HeapRecord record = known.Record;
+    return FromFields(known.Record, fields);
+}
+
+HeapRecord HeapModel::FromFields(const HeapRecord& base, const RecordFields& fields) const {
+    HeapRecord record = base;
     record.HasValue = fields.HasValue;
     record.Value = fields.Value;
     record.LinkCount = fields.LinkCount;
@@ -199,6 +213,7 @@ void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
             for (std::size_t i = 0; i < reader->Blank.LinkCount; ++i)
                 known.Record.Links[i] = {reader->Blank.LinkNames[i], kNilId};
             known.Record.State = RecordState::New;
+            known.RawKnown = false;  // not constructed yet: read at the next step
             if (stepwise_) {
                 ReplayFrame frame;
                 frame.What = ReplayFrame::Kind::Allocated;
@@ -267,7 +282,12 @@ std::vector<HeapRecord> HeapModel::ReadChanges(const frame::StepPoint* at) {
     std::vector<HeapRecord> changed;
     for (auto& [id, known] : known_) {
         if (!known.Reader) continue;
-        HeapRecord now = Read(known);
+        RecordFields raw;
+        known.Reader(known.Address, raw);
+        if (known.RawKnown && SameRaw(raw, known.Raw)) continue;  // nothing written to it since
+        known.Raw = raw;
+        known.RawKnown = true;
+        HeapRecord now = FromFields(known.Record, raw);
         const HeapRecord& before = known.Record;
         now.State = before.State == RecordState::New && Blank(now) ? RecordState::New : RecordState::Live;
         // Filling in a record the operation allocated is no write: only a
@@ -342,14 +362,24 @@ void HeapModel::BeginOperation(std::string name) {
     replay.Operation = std::move(name);
     replay.Shape = snapshot_.Shape;
     replay.Readers = snapshot_.Readers;
-    for (const auto& [id, known] : known_)
-        if (known.Reader) replay.Initial.push_back(known.Record);
-    framed_.clear();
-    for (const HeapRecord& record : replay.Initial) framed_[record.Id] = record;
     start_ = snapshot_;
-    stepwise_ = replay.Initial.size() <= kMaxReplayRecords;
+    stepwise_ = known_.size() <= kMaxReplayRecords;
     explicit_ = true;
     lastPoint_ = nullptr;
+    framed_.clear();
+    if (stepwise_) {
+        // Read afresh what a large operation before may have changed unseen,
+        // so that no old change passes for a step of this one.
+        for (auto& [id, known] : known_) {
+            if (!known.Reader) continue;
+            known.Raw = {};  // the reader adds to what it is given
+            known.Reader(known.Address, known.Raw);
+            known.RawKnown = true;
+            known.Record = FromFields(known.Record, known.Raw);
+            replay.Initial.push_back(known.Record);
+            framed_[id] = known.Record;
+        }
+    }
 
     ReplayFrame start;
     start.What = ReplayFrame::Kind::Start;
@@ -361,29 +391,62 @@ void HeapModel::BeginOperation(std::string name) {
 void HeapModel::EndOperation() {
     if (!recording_) {
         Describe();
-        KnowSnapshot();
         FillPendingDetails();
         return;
     }
     std::shared_ptr<Replay> done = std::exchange(recording_, nullptr);
     Replay& replay = *done;
     Describe();
-    KnowSnapshot();
-    // The frames kept may lag behind: the last statements after the last
-    // step, or frames left out of a long or large operation.
-    recording_ = done;
+    // Anything the frames do not show yet: the statements after the last step,
+    // or frames left out of a long operation.
     ReplayFrame end;
     end.What = ReplayFrame::Kind::End;
-    end.Narration = replay.Truncated ? "Po operaci. Kroky mezi nimi se nevešly do záznamu."
-                    : stepwise_      ? "Po operaci."
-                                     : "Po operaci. Nad tolika záznamy se kroky nezaznamenávají.";
+    end.Narration = replay.Truncated ? "Po operaci. Kroky mezi nimi se nevešly do záznamu." : "Po operaci.";
     end.Pointers = snapshot_.Pointers;
-    end.Changed = Catchup();
-    AddFrame(std::move(end), true);
-    recording_.reset();
+    if (stepwise_) {
+        end.Changed = Catchup();
+    } else if (replay.Destroys) {
+        // Too large to record step by step, a destroy still shows what was
+        // freed, numbered in the order it went.
+        for (HeapRecord record : start_.Records) {
+            record.State = RecordState::Live;
+            replay.Initial.push_back(record);
+            record.State = RecordState::Freed;
+            if (!known_.count(record.Id)) end.Changed.push_back(record);
+        }
+        end.Narration = "Po operaci. Nad tolika záznamy se kroky nezaznamenávají.";
+    }
+    replay.Frames.push_back(std::move(end));
 
-    // Heap events stand at the line of the step that follows an allocation
-    // and of the step that comes before a free.
+    if (stepwise_) PlaceHeapEvents(replay);
+    if (replay.Destroys)
+        replay.Frames.front().Narration = "Před zrušením. Čísla u uzlů říkají, v jakém pořadí se uvolní.";
+    MergeOrder(replay);
+    replay.Finish();
+    FillPendingDetails();
+    framed_.clear();
+    freed_.clear();
+    born_.clear();
+    lastPoint_ = nullptr;
+    explicit_ = false;
+
+    if (!stepwise_) {
+        // Nothing to step through: the view shows the structure as it is.
+        lastOperation_ = replay.Destroys ? done : nullptr;
+        if (replay.Destroys) lastDestroy_ = done;
+        return;
+    }
+    bool moved = false;
+    for (const HeapPointer& pointer : snapshot_.Pointers)
+        for (const HeapPointer& before : start_.Pointers)
+            if (pointer.Name == before.Name && pointer.Target != before.Target) moved = true;
+    if (replay.Frames.size() > 2 || moved) lastOperation_ = done;
+    if (replay.Destroys) lastDestroy_ = done;
+}
+
+// Heap events stand at the line of the step that follows an allocation and of
+// the step that comes before a free.
+void HeapModel::PlaceHeapEvents(Replay& replay) {
     const frame::Listing* code = nullptr;
     int line = 0;
     for (ReplayFrame& frame : replay.Frames) {
@@ -405,24 +468,6 @@ void HeapModel::EndOperation() {
             frame->Line = line;
         }
     }
-
-    if (replay.Destroys)
-        replay.Frames.front().Narration = "Před zrušením. Čísla u uzlů říkají, v jakém pořadí se uvolní.";
-    MergeOrder(replay);
-    replay.Finish();
-    FillPendingDetails();
-    framed_.clear();
-    freed_.clear();
-    born_.clear();
-    lastPoint_ = nullptr;
-    explicit_ = false;
-
-    bool moved = false;
-    for (const HeapPointer& pointer : snapshot_.Pointers)
-        for (const HeapPointer& before : start_.Pointers)
-            if (pointer.Name == before.Name && pointer.Target != before.Target) moved = true;
-    if (replay.Frames.size() > 2 || moved) lastOperation_ = done;
-    if (replay.Destroys) lastDestroy_ = done;
 }
 
 void HeapModel::Refresh() { EndOperation(); }

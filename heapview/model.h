@@ -55,10 +55,11 @@ struct HeapCounts {
 // "Alokováno: 12   Uvolněno: 3   Živé: 9".
 std::string CountsLine(const HeapCounts& counts);
 
-// Operations over more live records than this, or with more frames, are
-// recorded without the frames in between, so that a large structure stays
-// quick to change with the view open.
-inline constexpr std::size_t kMaxReplayRecords = 2000;
+// Every step reads each record the model knows, so an operation over more
+// live records than this is not recorded step by step, and one with more
+// frames keeps only the first: a large structure stays quick to change with
+// the view open. A class's structures are far smaller.
+inline constexpr std::size_t kMaxReplayRecords = 500;
 inline constexpr std::size_t kMaxReplayFrames = 20000;
 
 class HeapModel : public frame::HeapObserver, public frame::StepObserver {
@@ -99,7 +100,9 @@ public:
     static HeapCounts Counts();
 
     // The last operation that did something (moved a pointer, allocated,
-    // freed), and the last one that freed a whole structure; nullptr before.
+    // freed), and the last one that freed a whole structure; nullptr before,
+    // and the first also after an operation over a structure too large to
+    // record step by step.
     std::shared_ptr<const Replay> LastOperation() const { return lastOperation_; }
     std::shared_ptr<const Replay> LastDestroy() const { return lastDestroy_; }
 
@@ -111,6 +114,10 @@ private:
         // at every refresh. Null for a type the describer does not read.
         RecordReader Reader = nullptr;
         bool Helper = false;
+        // The fields as last read, addresses unresolved: a step compares these
+        // first and looks a record up again only where something changed.
+        RecordFields Raw;
+        bool RawKnown = false;
         HeapRecord Record;
     };
 
@@ -118,6 +125,7 @@ private:
     void KnowSnapshot();
     const HeapReader* ReaderOf(std::string_view type) const;
     HeapRecord Read(const Known& known) const;
+    HeapRecord FromFields(const HeapRecord& record, const RecordFields& fields) const;
     RecordId Resolve(const void* address) const;
     std::vector<HeapPointer> Resolve(std::span<const frame::StepPointer> pointers) const;
     void Append(HeapLogEntry entry);
@@ -134,6 +142,7 @@ private:
     // What differs between the frames kept so far and the records as they are.
     std::vector<HeapRecord> Catchup() const;
     void MergeOrder(Replay& replay) const;
+    static void PlaceHeapEvents(Replay& replay);
 
     Describer describe_;
     std::size_t capacity_;

@@ -34,6 +34,7 @@ const QColor kLocalTagInk{0x1E, 0x7A, 0x1E};
 const QColor kNumberInk{0xC0, 0x10, 0x10};
 
 constexpr double kMostFit = 1.25;  // a small structure is not blown up beyond this
+constexpr double kLeastFit = 0.5;  // below this the values could not be read: scroll instead
 constexpr double kZoomStep = 1.25;
 constexpr double kLeastZoom = 0.1;
 constexpr double kMostZoom = 4.0;
@@ -234,7 +235,7 @@ void HeapPictureWidget::SetSnapshot(const HeapSnapshot& snapshot) {
 double HeapPictureWidget::Scale() const {
     if (!fitting_) return zoom_;
     const QSize area = viewport()->size();
-    return FitScale(picture_, area.width() - 4, area.height() - 4, kMostFit);
+    return std::max(kLeastFit, FitScale(picture_, area.width() - 4, area.height() - 4, kMostFit));
 }
 
 void HeapPictureWidget::LayOut() {
@@ -248,6 +249,10 @@ void HeapPictureWidget::LayOut() {
     canvas_->resize(std::max(1, static_cast<int>(std::ceil(picture_.Width * scale))),
                     std::max(1, static_cast<int>(std::ceil(picture_.Height * scale))));
     canvas_->update();
+    // A picture too large to fit scrolls to the cursor.
+    if (const HeapBox* cursor = picture_.CursorBox())
+        ensureVisible(static_cast<int>(cursor->Rect.CentreX() * scale), static_cast<int>(cursor->Rect.CentreY() * scale),
+                      static_cast<int>(cursor->Rect.Width * scale), static_cast<int>(cursor->Rect.Height * scale));
 }
 
 void HeapPictureWidget::ZoomTo(double scale) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -78,8 +79,7 @@ RecordsTableWidget::RecordsTableWidget(QWidget* parent) : QTableView(parent), mo
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(18);
-    // Every column as wide as its heading and cells need, the pointers taking the rest.
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,8 +90,35 @@ RecordsTableWidget::RecordsTableWidget(QWidget* parent) : QTableView(parent), mo
 void RecordsTableWidget::SetSnapshot(const HeapSnapshot& snapshot) {
     const int down = verticalScrollBar()->value(), across = horizontalScrollBar()->value();
     model_->Reset(snapshot);
+    FitColumns(snapshot);
     verticalScrollBar()->setValue(down);
     horizontalScrollBar()->setValue(across);
+}
+
+// Each column as wide as its heading or the widest text it can hold, worked
+// out from the texts rather than by measuring every cell, so that a table of
+// thousands of records costs no more than a short one. The pointers take the rest.
+void RecordsTableWidget::FitColumns(const HeapSnapshot& snapshot) {
+    const QFontMetrics metrics(font());
+    const QFontMetrics heading(horizontalHeader()->font());
+    RecordId widest = 0;
+    for (const HeapRecord& record : snapshot.Records) widest = std::max(widest, record.Id);
+    QString type;
+    for (const HeapReader& reader : snapshot.Readers)
+        if (!reader.Helper && reader.Type.size() > static_cast<std::size_t>(type.size())) type = platform::ToQt(reader.Type);
+    const QString id = platform::ToQt(IdText(std::max<RecordId>(widest, 99)));
+    const QString link = std::max(id, platform::ToQt(IdText(kDanglingId)),
+                                  [&](const QString& a, const QString& b) { return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b); });
+    constexpr int kPadding = 14;
+    auto fit = [&](int column, const QString& widestText) {
+        const int text = metrics.horizontalAdvance(widestText);
+        const int title = heading.horizontalAdvance(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        setColumnWidth(column, std::max(text, title) + kPadding);
+    };
+    fit(0, type);
+    fit(1, id);
+    fit(2, QStringLiteral("100"));
+    for (int column = 3; column + 1 < model_->columnCount({}); ++column) fit(column, link);
 }
 
 }  // namespace heapview

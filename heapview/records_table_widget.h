@@ -19,6 +19,8 @@ public:
     void SetSnapshot(const HeapSnapshot& snapshot);
 
 private:
+    void FitColumns(const HeapSnapshot& snapshot);
+
     RecordsTableModel* model_;
 };
 

@@ -86,6 +86,8 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     back_ = BarButton(bar, QStyle::SP_MediaSeekBackward, QStringLiteral("Krok zpět"), QStringLiteral("←"),
                       "replayBack");
     play_ = BarButton(bar, QStyle::SP_MediaPlay, QStringLiteral("Přehrát"), QStringLiteral("P"), "replayPlay");
+    playIcon_ = style()->standardIcon(QStyle::SP_MediaPlay);
+    pauseIcon_ = style()->standardIcon(QStyle::SP_MediaPause);
     forward_ = BarButton(bar, QStyle::SP_MediaSeekForward, QStringLiteral("Krok vpřed"), QStringLiteral("→"),
                          "replayForward");
     last_ = BarButton(bar, QStyle::SP_MediaSkipForward, QStringLiteral("Na konec"), QStringLiteral("End"),
@@ -189,13 +191,14 @@ void ReplayPanel::Show(std::shared_ptr<const Replay> replay, std::size_t frame) 
     GoTo(frame_);
 }
 
-void ReplayPanel::ShowSnapshot(const HeapSnapshot& snapshot) {
+void ReplayPanel::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note) {
     timer_.stop();
     replay_.reset();
     frame_ = 0;
     title_->setText(QStringLiteral("Struktura, jak je teď"));
     picture_->SetSnapshot(snapshot);
-    narration_->clear();
+    narration_->setText(note);
+    narration_->setAccessibleName(note);
     codeTitle_->clear();
     code_->clear();
     counter_->clear();
@@ -253,7 +256,7 @@ void ReplayPanel::UpdateBar() {
     last_->setEnabled(any && !atEnd);
     play_->setEnabled(any);
     const bool playing = timer_.isActive();
-    play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    play_->setIcon(playing ? pauseIcon_ : playIcon_);
     const QString name = playing ? QStringLiteral("Pozastavit") : QStringLiteral("Přehrát");
     play_->setAccessibleName(name);
     play_->setToolTip(name + " (P)");

@@ -6,6 +6,7 @@
 // Without a recording it shows the structure as it is.
 #pragma once
 
+#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,8 +32,9 @@ public:
 
     // Shows the replay at the given frame.
     void Show(std::shared_ptr<const Replay> replay, std::size_t frame);
-    // Shows the structure as it is, without a recording to step through.
-    void ShowSnapshot(const HeapSnapshot& snapshot);
+    // Shows the structure as it is, without a recording to step through,
+    // and why there is none when there is a reason to give.
+    void ShowSnapshot(const HeapSnapshot& snapshot, const QString& note = {});
 
     const Replay* Recording() const { return replay_.get(); }
     std::size_t Frame() const { return frame_; }
@@ -67,6 +69,8 @@ private:
     QToolButton* forward_;
     QToolButton* last_;
     QComboBox* speed_;
+    QIcon playIcon_;
+    QIcon pauseIcon_;
 };
 
 }  // namespace heapview

@@ -173,7 +173,11 @@ void HeapViewWindow::UpdateWidgets() {
     table_->SetSnapshot(snapshot);
     const auto operation = model_.LastOperation();
     if (!operation)
-        operation_->ShowSnapshot(snapshot);
+        operation_->ShowSnapshot(snapshot, snapshot.Records.size() > kMaxReplayRecords
+                                               ? QStringLiteral("Nad více než %1 záznamy se operace po krocích "
+                                                                "nezaznamenávají.")
+                                                     .arg(kMaxReplayRecords)
+                                               : QString());
     else if (operation != shownOperation_)
         operation_->Show(operation, operation->Size() - 1);
     shownOperation_ = operation;

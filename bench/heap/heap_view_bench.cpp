@@ -193,9 +193,9 @@ BENCHMARK(BM_ShowViewOnTree)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepWithViewOpenOnTree)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortlistAddWalkingTheList)
     ->ArgNames({"records", "view"})
-    ->ArgsProduct({{100, 1000}, {0, 1}})
+    ->ArgsProduct({{30, 500, 1000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DestroyTreeWithView)
     ->ArgNames({"nodes", "view"})
-    ->ArgsProduct({{30, 1000}, {0, 1}})
+    ->ArgsProduct({{30, 500, 1000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);

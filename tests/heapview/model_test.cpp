@@ -344,18 +344,40 @@ TEST(HeapModel, AnOperationThatDoesNothingLeavesTheLastReplay) {
     EXPECT_EQ(model.LastOperation(), pushed);
 }
 
-TEST(HeapModel, ALargeStructureIsRecordedWithoutTheFramesInBetween) {
+// Over a structure too large to read at every step, an operation leaves no
+// replay, and a destroy only what was freed, numbered; the next operation on
+// a small structure again starts from what the records hold.
+TEST(HeapModel, ALargeStructureIsNotRecordedStepByStep) {
     Chain chain;
     for (std::size_t i = 0; i <= heapview::kMaxReplayRecords; ++i) chain.Push(7);
     HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
     model.BeginOperation({});
     chain.Push(8);
+    chain.First->Next->Value = 9;  // unseen: no step reads it
     model.EndOperation();
-    const auto replay = model.LastOperation();
-    ASSERT_NE(replay, nullptr);
-    EXPECT_EQ(Kinds(*replay), (std::vector<ReplayFrame::Kind>{ReplayFrame::Kind::Start, ReplayFrame::Kind::End}));
-    EXPECT_EQ(replay->At(1).Records.size(), heapview::kMaxReplayRecords + 2);
-    EXPECT_EQ(replay->At(1).Records.front().Value, 8);
+    EXPECT_EQ(model.LastOperation(), nullptr);
+    EXPECT_EQ(model.Snapshot().Records.size(), heapview::kMaxReplayRecords + 2);
+
+    model.BeginOperation({});
+    chain.FreeAll();
+    model.EndOperation();
+    const auto destroyed = model.LastDestroy();
+    ASSERT_NE(destroyed, nullptr);
+    EXPECT_EQ(Kinds(*destroyed), (std::vector<ReplayFrame::Kind>{ReplayFrame::Kind::Start, ReplayFrame::Kind::End}));
+    EXPECT_EQ(destroyed->At(0).Records.front().Number, 1);
+    EXPECT_EQ(destroyed->At(0).Records.back().Number, static_cast<int>(heapview::kMaxReplayRecords) + 2);
+    for (const heapview::HeapRecord& record : destroyed->At(1).Records)
+        ASSERT_EQ(record.State, heapview::RecordState::Freed);
+
+    chain.Push(1);
+    chain.Push(2);
+    model.Refresh();
+    chain.First->Next->Value = 3;  // written outside any operation the model saw
+    model.BeginOperation({});
+    chain.Push(4);
+    model.EndOperation();
+    for (const ReplayFrame& frame : model.LastOperation()->Frames)
+        EXPECT_NE(frame.What, ReplayFrame::Kind::Written) << frame.Narration;
 }
 
 TEST(Narration, NamesRecordsByPointerAndWritesValues) {
