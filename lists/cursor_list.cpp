@@ -4,6 +4,7 @@
 #include "frame/step_trace.h"
 #include "frame/value_text.h"
 #include "lists/cursor_list_steps.h"
+#include "lists/move_next_steps.h"
 
 namespace lists {
 namespace {
@@ -50,11 +51,11 @@ bool InsertBeforeCursor(TDListNode*& Current, std::int32_t v) {
 
 bool MoveNext(TDListNode*& Current) {
     if (!Current || !Current->Next) {
-        Step(steps::MoveNextStays, {{"Current", Current}});
+        Step(move_next_steps::Stays, {{"Current", Current}});
         return false;
     }
     Current = Current->Next;
-    Step(steps::MoveNextMoved, {{"Current", Current}});
+    Step(move_next_steps::Moved, {{"Current", Current}});
     return true;
 }
 

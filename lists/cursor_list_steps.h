@@ -30,14 +30,6 @@ inline constexpr StepPoint InsertCursorPrev{&kInsert, 6, "Kurzor {Current} ukazu
 inline constexpr StepPoint InsertAlone{&kInsert, 7, "Seznam byl prázdný: nový uzel nemá sousedy."};
 inline constexpr StepPoint InsertCursor{&kInsert, 8, "Kurzor se přesouvá na nový uzel {N}."};
 
-inline constexpr std::string_view kMoveNextLines[] = {
-    "když Current ≠ nil a Current.Next ≠ nil:",
-    "    Current := Current.Next",
-};
-inline constexpr Listing kMoveNext{"MoveNext", kMoveNextLines};
-inline constexpr StepPoint MoveNextStays{&kMoveNext, 1, "Dál už žádný uzel není: kurzor zůstává na {Current}."};
-inline constexpr StepPoint MoveNextMoved{&kMoveNext, 2, "Kurzor se posouvá přes Next na {Current}."};
-
 inline constexpr std::string_view kMovePrevLines[] = {
     "když Current ≠ nil a Current.Prev ≠ nil:",
     "    Current := Current.Prev",

@@ -3,6 +3,7 @@
 #include "frame/record_heap.h"
 #include "frame/step_trace.h"
 #include "frame/value_text.h"
+#include "lists/move_next_steps.h"
 #include "lists/sorted_list_steps.h"
 
 namespace lists {
@@ -62,11 +63,11 @@ bool InsertSorted(TSListNode*& Head, TSListNode*& Current, std::int32_t v) {
 
 bool MoveNext(TSListNode*& Current) {
     if (!Current || !Current->Next) {
-        Step(steps::MoveNextStays, {{"Current", Current}});
+        Step(move_next_steps::Stays, {{"Current", Current}});
         return false;
     }
     Current = Current->Next;
-    Step(steps::MoveNextMoved, {{"Current", Current}});
+    Step(move_next_steps::Moved, {{"Current", Current}});
     return true;
 }
 

@@ -39,14 +39,6 @@ inline constexpr StepPoint InsertCopyValue{&kInsert, 11, "Hodnota {0} z {Current
 inline constexpr StepPoint InsertLinkCurrent{&kInsert, 12, "{Current} teď ukazuje přes Next na nový uzel {N}."};
 inline constexpr StepPoint InsertExchange{&kInsert, 13, "Do {Current} se zapisuje {0}: nová hodnota stojí před {1}, ač nový uzel je až za ním."};
 
-inline constexpr std::string_view kMoveNextLines[] = {
-    "když Current ≠ nil a Current.Next ≠ nil:",
-    "    Current := Current.Next",
-};
-inline constexpr Listing kMoveNext{"MoveNext", kMoveNextLines};
-inline constexpr StepPoint MoveNextStays{&kMoveNext, 1, "Dál už žádný uzel není: kurzor zůstává na {Current}."};
-inline constexpr StepPoint MoveNextMoved{&kMoveNext, 2, "Kurzor se posouvá přes Next na {Current}."};
-
 inline constexpr std::string_view kGoHeadLines[] = {
     "Current := Head",
 };

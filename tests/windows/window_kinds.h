@@ -282,9 +282,13 @@ struct Bstrec : TreeProgram<trees::RecursiveDisposal> {};
 struct Bstpile : TreeProgram<trees::StackDisposal> {};
 struct Bstline : TreeProgram<trees::QueueDisposal> {};
 
-struct Lifoview {
-    using Form = lifoview::TForm1;
-    static constexpr std::string_view Record = containers::TStackNode::TypeName;
+// The stack and queue windows share their controls and handlers; they differ
+// in caption, record type, the bar's place and which way along it lies away
+// from the newest value.
+template <class TForm, class Node, testing_support::Arrow AwayFromNewest>
+struct ContainerWindow {
+    using Form = TForm;
+    static constexpr std::string_view Record = Node::TypeName;
     static OpenWindow<Form> Open() { return OpenWindow<Form>{}; }
     static platform::TButton* AddButton(const Form& f) { return f.Button1; }
     static Look LookOf(const Form& f) {
@@ -295,7 +299,7 @@ struct Lifoview {
     static std::vector<int> PrepareValues() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}; }
     static void Prepare(Form& f) {
         ClickTimes(f.Button1, 11);
-        StepBar(f.ScrollBar1, testing_support::Arrow::More);
+        StepBar(f.ScrollBar1, AwayFromNewest);
     }
 
     // Puts past ten, a step each way along the bar, and takes until one more
@@ -309,56 +313,30 @@ struct Lifoview {
         return steps;
     }
 
-    static WindowDesign Design(const Form& f) {
-        return {"LIFO",
+protected:
+    static WindowDesign ContainerDesign(const Form& f, const char* caption, platform::TBox bar,
+                                        const char* barDescription) {
+        return {caption,
                 {
                     Label("Label1", f.Label1, {112, 104, 41, 33}, TLabelSize::Small, "Vložená hodnota"),
                     Label("Label2", f.Label2, {216, 104, 41, 33}, TLabelSize::Small, "Vybraná hodnota"),
                     Button("Button1", f.Button1, {96, 64, 75, 25}, "Vlož"),
                     Button("Button2", f.Button2, {192, 64, 75, 25}, "Vyber"),
-                    Described("ScrollBar1", f.ScrollBar1, {392, 55, 16, 210}, "Posun zobrazení zásobníku"),
+                    Described("ScrollBar1", f.ScrollBar1, bar, barDescription),
                 },
                 {f.Button1, f.Button2, f.ScrollBar1}};
     }
 };
 
-struct Fronta {
-    using Form = fronta::TForm1;
-    static constexpr std::string_view Record = containers::TQueueNode::TypeName;
-    static OpenWindow<Form> Open() { return OpenWindow<Form>{}; }
-    static platform::TButton* AddButton(const Form& f) { return f.Button1; }
-    static Look LookOf(const Form& f) {
-        return {{f.Label1->Caption(), f.Label2->Caption(), BarShown(f.ScrollBar1)}, testing_support::Picture(f)};
-    }
-
-    // More values than the picture holds, scrolled away from the newest.
-    static std::vector<int> PrepareValues() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}; }
-    static void Prepare(Form& f) {
-        ClickTimes(f.Button1, 11);
-        StepBar(f.ScrollBar1, testing_support::Arrow::Less);
-    }
-
-    // Puts past ten, a step each way along the bar, and takes until one more
-    // than was put.
-    static std::vector<int> TourValues() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }
-    static std::vector<Step<Form>> Tour() {
-        std::vector<Step<Form>> steps(12, [](Form& f) { Click(f.Button1); });
-        steps.push_back([](Form& f) { StepBar(f.ScrollBar1, testing_support::Arrow::More); });
-        steps.push_back([](Form& f) { StepBar(f.ScrollBar1, testing_support::Arrow::Less); });
-        steps.insert(steps.end(), 13, [](Form& f) { Click(f.Button2); });
-        return steps;
-    }
-
+struct Lifoview : ContainerWindow<lifoview::TForm1, containers::TStackNode, testing_support::Arrow::More> {
     static WindowDesign Design(const Form& f) {
-        return {"FIFO",
-                {
-                    Label("Label1", f.Label1, {112, 104, 41, 33}, TLabelSize::Small, "Vložená hodnota"),
-                    Label("Label2", f.Label2, {216, 104, 41, 33}, TLabelSize::Small, "Vybraná hodnota"),
-                    Button("Button1", f.Button1, {96, 64, 75, 25}, "Vlož"),
-                    Button("Button2", f.Button2, {192, 64, 75, 25}, "Vyber"),
-                    Described("ScrollBar1", f.ScrollBar1, {125, 232, 302, 16}, "Posun zobrazení fronty"),
-                },
-                {f.Button1, f.Button2, f.ScrollBar1}};
+        return ContainerDesign(f, "LIFO", {392, 55, 16, 210}, "Posun zobrazení zásobníku");
+    }
+};
+
+struct Fronta : ContainerWindow<fronta::TForm1, containers::TQueueNode, testing_support::Arrow::Less> {
+    static WindowDesign Design(const Form& f) {
+        return ContainerDesign(f, "FIFO", {125, 232, 302, 16}, "Posun zobrazení fronty");
     }
 };
 

@@ -1,0 +1,19 @@
+// Stepping the cursor forward, which both lists do the same way: its code as
+// a replay shows it, and the points where it reports a step.
+#pragma once
+
+#include <string_view>
+
+#include "frame/step_trace.h"
+
+namespace lists::move_next_steps {
+
+inline constexpr std::string_view kLines[] = {
+    "když Current ≠ nil a Current.Next ≠ nil:",
+    "    Current := Current.Next",
+};
+inline constexpr frame::Listing kMoveNext{"MoveNext", kLines};
+inline constexpr frame::StepPoint Stays{&kMoveNext, 1, "Dál už žádný uzel není: kurzor zůstává na {Current}."};
+inline constexpr frame::StepPoint Moved{&kMoveNext, 2, "Kurzor se posouvá přes Next na {Current}."};
+
+}  // namespace lists::move_next_steps
