@@ -4,8 +4,10 @@
 #include <QRect>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "platform/canvas_picture.h"
 #include "platform/form_window.h"
@@ -69,12 +71,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
                       QPoint(BandStart(right, w) + w - 1, BandStart(bottom, w) + w - 1));
     const QColor pen = ToQColor(Pen.Color);
 
-    detail::CanvasPicture& picture = window_->Picture();
-    picture.Fill(QRect(QPoint(x1, y1), QPoint(right, bottom)), ToQColor(Brush.Color));
-    picture.Fill(QRect(outer.left(), outer.top(), outer.width(), w), pen);
-    picture.Fill(QRect(outer.left(), BandStart(bottom, w), outer.width(), w), pen);
-    picture.Fill(QRect(outer.left(), outer.top(), w, outer.height()), pen);
-    picture.Fill(QRect(BandStart(right, w), outer.top(), w, outer.height()), pen);
+    window_->Picture().Fill(std::array<detail::CanvasPicture::Area, 5>{{
+        {QRect(QPoint(x1, y1), QPoint(right, bottom)), ToQColor(Brush.Color)},
+        {QRect(outer.left(), outer.top(), outer.width(), w), pen},
+        {QRect(outer.left(), BandStart(bottom, w), outer.width(), w), pen},
+        {QRect(outer.left(), outer.top(), w, outer.height()), pen},
+        {QRect(BandStart(right, w), outer.top(), w, outer.height()), pen},
+    }});
     window_->update(outer);
 }
 
@@ -86,27 +89,28 @@ void TCanvas::LineTo(int x, int y) {
     const int w = EffectiveWidth(Pen);
     const QColor pen = ToQColor(Pen.Color);
     QRect touched;
-    detail::CanvasPicture& picture = window_->Picture();
     if (from.Y == y) {
         // Along an axis: one band as wide as the pen, with flat ends, from the
         // start up to the pixel before the end point.
         const int last = x > from.X ? x - 1 : x + 1;
         touched = QRect(QPoint(std::min(from.X, last), BandStart(y, w)),
                         QPoint(std::max(from.X, last), BandStart(y, w) + w - 1));
-        picture.Fill(touched, pen);
+        window_->Picture().Fill(touched, pen);
     } else if (from.X == x) {
         const int last = y > from.Y ? y - 1 : y + 1;
         touched = QRect(QPoint(BandStart(x, w), std::min(from.Y, last)),
                         QPoint(BandStart(x, w) + w - 1, std::max(from.Y, last)));
-        picture.Fill(touched, pen);
+        window_->Picture().Fill(touched, pen);
     } else {
         // Any other slope: a square of pen at each point of the line, which
         // reaches up to half the pen's width past the ends.
+        std::vector<detail::CanvasPicture::Area> dots;
         WalkLine(from.X, from.Y, x, y, [&](int px, int py) {
             const QRect dot = PenDot(px, py, w);
-            picture.Fill(dot, pen);
+            dots.push_back({dot, pen});
             touched = touched.united(dot);
         });
+        window_->Picture().Fill(dots);
     }
     window_->update(touched);
 }

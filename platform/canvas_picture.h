@@ -17,15 +17,24 @@
 #include <QSize>
 #include <QString>
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
+
+class QPainter;
 
 namespace platform::detail {
 
 class CanvasPicture {
 public:
-    // Fills an area of classic pixels with an opaque colour.
-    void Fill(const QRect& area, const QColor& colour);
+    struct Area {
+        QRect Rect;  // classic pixels
+        QColor Colour;
+    };
+    // Fills areas of classic pixels with opaque colours, one after the other.
+    void Fill(std::span<const Area> areas);
+    void Fill(const QRect& area, const QColor& colour) { Fill(std::array{Area{area, colour}}); }
     // Writes text with the top-left corner of its cell at `corner`, the cell
     // (the text's advance by the font's height) filled with `cellColour`.
     // Returns the area the ink may reach, the cell included.
@@ -45,11 +54,11 @@ public:
     const QImage& Image() const { return image_; }
 
     // Drawing that later drawing never covers is remembered up to this many
-    // calls; past that, all of it so far is kept as pixels only, and a change
-    // of ratio scales those without smoothing. The windows cover their old
-    // drawing at every redraw, so they stay far below it.
+    // fills and texts; past that, all of it so far is kept as pixels only,
+    // and a change of ratio scales those without smoothing. The windows cover
+    // their old drawing at every redraw, so they stay far below it.
     static constexpr std::size_t kRememberedLimit = 4096;
-    // How many drawing calls are remembered now.
+    // How many fills and texts are remembered now.
     std::size_t Remembered() const { return marks_.size(); }
 
 private:
@@ -60,10 +69,18 @@ private:
         QString Text;   // empty for a fill
         QFont Font;
         QColor Ink;
+        int Ascent = 0;  // from the cell's top to the text's baseline
     };
 
-    void Remember(Mark mark);
-    void Paint(const Mark& mark);
+    // Makes the picture on first use.
+    void Make();
+    // Paints the mark and remembers it, in place of what it covers.
+    void Keep(QPainter& painter, Mark mark);
+    // Gives up remembering past the limit; after the painter has ended.
+    void Bound();
+    // Whether `later` paints over every pixel `earlier` painted.
+    static bool Covers(const Mark& later, const Mark& earlier);
+    static void Paint(QPainter& painter, const Mark& mark);
     // A transparent image of the covered size at the current ratio.
     QImage Blank() const;
     void Redraw();

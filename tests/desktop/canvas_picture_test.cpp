@@ -156,13 +156,20 @@ TEST(CanvasPicture, FillsTileTheDevicePixelsAtAFractionalRatio) {
 }
 
 // The windows wipe their box at every redraw: what lies under the wipe is
-// forgotten, and the record stays as long as one redraw.
+// forgotten, and so is a text written again in the same place, even where it
+// sticks out of the box (the queue's last value can); the record stays as
+// long as one redraw.
 TEST(CanvasPicture, ForgetsWhatLaterDrawingCovers) {
+    const auto redraw = [](CanvasPicture& picture, int i) {
+        DrawBox(picture, {QString::number(i), "100", "8"});
+        picture.Text(QPoint(80, 20), "100", CanvasFont(), Qt::black, Qt::white);  // across the right band
+    };
     CanvasPicture picture = DrawnAt(1);
+    redraw(picture, 0);
     const std::size_t afterOne = picture.Remembered();
-    for (int i = 0; i < 1000; ++i) DrawBox(picture, {QString::number(i), "100", "8"});
+    for (int i = 1; i < 1000; ++i) redraw(picture, i);
     EXPECT_LE(picture.Remembered(), afterOne);
-    EXPECT_LE(afterOne, 12u);
+    EXPECT_LE(afterOne, 13u);
 }
 
 // Drawing that is never covered is remembered only up to a limit; past it the
