@@ -1,20 +1,101 @@
 #include "heapview/placement.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace heapview {
+namespace {
 
-HeapRect PlaceBeside(const HeapRect& main, int width, int height, const HeapRect& screen) {
-    constexpr int kGap = 8;
-    width = std::min(width, screen.Width);
-    height = std::min(height, screen.Height);
-    int left = main.Right() + kGap;
-    if (left + width > screen.Right()) {
-        left = main.X - kGap - width;
-        if (left < screen.X) left = screen.Right() - width;
+constexpr int kGap = 8;
+
+// Tolerant of an empty range, where it gives low.
+int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
+
+std::int64_t Overlap(const HeapRect& a, const HeapRect& b) {
+    const int width = std::min(a.Right(), b.Right()) - std::max(a.X, b.X);
+    const int height = std::min(a.Bottom(), b.Bottom()) - std::max(a.Y, b.Y);
+    return width > 0 && height > 0 ? std::int64_t{width} * height : 0;
+}
+
+enum class Side { Right, Below, Left, Above };
+
+// A strip of the screen beside the controls, as long as the screen along
+// them.
+struct Strip {
+    Side Where;
+    int Width;
+    int Height;
+};
+
+std::array<Strip, 4> StripsBeside(const HeapRect& controls, const HeapRect& screen) {
+    const int right = screen.Right() - std::max(screen.X, controls.Right() + kGap);
+    const int below = screen.Bottom() - std::max(screen.Y, controls.Bottom() + kGap);
+    const int left = std::min(screen.Right(), controls.X - kGap) - screen.X;
+    const int above = std::min(screen.Bottom(), controls.Y - kGap) - screen.Y;
+    return {{{Side::Right, std::max(right, 0), screen.Height},
+             {Side::Below, screen.Width, std::max(below, 0)},
+             {Side::Left, std::max(left, 0), screen.Height},
+             {Side::Above, screen.Width, std::max(above, 0)}}};
+}
+
+// The view at the screen's edge of its strip, and along that edge level with
+// the main window as far as the screen allows.
+HeapRect PlaceIn(Side where, int width, int height, const HeapRect& main, const HeapRect& screen) {
+    const int levelX = Clamp(main.X, screen.X, screen.Right() - width);
+    const int levelY = Clamp(main.Y, screen.Y, screen.Bottom() - height);
+    switch (where) {
+        case Side::Right: return {screen.Right() - width, levelY, width, height};
+        case Side::Below: return {levelX, screen.Bottom() - height, width, height};
+        case Side::Left: return {screen.X, levelY, width, height};
+        case Side::Above: break;
     }
-    const int top = std::clamp(main.Y, screen.Y, screen.Bottom() - height);
-    return {left, top, width, height};
+    return {levelX, screen.Y, width, height};
+}
+
+}  // namespace
+
+HeapRect PlaceBeside(const HeapRect& main, const HeapRect& controls, const HeapRect& screen, int designedWidth,
+                     int designedHeight) {
+    const int width = std::min(designedWidth, screen.Width);
+    const int height = std::min(designedHeight, screen.Height);
+    const int minWidth = std::min(kHeapViewMinWidth, screen.Width);
+    const int minHeight = std::min(kHeapViewMinHeight, screen.Height);
+
+    // 1. Beside the main window.
+    const int top = Clamp(main.Y, screen.Y, screen.Bottom() - height);
+    if (const int left = main.Right() + kGap; left >= screen.X && left + width <= screen.Right())
+        return {left, top, width, height};
+    if (const int left = main.X - kGap - width; left >= screen.X && left + width <= screen.Right())
+        return {left, top, width, height};
+
+    // 2. The largest strip beside the controls that holds the least size.
+    const std::array<Strip, 4> strips = StripsBeside(controls, screen);
+    const Strip* best = nullptr;
+    std::int64_t bestArea = 0;
+    for (const Strip& strip : strips) {
+        const int w = std::min(width, strip.Width), h = std::min(height, strip.Height);
+        const std::int64_t area = std::int64_t{w} * h;
+        if (w >= minWidth && h >= minHeight && area > bestArea) {
+            best = &strip;
+            bestArea = area;
+        }
+    }
+    if (best)
+        return PlaceIn(best->Where, std::min(width, best->Width), std::min(height, best->Height), main, screen);
+
+    // 3. The least size where it covers the least of the controls.
+    HeapRect chosen;
+    std::int64_t least = -1;
+    for (const Strip& strip : strips) {
+        const HeapRect view = PlaceIn(strip.Where, std::max(std::min(width, strip.Width), minWidth),
+                                      std::max(std::min(height, strip.Height), minHeight), main, screen);
+        if (const std::int64_t covered = Overlap(view, controls); least < 0 || covered < least) {
+            chosen = view;
+            least = covered;
+        }
+    }
+    return chosen;
 }
 
 }  // namespace heapview

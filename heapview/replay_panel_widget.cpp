@@ -24,10 +24,10 @@ struct Speed {
     int Milliseconds;  // per step
 };
 constexpr std::array<Speed, 4> kSpeeds{{
-    {"Pomalu (2 s na krok)", 2000},
-    {"Středně (1 s na krok)", 1000},
-    {"Rychle (0,4 s na krok)", 400},
-    {"Velmi rychle (0,1 s na krok)", 100},
+    {"2 s", 2000},
+    {"1 s", 1000},
+    {"0,4 s", 400},
+    {"0,1 s", 100},
 }};
 constexpr int kDefaultSpeed = 1;
 
@@ -76,6 +76,7 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     helpers_ = new QLabel;
     helpers_->setObjectName(pictureName + "Helpers");
     helpers_->setWordWrap(true);
+    memory_->setWordWrap(true);
     helpers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* bar = new QWidget;
@@ -95,20 +96,20 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     speed_ = new QComboBox(bar);
     speed_->setObjectName("replaySpeed");
     speed_->setAccessibleName(QStringLiteral("Rychlost přehrávání"));
+    speed_->setToolTip(QStringLiteral("Jak dlouho trvá jeden krok přehrávání"));
     for (const Speed& speed : kSpeeds) speed_->addItem(QString::fromUtf8(speed.Name));
     speed_->setCurrentIndex(kDefaultSpeed);
-    auto* speedLabel = new QLabel(QStringLiteral("Rychlost:"), bar);
+    auto* speedLabel = new QLabel(QStringLiteral("Krok:"), bar);
     speedLabel->setBuddy(speed_);
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w : {static_cast<QWidget*>(first_), static_cast<QWidget*>(back_), static_cast<QWidget*>(play_),
                        static_cast<QWidget*>(forward_), static_cast<QWidget*>(last_)})
         barLayout->addWidget(w);
-    barLayout->addSpacing(12);
+    barLayout->addSpacing(8);
     barLayout->addWidget(speedLabel);
     barLayout->addWidget(speed_);
     barLayout->addStretch(1);
-    barLayout->addWidget(counter_);
 
     auto* codeBox = new QWidget;
     auto* codeLayout = new QVBoxLayout(codeBox);
@@ -119,6 +120,7 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     auto* side = new QWidget;
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(counter_);
     sideLayout->addWidget(memory_);
     sideLayout->addWidget(helpers_, 1);
     auto* lower = new QWidget;
@@ -132,8 +134,13 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     lowerLayout->addLayout(codeRow, 1);
     lowerLayout->addWidget(bar);
 
-    // The picture takes what room there is; the code shows about seven lines.
-    code_->setFixedHeight(code_->fontMetrics().lineSpacing() * 7 + 2 * code_->frameWidth() + 4);
+    // The picture takes what room there is; the code shows up to seven lines,
+    // and down to three where the view is squeezed beside a main window.
+    const int line = code_->fontMetrics().lineSpacing(), frame = 2 * code_->frameWidth() + 4;
+    code_->setMinimumHeight(line * 3 + frame);
+    code_->setMaximumHeight(line * 7 + frame);
+    code_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    picture_->setMinimumSize(120, 60);
     lower->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     auto* layout = new QVBoxLayout(this);

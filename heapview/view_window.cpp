@@ -83,6 +83,7 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     lowerTabs_->addTab(table_, QStringLiteral("Záznamy na haldě"));
     lowerTabs_->addTab(log_, QStringLiteral("Události"));
 
+    lowerTabs_->setMinimumHeight(70);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(tabs_);
     split->addWidget(lowerTabs_);
@@ -216,13 +217,33 @@ void HeapViewWindow::AppendLog() {
 void HeapViewWindow::PlaceFirstTime() {
     if (placed_) return;
     placed_ = true;
-    const QRect main = mainWindow_->frameGeometry();
     QScreen* screen = mainWindow_->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
-    const HeapRect box = PlaceBeside({main.x(), main.y(), main.width(), main.height()}, kHeapViewWidth,
-                                     kHeapViewHeight,
-                                     {available.x(), available.y(), available.width(), available.height()});
-    resize(box.Width, box.Height);
+    // A Wayland compositor places windows itself and tells no one where they
+    // are: only the size is ours to choose there. (The platform's name is read
+    // as the application's property, QGuiApplication::platformName.)
+    const QString platform = QCoreApplication::instance()->property("platformName").toString();
+    if (platform.startsWith(QLatin1String("wayland"))) {
+        resize(std::min(kHeapViewWidth, available.width()), std::min(kHeapViewHeight, available.height()));
+        return;
+    }
+    const auto toHeap = [](const QRect& r) { return HeapRect{r.x(), r.y(), r.width(), r.height()}; };
+    const QRect main = mainWindow_->frameGeometry();
+    // The box around the main window's controls on the screen, hidden ones
+    // included: the stack's and the queue's scroll bars appear later, and they
+    // lie beyond the pictures of the box and the tube, which so stay in sight
+    // too. A window without controls keeps itself clear.
+    QRect controls;
+    for (const QObject* child : mainWindow_->children())
+        if (const auto* control = qobject_cast<const QWidget*>(child); control && !control->isWindow())
+            controls |= QRect(mainWindow_->mapToGlobal(control->pos()), control->size());
+    if (controls.isEmpty()) controls = main;
+    const HeapRect box = PlaceBeside(toHeap(main), toHeap(controls), toHeap(available));
+    // The box is the outer frame: the window manager draws around this window
+    // the frame it drew around the main window.
+    const QRect client = mainWindow_->geometry();
+    resize(std::max(box.Width - (main.width() - client.width()), 1),
+           std::max(box.Height - (main.height() - client.height()), 1));
     move(box.X, box.Y);
 }
 

@@ -1,8 +1,10 @@
 #include "platform/application.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include "platform/look.h"
+#include "platform/qt_text.h"
 
 namespace platform {
 
@@ -20,6 +22,18 @@ void TApplication::Initialize() {
     // The toolkit gets a private command line of the program name alone, so no
     // option reaches it from outside.
     app_ = std::make_unique<QApplication>(argc_, argv_);
+    // Task bars and docks find the program's desktop entry, <program>.desktop,
+    // by the desktop file name (the Wayland app id) and by the class in the
+    // WM_CLASS of its X11 windows, which Qt's xcb plugin takes from the
+    // application name (the instance there is the program file's name). Both
+    // are the program file's name, set before any window exists. The window
+    // captions stay as designed: only an application display name would add
+    // to them.
+    const QString program = QFileInfo(ToQt(programPath_)).fileName();
+    if (!program.isEmpty()) {
+        QCoreApplication::setApplicationName(program);
+        QGuiApplication::setDesktopFileName(program);
+    }
     ApplyClassicLook();
 }
 

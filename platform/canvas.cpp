@@ -1,15 +1,15 @@
 #include "platform/canvas.h"
 
 #include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
 #include <QRect>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
+#include "platform/canvas_picture.h"
 #include "platform/form_window.h"
 #include "platform/look.h"
 #include "platform/qt_text.h"
@@ -71,13 +71,13 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
                       QPoint(BandStart(right, w) + w - 1, BandStart(bottom, w) + w - 1));
     const QColor pen = ToQColor(Pen.Color);
 
-    QPainter painter(&window_->CanvasSurface());
-    painter.fillRect(QRect(QPoint(x1, y1), QPoint(right, bottom)), ToQColor(Brush.Color));
-    painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), pen);
-    painter.fillRect(QRect(outer.left(), BandStart(bottom, w), outer.width(), w), pen);
-    painter.fillRect(QRect(outer.left(), outer.top(), w, outer.height()), pen);
-    painter.fillRect(QRect(BandStart(right, w), outer.top(), w, outer.height()), pen);
-    painter.end();
+    window_->Picture().Fill(std::array<detail::CanvasPicture::Area, 5>{{
+        {QRect(QPoint(x1, y1), QPoint(right, bottom)), ToQColor(Brush.Color)},
+        {QRect(outer.left(), outer.top(), outer.width(), w), pen},
+        {QRect(outer.left(), BandStart(bottom, w), outer.width(), w), pen},
+        {QRect(outer.left(), outer.top(), w, outer.height()), pen},
+        {QRect(BandStart(right, w), outer.top(), w, outer.height()), pen},
+    }});
     window_->update(outer);
 }
 
@@ -89,44 +89,36 @@ void TCanvas::LineTo(int x, int y) {
     const int w = EffectiveWidth(Pen);
     const QColor pen = ToQColor(Pen.Color);
     QRect touched;
-    QPainter painter(&window_->CanvasSurface());
     if (from.Y == y) {
         // Along an axis: one band as wide as the pen, with flat ends, from the
         // start up to the pixel before the end point.
         const int last = x > from.X ? x - 1 : x + 1;
         touched = QRect(QPoint(std::min(from.X, last), BandStart(y, w)),
                         QPoint(std::max(from.X, last), BandStart(y, w) + w - 1));
-        painter.fillRect(touched, pen);
+        window_->Picture().Fill(touched, pen);
     } else if (from.X == x) {
         const int last = y > from.Y ? y - 1 : y + 1;
         touched = QRect(QPoint(BandStart(x, w), std::min(from.Y, last)),
                         QPoint(BandStart(x, w) + w - 1, std::max(from.Y, last)));
-        painter.fillRect(touched, pen);
+        window_->Picture().Fill(touched, pen);
     } else {
         // Any other slope: a square of pen at each point of the line, which
         // reaches up to half the pen's width past the ends.
+        std::vector<detail::CanvasPicture::Area> dots;
         WalkLine(from.X, from.Y, x, y, [&](int px, int py) {
             const QRect dot = PenDot(px, py, w);
-            painter.fillRect(dot, pen);
+            dots.push_back({dot, pen});
             touched = touched.united(dot);
         });
+        window_->Picture().Fill(dots);
     }
-    painter.end();
     window_->update(touched);
 }
 
 void TCanvas::TextOut(int x, int y, std::string_view text) {
-    const QString qtext = ToQt(text);
-    QPainter painter(&window_->CanvasSurface());
-    painter.setFont(CanvasFont(Font));
-    const QFontMetrics metrics = painter.fontMetrics();
-    const QRect cell(x, y, metrics.horizontalAdvance(qtext), metrics.height());
-    painter.fillRect(cell, ToQColor(Brush.Color));
-    painter.setPen(ToQColor(Font.Color));
-    painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
-    painter.end();
-    // Ink may stick out of the cell a little (overhangs); repaint around it.
-    window_->update(cell.adjusted(-metrics.height(), 0, metrics.height(), 0));
+    const QRect reach = window_->Picture().Text(QPoint(x, y), ToQt(text), CanvasFont(Font), ToQColor(Font.Color),
+                                                ToQColor(Brush.Color));
+    window_->update(reach);
 }
 
 }  // namespace platform

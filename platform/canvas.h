@@ -3,7 +3,11 @@
 // its end point, and text is placed by the top-left corner of its cell.
 //
 // What is drawn is kept by the form, so the picture stays on the window
-// whenever the toolkit repaints it, until something is drawn over it.
+// whenever the toolkit repaints it, until something is drawn over it. All
+// coordinates and widths are classic pixels; on a screen with more device
+// pixels to each (a scaled or high-resolution screen) the form keeps the
+// picture at the device's resolution, every classic pixel a square of device
+// pixels and the text drawn at the larger size, still without smoothing.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,6 @@
 #include "platform/form_window.h"
 
 #include <QCloseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -59,29 +58,24 @@ void FormWindow::FitOuterFrame() {
     resize(size.Width, size.Height);
 }
 
-QImage& FormWindow::CanvasSurface() {
-    const QSize wanted =
-        size().expandedTo(QSize(kFormOuterSize.Width, kFormOuterSize.Height)).expandedTo(canvasSurface_.size());
-    if (canvasSurface_.size() != wanted) {
-        QImage grown(wanted, QImage::Format_ARGB32_Premultiplied);
-        grown.fill(Qt::transparent);
-        if (!canvasSurface_.isNull()) {
-            QPainter painter(&grown);
-            painter.drawImage(0, 0, canvasSurface_);
-        }
-        canvasSurface_ = std::move(grown);
-    }
-    return canvasSurface_;
+CanvasPicture& FormWindow::Picture() {
+    picture_.SetRatio(devicePixelRatioF());
+    picture_.Cover(size().expandedTo(QSize(kFormOuterSize.Width, kFormOuterSize.Height)));
+    return picture_;
 }
 
 // The form has no picture of its own: a repaint shows what the handlers last
-// drew, over the window's background and under its controls.
-void FormWindow::paintEvent(QPaintEvent* event) {
-    if (canvasSurface_.isNull()) return;
-    const QRect dirty = event->rect() & canvasSurface_.rect();
-    if (dirty.isEmpty()) return;
+// drew, over the window's background and under its controls. The ratio is
+// read again at every repaint, which follows the window to a screen of
+// another resolution: the toolkit repaints the whole window there.
+void FormWindow::paintEvent(QPaintEvent*) {
+    picture_.SetRatio(devicePixelRatioF());
+    const QImage& image = picture_.Image();
+    if (image.isNull()) return;
+    // The painter is clipped to the part to repaint; the image has the
+    // window's ratio, so it lands pixel for pixel.
     QPainter painter(this);
-    painter.drawImage(dirty.topLeft(), canvasSurface_, dirty);
+    painter.drawImage(QPointF(0, 0), image);
 }
 
 }  // namespace platform::detail

@@ -1,12 +1,13 @@
 // The toolkit window behind a TForm. Internal to the platform layer.
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "platform/canvas_picture.h"
 
 namespace platform::detail {
 
@@ -16,10 +17,10 @@ public:
 
     void AddTabStop(int tabOrder, QWidget* control);
 
-    // The picture drawn through the form's canvas, kept for every repaint.
-    // Made on first use, transparent where nothing was drawn, and grown to
-    // cover the window whenever it is asked for.
-    QImage& CanvasSurface();
+    // The picture drawn through the form's canvas, kept for every repaint,
+    // at the resolution of the window's screen. Transparent where nothing was
+    // drawn, and grown to cover the window whenever it is asked for.
+    CanvasPicture& Picture();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -32,7 +33,7 @@ private:
     std::function<void()> onClose_;
     std::vector<std::pair<int, QWidget*>> tabStops_;
     bool outerFitted_ = false;
-    QImage canvasSurface_;
+    CanvasPicture picture_;
 };
 
 }  // namespace platform::detail

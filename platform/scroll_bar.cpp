@@ -1,13 +1,49 @@
 #include "platform/scroll_bar.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include <utility>
 
 namespace platform::detail {
+namespace {
+
+// The classic thumb is a square as long as the bar is thick, whatever the
+// range: it shows where the position is, not how much of the whole is in
+// view. Qt's styles size it by the page step against the range (half the
+// track at a range of one). This style asks its base for every part of the
+// bar with no page step, so that the thumb comes out at the style's least
+// length, which is here the bar's thickness; the track, the page areas, the
+// painting and the mouse all follow that one thumb. A bar with nothing to
+// scroll keeps the same thumb at its start.
+class ClassicThumbStyle : public QProxyStyle {
+public:
+    explicit ClassicThumbStyle(QStyle* base) : QProxyStyle(base) {}
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar) return QProxyStyle::subControlRect(control, option, part, widget);
+        QStyleOptionSlider fixed = *bar;
+        fixed.pageStep = 0;
+        if (fixed.maximum == fixed.minimum) fixed.maximum = fixed.minimum + 1;
+        return QProxyStyle::subControlRect(control, &fixed, part, widget);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_ScrollBarSliderMin && option)
+            return option->state & State_Horizontal ? option->rect.height() : option->rect.width();
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
 
 // QScrollBar reports each user step through actionTriggered while value()
 // still holds the old position; that is where OnScroll goes. valueChanged is
@@ -18,6 +54,11 @@ class ScrollBarWidget : public QScrollBar {
 public:
     ScrollBarWidget(Qt::Orientation orientation, QWidget* parent, TScrollEvent onScroll)
         : QScrollBar(orientation, parent), onScroll_(std::move(onScroll)) {
+        // A style of its own, owned by the bar, over a fresh copy of the
+        // application's style (a proxy takes ownership of its base).
+        auto* style = new ClassicThumbStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(this);
+        setStyle(style);
         connect(this, &QAbstractSlider::actionTriggered, this, [this](int) {
             stepped_ = true;
             Raise(sliderPosition());

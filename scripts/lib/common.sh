@@ -39,13 +39,14 @@ configure_and_build() {
   cmake --build "$dir" --parallel "$(nproc)"
 }
 
-# Starts Xvfb on a free display and exports DISPLAY; stop_xvfb ends it.
+# start_xvfb [WIDTHxHEIGHT]: starts Xvfb on a free display, 1024x768 unless
+# given, and exports DISPLAY; stop_xvfb ends it.
 XVFB_PID=""
 start_xvfb() {
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
   local number
   read -r -t 30 number <"$fifo"

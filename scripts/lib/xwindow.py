@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """Finds a program's top-level X window by its caption, waits for it to have the
-keyboard focus, and closes it the way a window manager does, with a
-WM_DELETE_WINDOW message.
+keyboard focus, reads its class, and closes it the way a window manager does,
+with a WM_DELETE_WINDOW message.
 
 usage: xwindow.py find CAPTION [TIMEOUT_S]     prints the window id once mapped
        xwindow.py focus WINDOW_ID [TIMEOUT_S]  returns once the X input focus is
                                                on the window or inside it
        xwindow.py close WINDOW_ID [TIMEOUT_S]  returns once the window is unmapped
                                                or destroyed
+       xwindow.py class WINDOW_ID              prints the instance and the class of
+                                               its WM_CLASS, one per line
 """
 import os
 import sys
@@ -112,6 +114,17 @@ def close(window_id, timeout):
     return 1
 
 
+def window_class(window_id):
+    dpy = display.Display()
+    names = dpy.create_resource_object("window", window_id).get_wm_class()
+    if names is None:
+        print(f"window {window_id:#x} has no WM_CLASS", file=sys.stderr)
+        return 1
+    print(names[0])
+    print(names[1])
+    return 0
+
+
 def main(argv):
     if len(argv) >= 3 and argv[1] == "find":
         caption = os.fsencode(argv[2]).decode("utf-8")  # UTF-8 whatever the locale
@@ -120,6 +133,8 @@ def main(argv):
         return wait_for_focus(int(argv[2], 0), float(argv[3]) if len(argv) > 3 else 20.0)
     if len(argv) >= 3 and argv[1] == "close":
         return close(int(argv[2], 0), float(argv[3]) if len(argv) > 3 else 30.0)
+    if len(argv) == 3 and argv[1] == "class":
+        return window_class(int(argv[2], 0))
     print(__doc__, file=sys.stderr)
     return 2
 

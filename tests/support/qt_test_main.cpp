@@ -1,5 +1,7 @@
 // Shared main of the window tests: an offscreen application with the classic
-// look, and any unexpected Qt warning fails the running test.
+// look, and any unexpected Qt warning fails the running test. The screen is
+// scaled by VIEWER_TEST_SCALE_FACTOR, 1 unless the test executable asks for
+// another (add_window_test's SCALE_FACTOR).
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -7,6 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/look.h"
+
+#ifndef VIEWER_TEST_SCALE_FACTOR
+#define VIEWER_TEST_SCALE_FACTOR "1"
+#endif
 
 namespace {
 
@@ -25,7 +31,7 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    qputenv("QT_SCALE_FACTOR", "1");
+    qputenv("QT_SCALE_FACTOR", VIEWER_TEST_SCALE_FACTOR);
     qputenv("QT_FONT_DPI", "96");
     QTemporaryDir runtime;
     if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) {
