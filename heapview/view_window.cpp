@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMetaObject>
 #include <QPlainTextEdit>
@@ -220,10 +221,8 @@ void HeapViewWindow::PlaceFirstTime() {
     QScreen* screen = mainWindow_->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
     // A Wayland compositor places windows itself and tells no one where they
-    // are: only the size is ours to choose there. (The platform's name is read
-    // as the application's property, QGuiApplication::platformName.)
-    const QString platform = QCoreApplication::instance()->property("platformName").toString();
-    if (platform.startsWith(QLatin1String("wayland"))) {
+    // are: only the size is ours to choose there.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         resize(std::min(kHeapViewWidth, available.width()), std::min(kHeapViewHeight, available.height()));
         return;
     }

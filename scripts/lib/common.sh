@@ -54,6 +54,13 @@ start_xvfb() {
   export DISPLAY=":$number"
 }
 
+# scaled N: N pixels of the classic layout in the display's pixels, for the
+# scale a teacher may set with QT_SCALE_FACTOR.
+scaled() { awk -v n="$1" -v s="${QT_SCALE_FACTOR:-1}" 'BEGIN { printf "%d", n * s }'; }
+
+# A private display as large as a 1024x768 screen at the set scale.
+start_scaled_xvfb() { start_xvfb "$(scaled 1024)x$(scaled 768)"; }
+
 stop_xvfb() {
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   XVFB_PID=""
