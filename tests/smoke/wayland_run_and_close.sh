@@ -17,7 +17,16 @@ with_heap_view=${3:-}
 name=$(basename "$program")
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-fail() { echo "FAIL: $name: $*"; exit 1; }
+compositor_pid=""
+# fail MESSAGE: says what went wrong, and what the compositor said if it has ended meanwhile.
+fail() {
+  if [ -n "$compositor_pid" ] && ! kill -0 "$compositor_pid" 2>/dev/null; then
+    echo "sway has ended; its log:"
+    cat "$work/sway.log"
+  fi
+  echo "FAIL: $name: $*"
+  exit 1
+}
 
 # The boxes of Label1 and Button1, in the window's client area.
 window_source=$(sed -n 's/^#include "\(.*_window\)\.h"$/\1/p' "$root/programs/$name.cpp")
@@ -30,7 +39,6 @@ read -r button_x button_y button_w button_h < <(box_of Button1 AddButton) ||
   fail "no box for Button1 in $window_source.cpp"
 
 work=$(mktemp -d)
-compositor_pid=""
 input_pid=""
 program_pid=""
 cleanup() {
@@ -71,7 +79,7 @@ compositor_pid=$!
 deadline=$((SECONDS + 60))
 until [ -S "$compositor_runtime/wayland-1" ] && ls "$compositor_runtime"/sway-ipc.*.sock >/dev/null 2>&1 &&
       SWAYSOCK=$(ls "$compositor_runtime"/sway-ipc.*.sock) swaymsg -t get_outputs >/dev/null 2>&1; do
-  kill -0 "$compositor_pid" 2>/dev/null || { cat "$work/sway.log"; fail "sway did not start"; }
+  kill -0 "$compositor_pid" 2>/dev/null || fail "sway did not start"
   [ $SECONDS -lt $deadline ] || { cat "$work/sway.log"; fail "sway did not answer within 60 s"; }
   sleep 0.1
 done
@@ -115,18 +123,19 @@ for node in walk(json.load(sys.stdin)):
         break
 ' "$@"
 }
-# wait_for_window PID [TITLE]: as window_of, once the window is there.
+# wait_for_window PID [TITLE]: as window_of, once the window is there; a failure goes to standard error.
 wait_for_window() {
   local found deadline=$((SECONDS + 60))
   until found=$(window_of "$@") && [ -n "$found" ]; do
-    kill -0 "$program_pid" 2>/dev/null || { cat "$work/out.log"; fail "the program ended before its window showed"; }
-    [ $SECONDS -lt $deadline ] || fail "no window${2:+ titled \"$2\"} within 60 s"
+    kill -0 "$program_pid" 2>/dev/null || { cat "$work/out.log"; fail "the program ended before its window showed"; } >&2
+    [ $SECONDS -lt $deadline ] || fail "no window${2:+ titled \"$2\"} within 60 s" >&2
     sleep 0.1
   done
   echo "$found"
 }
 
-IFS='|' read -r app_id title window_x window_y window_w window_h < <(wait_for_window "$program_pid")
+window=$(wait_for_window "$program_pid") || exit 1
+IFS='|' read -r app_id title window_x window_y window_w window_h <<<"$window"
 [ "$app_id" = "$name" ] || fail "the window's app id is \"$app_id\", not the program's name"
 [ "$title" = "$caption" ] || fail "the window's title is \"$title\", not \"$caption\""
 
@@ -174,7 +183,7 @@ wait_for_change "$work/window-before.png" 0 0 "$window_w" "$window_h" \
 
 if [ "$with_heap_view" = heap-view ]; then
   input "key F2"
-  wait_for_window "$program_pid" "Halda — $name" >/dev/null
+  wait_for_window "$program_pid" "Halda — $name" >/dev/null || exit 1
 fi
 
 # The compositor asks the main window to close (sway's "kill" sends xdg_toplevel.close), and the program ends.
