@@ -49,7 +49,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# sway refuses to run as root: as root, it runs as nobody, in a runtime folder of its own that nobody owns.
+# sway refuses to run as root: as root, it runs as nobody, in a runtime folder of its own that nobody owns, and with a
+# /dev/shm of its own, where it makes the shared memory it hands to clients (keymaps): a chroot may leave the system's
+# writable by root alone.
 output_width=1024
 output_height=768
 chmod 755 "$work"
@@ -65,7 +67,8 @@ chmod 644 "$work/sway.config"
 compositor_runtime="$work/compositor"
 if [ "$(id -u)" -eq 0 ]; then
   install -d -m 700 -o nobody -g nogroup "$compositor_runtime"
-  as_compositor_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  as_compositor_user=(unshare --mount --propagation private -- sh -c 'mount -t tmpfs -o mode=1777 shm /dev/shm &&
+                      exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"' sh)
 else
   mkdir -m 700 "$compositor_runtime"
   as_compositor_user=()
