@@ -67,8 +67,12 @@ chmod 644 "$work/sway.config"
 compositor_runtime="$work/compositor"
 if [ "$(id -u)" -eq 0 ]; then
   install -d -m 700 -o nobody -g nogroup "$compositor_runtime"
-  as_compositor_user=(unshare --mount --propagation private -- sh -c 'mount -t tmpfs -o mode=1777 shm /dev/shm &&
-                      exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"' sh)
+  # In its own mount namespace, whose mounts are made private first so that nothing reaches the system's: all of
+  # them, or, where / is no mount point (a chroot), those under /dev.
+  as_compositor_user=(unshare --mount --propagation unchanged -- sh -c '
+    { mount --make-rprivate / 2>/dev/null || mount --make-rprivate /dev; } &&
+    mount -t tmpfs -o mode=1777 shm /dev/shm &&
+    exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"' sh)
 else
   mkdir -m 700 "$compositor_runtime"
   as_compositor_user=()
