@@ -6,10 +6,12 @@ source "$ROOT/scripts/lib/program_table.sh"
 program_names=$(program_table program)
 mapfile -t PROGRAMS <<<"$program_names"
 unset program_names
+# qt6-wayland: the toolkit's Wayland platform plugin, which the programs use under a Wayland compositor. sway and grim:
+# the Wayland tests run each program under a headless sway and take screenshots with grim.
 # file: CPack's scan of shared-library dependencies (dpkg-shlibdeps) needs it. lintian, appstream, librsvg2-bin and
 # man-db: the package test checks the package, validates its metainfo, renders its icons and shows its manual pages.
-PACKAGES=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation2 xvfb xauth x11-utils imagemagick python3 python3-xlib xdotool
+PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev libgmock-dev libbenchmark-dev
+          fonts-liberation2 xvfb xauth x11-utils imagemagick python3 python3-xlib xdotool sway grim
           dpkg-dev file desktop-file-utils librsvg2-bin lintian appstream man-db)
 
 # Installs whatever is missing; without root, names the packages and stops.

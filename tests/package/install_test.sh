@@ -34,11 +34,15 @@ gzipped_as_debian_wants() {
     [ "${header[4]}${header[5]}${header[6]}${header[7]}" = 0000 ] && [ "${header[8]}" -eq 2 ] && gzip -t "$1"
 }
 
-# The control fields: the dependencies, and the extended description, which is packaging/description.txt unchanged.
+# The control fields: the dependencies, the recommendations, and the extended description, which is
+# packaging/description.txt unchanged.
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
+# On a Wayland desktop the programs run as Wayland clients with the toolkit's Wayland plugin.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ "$recommends" == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland: ${recommends:-nothing}"
 description=$(dpkg-deb -f "$deb" Description | tail -n +2)
 [ "$description" = "$(sed 's/^$/./; s/^/ /' "$root/packaging/description.txt")" ] ||
   fail "the extended description is not packaging/description.txt:"$'\n'"$description"
