@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/look.h"
 #include "platform/qt_text.h"
 
@@ -40,7 +43,18 @@ void TApplication::Initialize() {
 int TApplication::Run() {
     if (forms_.empty()) return 0;
     forms_.front()->Show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt 6.4's Wayland plugin, tearing down its connection to the compositor,
+    // can wait forever for its event thread (seen now and then on a busy
+    // machine), which would leave the program running with no window. By now
+    // the main window is closed and its structure freed, so on Wayland the
+    // forms go and the process ends here, without taking the toolkit down.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        forms_.clear();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 }  // namespace platform
