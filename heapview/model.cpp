@@ -153,17 +153,23 @@ RecordId HeapModel::Resolve(const void* address) const {
     return kDanglingId;
 }
 
+// The window's pointers as the frame before left them, updated by those the
+// step names, then the step's own locals. An operation that is not handed a
+// window pointer cannot change it: FreeTree(Root) leaves Root where it was,
+// at the ghost of the root once that is freed, until the handler clears it.
 std::vector<HeapPointer> HeapModel::Resolve(std::span<const frame::StepPointer> pointers) const {
     std::vector<HeapPointer> resolved;
-    resolved.reserve(pointers.size());
+    for (const HeapPointer& pointer : LastPointers())
+        if (!pointer.Local) resolved.push_back(pointer);
     for (const frame::StepPointer& pointer : pointers) {
-        HeapPointer shown{pointer.Name, Resolve(pointer.Target), false, true};
-        for (const HeapPointer& field : snapshot_.Pointers)
-            if (field.Name == pointer.Name) {
-                shown.Local = false;
-                shown.Cursor = field.Cursor;
-            }
-        resolved.push_back(shown);
+        const RecordId target = Resolve(pointer.Target);
+        const auto field = std::find_if(resolved.begin(), resolved.end(), [&](const HeapPointer& p) {
+            return !p.Local && p.Name == pointer.Name;
+        });
+        if (field != resolved.end())
+            field->Target = target;
+        else
+            resolved.push_back({pointer.Name, target, false, true});
     }
     return resolved;
 }
@@ -272,7 +278,8 @@ void HeapModel::OnStep(const frame::StepPoint& point, std::span<const frame::Ste
         frame.Narration = Narrate(point.Narration, frame.Pointers, {values.begin(), values.end()});
         frame.Changed = std::move(changed);
         frame.Call = point.Call;
-        if (point.Call != frame::CallEdge::None && !frame.Pointers.empty()) frame.CallNode = frame.Pointers.front().Target;
+        // A call is made on behalf of the first pointer the step names.
+        if (point.Call != frame::CallEdge::None && !pointers.empty()) frame.CallNode = Resolve(pointers.front().Target);
         AddFrame(std::move(frame));
     }
     if (!explicit_ && onEvent_) onEvent_();

@@ -138,6 +138,26 @@ TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
             if (record.Held) held.push_back(std::to_string(record.Value));
         EXPECT_EQ(held, c.HeldWhenTheRootGoes);
 
+        // The open calls are a path down from the root: distinct nodes, each
+        // a child of the one before.
+        if (c.Memory == frame::WorkMemory::CallStack)
+            for (std::size_t i = 0; i < replay->Size(); ++i) {
+                const HeapSnapshot shown = replay->At(i);
+                for (std::size_t k = 0; k < shown.Calls.size(); ++k) {
+                    const heapview::RecordId node = shown.Calls[k];
+                    if (k == 0) {
+                        ASSERT_EQ(node, root) << "frame " << i;
+                        continue;
+                    }
+                    bool child = false;
+                    for (const heapview::HeapRecord& record : shown.Records)
+                        if (record.Id == shown.Calls[k - 1])
+                            child = heapview::LinkTarget(record, "Left") == node ||
+                                    heapview::LinkTarget(record, "Right") == node;
+                    ASSERT_TRUE(child) << "frame " << i << ", call " << k;
+                }
+            }
+
         // Every frame shows as many helpers (or open calls) as it counts; the
         // peak is what the heap saw at once, or the tree's height for the calls.
         for (std::size_t i = 0; i < replay->Size(); ++i) {
