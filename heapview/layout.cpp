@@ -208,31 +208,31 @@ void TagPointers(const HeapSnapshot& snapshot, RecordId id, bool above, const He
     if (!names.empty()) picture.Tags.push_back(TagFor(above, box, std::move(names), std::move(local)));
 }
 
-// The helper records or open calls, beside the structure whose extent is given.
+// The helper records or open calls, in a column right of the structure whose
+// extent is given, top first (a stack's top, a queue's front, the innermost
+// call); a column as tall as the structure wraps into the next.
 void PlaceHelpers(const HeapSnapshot& snapshot, const HeapRect& structure, HeapPicture& picture) {
+    if (snapshot.Memory == frame::WorkMemory::None) return;
     const bool calls = snapshot.Memory == frame::WorkMemory::CallStack;
     const std::size_t n = calls ? snapshot.Calls.size() : snapshot.Helpers.size();
-    if (snapshot.Memory == frame::WorkMemory::None) return;
-    const bool row = snapshot.Memory == frame::WorkMemory::CellQueue;
-    const int x0 = row ? kHeapMargin + ColumnTagRoom() : structure.Width + kHelperGap + ColumnTagRoom();
-    const int y0 = row ? structure.Height + kHelperGap : kHeapMargin + kCaptionHeight + 4;
+    const int x0 = structure.Width + kHelperGap + ColumnTagRoom();
+    const int y0 = kHeapMargin + kCaptionHeight + 4;
+    constexpr int kPitch = kHeapBoxHeight + kHeapColumnSpacing;
+    const std::size_t perColumn = static_cast<std::size_t>(std::max(3, (structure.Height - y0) / kPitch));
     std::string caption = calls                                       ? "Otevřená volání (nejhlubší nahoře)"
                           : snapshot.Memory == frame::WorkMemory::CellStack ? "Zásobník buněk (vrchol nahoře)"
-                                                                            : "Fronta buněk (čelo vlevo)";
+                                                                            : "Fronta buněk (čelo nahoře)";
     if (!snapshot.MemoryCounts.empty()) caption += ": " + snapshot.MemoryCounts;
-    picture.Captions.push_back({{row ? x0 : x0 - ColumnTagRoom(), y0 - kCaptionHeight - 4, 320, kCaptionHeight},
-                                std::move(caption)});
+    picture.Captions.push_back({{x0 - ColumnTagRoom(), y0 - kCaptionHeight - 4, 320, kCaptionHeight}, std::move(caption)});
     const std::size_t first = picture.Boxes.size();
     for (std::size_t k = 0; k < n; ++k) {
         HeapBox box;
         box.Kind = calls ? BoxKind::Call : BoxKind::Helper;
         // Calls are listed outermost first and drawn innermost on top.
         box.Record = calls ? n - 1 - k : k;
-        const int step = static_cast<int>(k);
-        box.Rect = row ? HeapRect{x0 + step * (kHeapHelperWidth + kHeapRowSpacing), y0 + RowTagRoom(),
-                                  kHeapHelperWidth, kHeapBoxHeight}
-                       : HeapRect{x0, y0 + step * (kHeapBoxHeight + kHeapColumnSpacing), kHeapHelperWidth,
-                                  kHeapBoxHeight};
+        const int column = static_cast<int>(k / perColumn), place = static_cast<int>(k % perColumn);
+        box.Rect = {x0 + column * (ColumnTagRoom() + kHeapHelperWidth + kColumnGap), y0 + place * kPitch,
+                    kHeapHelperWidth, kHeapBoxHeight};
         if (!calls) {
             const HeapRecord& cell = snapshot.Helpers[k];
             box.Marked = cell.Marked;
@@ -243,12 +243,9 @@ void PlaceHelpers(const HeapSnapshot& snapshot, const HeapRect& structure, HeapP
     if (calls) return;
     for (std::size_t k = 0; k < n; ++k) {
         const HeapBox& box = picture.Boxes[first + k];
-        if (k + 1 < n && LinkTarget(snapshot.Helpers[k], "Next") == snapshot.Helpers[k + 1].Id) {
-            const HeapRect& next = picture.Boxes[first + k + 1].Rect;
-            picture.Arrows.push_back(row ? HeapArrow{box.Rect.Right(), box.Rect.CentreY(), next.X, next.CentreY()}
-                                         : HeapArrow{box.Rect.CentreX(), box.Rect.Bottom(), next.CentreX(), next.Y});
-        }
-        TagPointers(snapshot, snapshot.Helpers[k].Id, row, box.Rect, picture);
+        if (k + 1 < n && LinkTarget(snapshot.Helpers[k], "Next") == snapshot.Helpers[k + 1].Id)
+            picture.Arrows.push_back(ArrowBetween(HeapShape::Column, box.Rect, picture.Boxes[first + k + 1].Rect));
+        TagPointers(snapshot, snapshot.Helpers[k].Id, false, box.Rect, picture);
     }
 }
 

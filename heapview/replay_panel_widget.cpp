@@ -134,11 +134,11 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     lowerLayout->addLayout(codeRow, 1);
     lowerLayout->addWidget(bar);
 
-    // The picture takes what room there is; the code shows up to seven lines,
+    // The picture takes what room there is; the code shows up to six lines,
     // and down to three where the view is squeezed beside a main window.
     const int line = code_->fontMetrics().lineSpacing(), frame = 2 * code_->frameWidth() + 4;
     code_->setMinimumHeight(line * 3 + frame);
-    code_->setMaximumHeight(line * 7 + frame);
+    code_->setMaximumHeight(line * 6 + frame);
     code_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     picture_->setMinimumSize(120, 60);
     lower->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);

@@ -90,7 +90,7 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     split->addWidget(lowerTabs_);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
-    split->setSizes({480, 170});
+    split->setSizes({540, 130});
     split->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
