@@ -1,6 +1,8 @@
 #include "frame/value_source.h"
 
+#include <cassert>
 #include <chrono>
+#include <deque>
 #include <random>
 
 namespace frame {
@@ -16,6 +18,11 @@ ValueSource*& Replacement() {
     return replacement;
 }
 
+std::deque<int>& Plan() {
+    static std::deque<int> plan;
+    return plan;
+}
+
 }  // namespace
 
 void Randomize() {
@@ -24,6 +31,11 @@ void Randomize() {
 }
 
 int NewValue() {
+    if (!Plan().empty()) {
+        const int value = Plan().front();
+        Plan().pop_front();
+        return value;
+    }
     if (ValueSource* source = Replacement()) return source->Next();
     std::uniform_int_distribution<int> draw(kMinValue, kMaxValue);
     return draw(Generator());
@@ -34,5 +46,12 @@ ValueSource* SetValueSource(ValueSource* source) {
     Replacement() = source;
     return previous;
 }
+
+void PlanValues(std::vector<int> values) {
+    for ([[maybe_unused]] int value : values) assert(value >= kMinValue && value <= kMaxValue);
+    Plan().assign(values.begin(), values.end());
+}
+
+std::vector<int> PlannedValues() { return {Plan().begin(), Plan().end()}; }
 
 }  // namespace frame

@@ -1,5 +1,8 @@
-// Where stored values come from: uniform over 1..100, seeded once from the clock.
+// Where stored values come from: uniform over 1..100, seeded once from the
+// clock, unless a teacher planned the next ones.
 #pragma once
+
+#include <vector>
 
 namespace frame {
 
@@ -17,8 +20,17 @@ public:
 // SetValueSource stays in place.
 void Randomize();
 
-// The next value, in 1..100.
+// The next value, in 1..100: the first planned value if any is left,
+// otherwise one from the installed source or the built-in generator.
 int NewValue();
+
+// Plans the values the next draws give, in order, replacing any earlier plan;
+// once they are used up, values are random again. An empty list cancels the
+// plan. Values outside 1..100 are the caller's fault (ReadValueList refuses them).
+void PlanValues(std::vector<int> values);
+
+// The planned values not drawn yet, next first.
+std::vector<int> PlannedValues();
 
 // Installs `source` (not owned) in place of the built-in generator; nullptr
 // restores the generator. Returns the previous replacement, if any.

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "heapview/placement.h"
+#include "heapview/planned_values_widget.h"
 #include "heapview/records_table_widget.h"
 #include "heapview/replay_panel_widget.h"
 #include "platform/application_title.h"
@@ -53,6 +54,7 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     counts_->setObjectName("heapCounts");
     pointers_ = new QLabel(this);
     pointers_->setObjectName("heapPointers");
+    values_ = new PlannedValuesWidget(this);
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName("heapTabs");
@@ -96,6 +98,7 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(counts_);
     layout->addWidget(pointers_);
+    layout->addWidget(values_);
     layout->addWidget(split, 1);
     resize(kHeapViewWidth, kHeapViewHeight);
 
@@ -171,6 +174,7 @@ void HeapViewWindow::UpdateWidgets() {
     counts_->setText(platform::ToQt(counts));
     const std::string pointers = PointerSummary(snapshot);
     pointers_->setText(platform::ToQt(pointers.empty() ? std::string() : "Ukazatele okna: " + pointers));
+    values_->Refresh();
 
     table_->SetSnapshot(snapshot);
     const auto operation = model_.LastOperation();

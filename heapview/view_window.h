@@ -21,6 +21,7 @@ class QTabWidget;
 
 namespace heapview {
 
+class PlannedValuesWidget;
 class RecordsTableWidget;
 class ReplayPanel;
 
@@ -60,6 +61,7 @@ private:
 
     QLabel* counts_;
     QLabel* pointers_;
+    PlannedValuesWidget* values_;
     QTabWidget* tabs_;
     ReplayPanel* operation_;
     QWidget* destroyPage_;

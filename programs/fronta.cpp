@@ -2,4 +2,4 @@
 #include "containers/fronta_window.h"
 #include "viewer/run_viewer.h"
 
-int main(int, char* argv[]) { return viewer::RunViewer<fronta::TForm1>(argv[0]); }
+int main(int argc, char* argv[]) { return viewer::RunViewer<fronta::TForm1>(argc, argv); }

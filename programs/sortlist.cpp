@@ -2,4 +2,4 @@
 #include "lists/sortlist_window.h"
 #include "viewer/run_viewer.h"
 
-int main(int, char* argv[]) { return viewer::RunViewer<sortlist::TForm1>(argv[0]); }
+int main(int argc, char* argv[]) { return viewer::RunViewer<sortlist::TForm1>(argc, argv); }

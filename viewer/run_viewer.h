@@ -1,10 +1,13 @@
-// The program body every viewer shares: initialise, create the one window,
-// give it its heap view (F2), and run until the window is closed.
+// The program body every viewer shares: read the command line, initialise,
+// create the one window, give it its heap view (F2), and run until the window
+// is closed.
 #pragma once
 
+#include <iostream>
 #include <utility>
 
 #include "platform/application.h"
+#include "viewer/command_line.h"
 #include "viewer/heap_view.h"
 
 namespace viewer {
@@ -12,8 +15,9 @@ namespace viewer {
 // Extra arguments go to the window's constructor (the tree programs pass their
 // disposal strategy).
 template <class TForm1, class... Args>
-int RunViewer(const char* programPath, Args&&... args) {
-    platform::TApplication Application(programPath ? programPath : "");
+int RunViewer(int argc, char* argv[], Args&&... args) {
+    if (const auto stop = ReadCommandLine(argc, argv, std::cout, std::cerr)) return *stop;
+    platform::TApplication Application(argc > 0 && argv[0] ? argv[0] : "");
     Application.Initialize();
     TForm1* Form1 = nullptr;
     Application.CreateForm(Form1, std::forward<Args>(args)...);

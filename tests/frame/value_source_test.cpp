@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "frame/value_source.h"
 #include "frame/value_text.h"
@@ -34,6 +35,28 @@ TEST(NewValue, ScriptedSourceSurvivesRandomizeAndIsRemovedAfterwards) {
     }
     // Back to the generator: a scripted 0 could never come out of it.
     for (int i = 0; i < 100; ++i) EXPECT_GE(frame::NewValue(), 1);
+}
+
+TEST(NewValue, PlannedValuesComeFirstInOrderThenTheSourceAgain) {
+    testing_support::ScriptedValues script{9};
+    frame::PlanValues({50, 30, 50});
+    EXPECT_EQ(frame::PlannedValues(), (std::vector<int>{50, 30, 50}));
+    EXPECT_EQ(frame::NewValue(), 50);
+    EXPECT_EQ(frame::PlannedValues(), (std::vector<int>{30, 50}));
+    EXPECT_EQ(frame::NewValue(), 30);
+    EXPECT_EQ(frame::NewValue(), 50);
+    EXPECT_TRUE(frame::PlannedValues().empty());
+    EXPECT_EQ(frame::NewValue(), 9);
+}
+
+TEST(NewValue, ANewPlanReplacesTheOldAndAnEmptyOneCancelsIt) {
+    testing_support::ScriptedValues script{9};
+    frame::PlanValues({1, 2, 3});
+    frame::PlanValues({4});
+    EXPECT_EQ(frame::NewValue(), 4);
+    frame::PlanValues({5, 6});
+    frame::PlanValues({});
+    EXPECT_EQ(frame::NewValue(), 9);
 }
 
 struct TextCase {

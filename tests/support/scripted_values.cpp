@@ -7,10 +7,17 @@ namespace testing_support {
 ScriptedValues::ScriptedValues(std::initializer_list<int> values)
     : ScriptedValues(std::vector<int>(values)) {}
 
+// A plan a teacher typed would come before the script: none is left over
+// from an earlier test, and none outlives this one.
 ScriptedValues::ScriptedValues(std::vector<int> values)
-    : values_(std::move(values)), previous_(frame::SetValueSource(this)) {}
+    : values_(std::move(values)), previous_(frame::SetValueSource(this)) {
+    frame::PlanValues({});
+}
 
-ScriptedValues::~ScriptedValues() { frame::SetValueSource(previous_); }
+ScriptedValues::~ScriptedValues() {
+    frame::PlanValues({});
+    frame::SetValueSource(previous_);
+}
 
 void ScriptedValues::Append(std::initializer_list<int> values) { values_.insert(values_.end(), values); }
 

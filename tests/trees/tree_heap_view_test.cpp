@@ -5,9 +5,13 @@
 // numbers what it saw is the model's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "heapview/model.h"
@@ -58,6 +62,40 @@ TEST(TreeHeapView, TurnsToTheFreedTreeAndNumbersItsDrawing) {
     for (const heapview::HeapRecord& record : destroyed->At(0).Records) recorded.push_back(record.Number);
     EXPECT_EQ(numbers, recorded);
     EXPECT_EQ(numbers.size(), 3u);
+}
+
+// A teacher types the values the next presses of "Přidej prvek" use, so that
+// the three tree programs build the same tree; a bad list is refused whole.
+TEST(TreeHeapView, TheValuesFieldPlansTheNextAddsAndRefusesBadLists) {
+    OpenWindow<treeview::TForm1> form{trees::QueueDisposal};
+    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
+    PressF2(*form);
+    const ViewReader view{heap.View()};
+    auto* field = view.View->findChild<QLineEdit*>("plannedValues");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(view.Text("plannedValuesStatus"), "Přidané hodnoty jsou náhodné.");
+
+    ScriptedValues random{9};
+    QTest::keyClicks(field, "50 30, 70");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(view.Text("plannedValuesStatus"), "Další přidání použijí: 50 30 70, pak náhodné.");
+
+    Click(form->Button1);
+    EXPECT_EQ(view.Text("plannedValuesStatus"), "Další přidání použijí: 30 70, pak náhodné.");
+
+    // Refused: the text stays to be mended, the plan and the window as they were.
+    QTest::keyClicks(field, "20 abc");
+    QTest::mouseClick(view.View->findChild<QPushButton*>("plannedValuesApply"), Qt::LeftButton);
+    EXPECT_EQ(field->text(), "20 abc");
+    EXPECT_NE(view.Text("plannedValuesStatus").find("„abc“ není celé číslo"), std::string::npos);
+    EXPECT_EQ(view.Rows(), 1);
+
+    ClickTimes(form->Button1, 3);
+    Lines values = view.Column(2);
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (Lines{"30", "50", "70", "9"}));
+    EXPECT_EQ(view.Text("plannedValuesStatus"), "Přidané hodnoty jsou náhodné.");
 }
 
 }  // namespace

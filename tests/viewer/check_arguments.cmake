@@ -1,0 +1,18 @@
+# Runs PROGRAM (named NAME) with a bad value list and with an unknown argument,
+# without a display: each must end at once with status 2, a message and the
+# usage line on standard error, and --help with status 0 and the usage.
+function(expect_run status stream text)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
+                          ${PROGRAM} ${ARGN}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  set(written "${${stream}}")
+  if(NOT result STREQUAL "${status}" OR NOT written MATCHES "${text}")
+    message(FATAL_ERROR "${NAME} ${ARGN}: expected status ${status} and \"${text}\" on ${stream}, "
+                        "got status ${result}\nstdout: ${out}\nstderr: ${err}")
+  endif()
+endfunction()
+
+set(usage "použití: ${NAME} \\[--values 50,30,70,20,40\\]")
+expect_run(2 err "mimo rozsah 1 až 100.*${usage}" --values 50,0)
+expect_run(2 err "neznámý argument „--bogus“.*${usage}" --bogus)
+expect_run(0 out "${usage}" --help)

@@ -1,0 +1,17 @@
+// What a viewer reads from its command line: nothing, or the values the first
+// presses of its add button use (--values 50,30,70,20,40), so that a teacher
+// can build the same tree in each program.
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+namespace viewer {
+
+// Reads the arguments after the program's name and plans the listed values.
+// Returns the exit status when the program must stop instead of starting: 0
+// after --help (usage on `out`), 2 after a message and the usage line on `err`
+// for an unknown argument or a bad list. With no arguments, reads nothing.
+std::optional<int> ReadCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err);
+
+}  // namespace viewer
