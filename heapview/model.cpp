@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <set>
 #include <unordered_set>
 #include <utility>
 
@@ -94,6 +95,7 @@ void HeapModel::StopWatching() {
     framed_.clear();
     freed_.clear();
     born_.clear();
+    bornAlive_.clear();
     live_.clear();
     known_.clear();
 }
@@ -206,6 +208,7 @@ void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
         live_[event.Address] = event.Serial;
         freed_.erase(event.Address);
         born_.insert(event.Serial);
+        bornAlive_.insert(event.Serial);
         if (reader) {
             Known& known = known_[event.Serial];
             known.Address = event.Address;
@@ -249,6 +252,7 @@ void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
             }
         }
         known_.erase(event.Serial);
+        bornAlive_.erase(event.Serial);
         if (const auto found = pending_.find(event.Serial); found != pending_.end()) {
             if (HeapLogEntry* allocation = Entry(found->second)) allocation->Detail = entry.Detail;
             pending_.erase(found);
@@ -269,12 +273,13 @@ void HeapModel::OnStep(const frame::StepPoint& point, std::span<const frame::Ste
         if (point.Code->Memory != frame::WorkMemory::None) recording_->Memory = point.Code->Memory;
     }
     if (stepwise_) {
-        std::vector<HeapRecord> changed = ReadChanges(&point);
+        std::vector<HeapPointer> named = Resolve(pointers);
+        std::vector<HeapRecord> changed = ReadChanges(&point, named);
         ReplayFrame frame;
         frame.What = ReplayFrame::Kind::Step;
         frame.Code = point.Code;
         frame.Line = point.Line;
-        frame.Pointers = Resolve(pointers);
+        frame.Pointers = std::move(named);
         frame.Narration = Narrate(point.Narration, frame.Pointers, {values.begin(), values.end()});
         frame.Changed = std::move(changed);
         frame.Call = point.Call;
@@ -285,42 +290,62 @@ void HeapModel::OnStep(const frame::StepPoint& point, std::span<const frame::Ste
     if (!explicit_ && onEvent_) onEvent_();
 }
 
-std::vector<HeapRecord> HeapModel::ReadChanges(const frame::StepPoint* at) {
+std::vector<HeapRecord> HeapModel::ReadChanges(const frame::StepPoint* at, std::span<const HeapPointer> pointers) {
     std::vector<HeapRecord> changed;
-    for (auto& [id, known] : known_) {
-        if (!known.Reader) continue;
-        RecordFields raw;
-        known.Reader(known.Address, raw);
-        if (known.RawKnown && SameRaw(raw, known.Raw)) continue;  // nothing written to it since
-        known.Raw = raw;
-        known.RawKnown = true;
-        HeapRecord now = FromFields(known.Record, raw);
-        const HeapRecord& before = known.Record;
-        now.State = before.State == RecordState::New && Blank(now) ? RecordState::New : RecordState::Live;
-        // Filling in a record the operation allocated is no write: only a
-        // value that replaces one the record held before the operation is.
-        if (!born_.count(id) && before.HasValue && now.Value != before.Value) {
-            const std::string change =
-                "hodnota " + frame::ValueText(before.Value) + " → " + frame::ValueText(now.Value);
-            Append({++seen_, LogKind::Written, now.Type, id, change});
-            ReplayFrame frame;
-            frame.What = ReplayFrame::Kind::Written;
-            frame.Code = at ? at->Code : nullptr;
-            frame.Line = at ? at->Line : 0;
-            frame.Narration = IdText(id) + ": " + change;
-            frame.Pointers = LastPointers();
-            frame.Changed = {now};
-            frame.Marked = id;
-            known.Record = now;
-            AddFrame(std::move(frame));
-            continue;
-        }
-        if (!SameFields(now, before)) {
-            known.Record = now;
-            changed.push_back(now);
-        }
+    if (known_.size() <= kMaxFullReadRecords) {
+        for (auto& [id, known] : known_) ReadChange(id, known, at, changed);
+        return changed;
     }
+    // Near the code: what the pointers hold, one link further, and the
+    // operation's own new records. In id order, as a full read goes.
+    std::set<RecordId> near(bornAlive_.begin(), bornAlive_.end());
+    const auto nearPointers = [&](std::span<const HeapPointer> held) {
+        for (const HeapPointer& pointer : held) {
+            const auto known = known_.find(pointer.Target);
+            if (known == known_.end()) continue;
+            near.insert(pointer.Target);
+            for (std::size_t i = 0; i < known->second.Record.LinkCount; ++i)
+                if (known_.count(known->second.Record.Links[i].Target)) near.insert(known->second.Record.Links[i].Target);
+        }
+    };
+    nearPointers(pointers);
+    nearPointers(LastPointers());
+    for (RecordId id : near) ReadChange(id, known_.at(id), at, changed);
     return changed;
+}
+
+void HeapModel::ReadChange(RecordId id, Known& known, const frame::StepPoint* at, std::vector<HeapRecord>& changed) {
+    if (!known.Reader) return;
+    RecordFields raw;
+    known.Reader(known.Address, raw);
+    if (known.RawKnown && SameRaw(raw, known.Raw)) return;  // nothing written to it since
+    known.Raw = raw;
+    known.RawKnown = true;
+    HeapRecord now = FromFields(known.Record, raw);
+    const HeapRecord& before = known.Record;
+    now.State = before.State == RecordState::New && Blank(now) ? RecordState::New : RecordState::Live;
+    // Filling in a record the operation allocated is no write: only a
+    // value that replaces one the record held before the operation is.
+    if (!born_.count(id) && before.HasValue && now.Value != before.Value) {
+        const std::string change =
+            "hodnota " + frame::ValueText(before.Value) + " → " + frame::ValueText(now.Value);
+        Append({++seen_, LogKind::Written, now.Type, id, change});
+        ReplayFrame frame;
+        frame.What = ReplayFrame::Kind::Written;
+        frame.Code = at ? at->Code : nullptr;
+        frame.Line = at ? at->Line : 0;
+        frame.Narration = IdText(id) + ": " + change;
+        frame.Pointers = LastPointers();
+        frame.Changed = {now};
+        frame.Marked = id;
+        known.Record = now;
+        AddFrame(std::move(frame));
+        return;
+    }
+    if (!SameFields(now, before)) {
+        known.Record = now;
+        changed.push_back(now);
+    }
 }
 
 void HeapModel::AddFrame(ReplayFrame frame, bool always) {
@@ -434,6 +459,7 @@ void HeapModel::EndOperation() {
     framed_.clear();
     freed_.clear();
     born_.clear();
+    bornAlive_.clear();
     lastPoint_ = nullptr;
     explicit_ = false;
 

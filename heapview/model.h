@@ -55,12 +55,17 @@ struct HeapCounts {
 // "Alokováno: 12   Uvolněno: 3   Živé: 9".
 std::string CountsLine(const HeapCounts& counts);
 
-// Every step reads each record the model knows, so an operation over more
-// live records than this is not recorded step by step, and one with more
-// frames keeps only the first: a large structure stays quick to change with
-// the view open. A class's structures are far smaller.
-inline constexpr std::size_t kMaxReplayRecords = 500;
-inline constexpr std::size_t kMaxReplayFrames = 20000;
+// Over a structure of up to kMaxFullReadRecords records, every step reads
+// every record the model knows, so that each write shows at the step that made
+// it. Over a larger one a step reads only the records near the code: those its
+// pointers and the window's point at, the records they link to, and those the
+// operation allocated; the end of the operation catches up with the rest. An
+// operation over more than kMaxReplayRecords records is not recorded step by
+// step, and one with more than kMaxReplayFrames frames keeps only the first.
+// A class's structures are far smaller than either.
+inline constexpr std::size_t kMaxFullReadRecords = 500;
+inline constexpr std::size_t kMaxReplayRecords = 20000;
+inline constexpr std::size_t kMaxReplayFrames = 200000;
 
 class HeapModel : public frame::HeapObserver, public frame::StepObserver {
 public:
@@ -134,9 +139,10 @@ private:
 
     // Recording.
     void EnsureOperation();
-    // Reads every known record and returns those that changed; value writes
-    // become frames of their own first.
-    std::vector<HeapRecord> ReadChanges(const frame::StepPoint* at);
+    // Reads the records the step may have written (see kMaxFullReadRecords)
+    // and returns those that changed; value writes become frames of their own first.
+    std::vector<HeapRecord> ReadChanges(const frame::StepPoint* at, std::span<const HeapPointer> pointers);
+    void ReadChange(RecordId id, Known& known, const frame::StepPoint* at, std::vector<HeapRecord>& changed);
     void AddFrame(ReplayFrame frame, bool always = false);
     std::vector<HeapPointer> LastPointers() const;
     // What differs between the frames kept so far and the records as they are.
@@ -155,6 +161,7 @@ private:
     std::unordered_map<const void*, RecordId> live_;  // every record alive that the model knows of
     std::unordered_map<const void*, RecordId> freed_;  // freed by the operation being recorded
     std::unordered_set<RecordId> born_;                // allocated by it
+    std::unordered_set<RecordId> bornAlive_;           // allocated by it and not freed yet
     std::map<RecordId, Known> known_;                  // those it can read, in the order they were made
     std::unordered_map<RecordId, std::uint64_t> pending_;  // allocated, fields not yet in the log
 
@@ -162,7 +169,7 @@ private:
     std::shared_ptr<Replay> recording_;
     HeapSnapshot start_;
     bool explicit_ = false;  // begun by BeginOperation
-    bool stepwise_ = false;  // small enough to read the records at every step
+    bool stepwise_ = false;  // small enough to record step by step
     // The records as the frames kept so far show them.
     std::unordered_map<RecordId, HeapRecord> framed_;
     const frame::StepPoint* lastPoint_ = nullptr;

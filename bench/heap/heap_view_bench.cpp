@@ -7,12 +7,15 @@
 #include <QPushButton>
 
 #include <memory>
+#include <random>
 
 #include "frame/value_source.h"
+#include "heapview/model.h"
 #include "lists/cursor_list.h"
 #include "lists/duolist_window.h"
 #include "lists/sorted_list.h"
 #include "lists/sortlist_window.h"
+#include "trees/bst_shape.h"
 #include "trees/tree_disposal.h"
 #include "trees/tree_window.h"
 #include "viewer/heap_view.h"
@@ -182,8 +185,47 @@ void BM_DestroyTreeWithView(benchmark::State& state) {
     form->FormClose();
 }
 
+// The model alone recording a whole destroy, frame by frame, as the open view
+// does: a random tree of n nodes freed by each strategy (0 recursion, 1 stack,
+// 2 queue). Reports the frames and the bytes the recording holds per frame.
+void BM_RecordTreeDestroy(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const trees::DisposalStrategy strategies[] = {trees::RecursiveDisposal, trees::StackDisposal, trees::QueueDisposal};
+    const trees::DisposalStrategy& strategy = strategies[state.range(1)];
+    trees::TBSTNode* Root = nullptr;
+    trees::TBSTNode* Current = nullptr;
+    heapview::HeapModel model([&](heapview::HeapSnapshot& out) { trees::DescribeTree(Root, Current, out); });
+    std::mt19937 random(7);
+    std::size_t frames = 0, bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < n; ++i) trees::InsertValue(Root, Current, 1 + static_cast<int>(random() % 100));
+        model.Refresh();
+        state.ResumeTiming();
+        model.BeginOperation("Zruš strom");
+        strategy.FreeTree(Root);
+        Root = Current = nullptr;
+        model.EndOperation();
+        state.PauseTiming();
+        const heapview::Replay& replay = *model.LastDestroy();
+        frames = replay.Frames.size();
+        bytes = replay.Initial.capacity() * sizeof(heapview::HeapRecord) +
+                replay.Frames.capacity() * sizeof(heapview::ReplayFrame);
+        for (const heapview::ReplayFrame& frame : replay.Frames)
+            bytes += frame.Changed.capacity() * sizeof(heapview::HeapRecord) +
+                     frame.Pointers.capacity() * sizeof(heapview::HeapPointer) + frame.Narration.capacity();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["bytes_per_frame"] = static_cast<double>(bytes) / static_cast<double>(frames);
+}
+
 }  // namespace
 
+BENCHMARK(BM_RecordTreeDestroy)
+    ->ArgNames({"nodes", "strategy"})
+    ->ArgsProduct({{1000, 10000}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenViewOnList)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddOnList)
     ->ArgNames({"records", "view"})

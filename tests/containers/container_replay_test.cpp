@@ -81,9 +81,10 @@ TEST(ContainerReplay, TheQueuesStaleRearIsShownButNeverFollowed) {
         if (frame.What != ReplayFrame::Kind::Step) continue;
         saidSo |= frame.Narration.find("Starý Rear se nečte") != std::string::npos;
         for (const heapview::HeapPointer& pointer : frame.Pointers)
-            if (pointer.Name == "Rear")
+            if (pointer.Name == "Rear") {
                 EXPECT_TRUE(pointer.Target == heapview::kDanglingId || pointer.Target == added)
                     << "Rear names #" << pointer.Target << "; the record it held, #" << taken << ", is gone";
+            }
     }
     EXPECT_TRUE(saidSo);
     containers::Dequeue(Queue.Front);

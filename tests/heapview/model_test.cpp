@@ -344,6 +344,35 @@ TEST(HeapModel, AnOperationThatDoesNothingLeavesTheLastReplay) {
     EXPECT_EQ(model.LastOperation(), pushed);
 }
 
+// Over a larger structure a step reads only the records near the code: a
+// value written one link from a pointer the step names is a step of its own,
+// one written far from every pointer shows when the operation ends.
+TEST(HeapModel, OverALargerStructureAStepReadsTheRecordsNearTheCode) {
+    Chain chain;
+    for (std::size_t i = 0; i <= heapview::kMaxFullReadRecords; ++i) chain.Push(7);
+    HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
+    TItem* near = chain.First->Next;
+    TItem* far = near->Next->Next;
+    model.BeginOperation({});
+    near->Value = 8;
+    far->Value = 9;
+    frame::Step(PushFirst, {{"First", chain.First}});
+    model.EndOperation();
+
+    const auto replay = model.LastOperation();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(Kinds(*replay), (std::vector<ReplayFrame::Kind>{ReplayFrame::Kind::Start, ReplayFrame::Kind::Written,
+                                                               ReplayFrame::Kind::Step, ReplayFrame::Kind::End}));
+    EXPECT_EQ(replay->Frames[1].Narration, Id(near) + ": hodnota 7 → 8");
+    const auto valueAt = [&](std::size_t i, const TItem* item) {
+        for (const heapview::HeapRecord& record : replay->At(i).Records)
+            if (record.Id == frame::RecordSerial(item)) return record.Value;
+        return -1;
+    };
+    EXPECT_EQ(valueAt(2, far), 7);
+    EXPECT_EQ(valueAt(3, far), 9);
+}
+
 // Over a structure too large to read at every step, an operation leaves no
 // replay, and a destroy only what was freed, numbered; the next operation on
 // a small structure again starts from what the records hold.

@@ -38,7 +38,9 @@ void Recorded(HeapModel& model, Op op) {
     model.BeginOperation({});
     op();
     model.EndOperation();
-    if (model.LastOperation() != before) EXPECT_TRUE(ReplayEndsAsDescribed(model));
+    if (model.LastOperation() != before) {
+        EXPECT_TRUE(ReplayEndsAsDescribed(model));
+    }
 }
 
 TEST(CursorListReplay, EveryOperationEndsWhereTheListIs) {

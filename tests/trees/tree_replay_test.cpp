@@ -36,7 +36,9 @@ struct Tree {
         Model.BeginOperation({});
         op();
         Model.EndOperation();
-        if (Model.LastOperation() != before) EXPECT_TRUE(ReplayEndsAsDescribed(Model));
+        if (Model.LastOperation() != before) {
+            EXPECT_TRUE(ReplayEndsAsDescribed(Model));
+        }
     }
 };
 
