@@ -1,5 +1,7 @@
 #include "lists/cursor_list.h"
 
+#include <unordered_set>
+
 #include "frame/record_heap.h"
 #include "frame/step_trace.h"
 #include "frame/value_text.h"
@@ -141,10 +143,17 @@ std::vector<std::string> Listing(const TDListNode* node) {
 
 bool CheckInvariants(const TDListNode* Current) {
     if (!Current) return true;
-    const TDListNode* first = FirstOf(Current);
-    if (first->Prev) return false;
+    // A node met twice means a cycle: the walk stops there with false.
+    std::unordered_set<const TDListNode*> seen;
+    const TDListNode* first = Current;
+    while (first->Prev) {
+        if (!seen.insert(first).second) return false;
+        first = first->Prev;
+    }
+    seen.clear();
     bool seenCursor = false;
     for (const TDListNode* n = first; n; n = n->Next) {
+        if (!seen.insert(n).second) return false;
         if (n->Next && n->Next->Prev != n) return false;
         if (n == Current) seenCursor = true;
     }

@@ -44,7 +44,8 @@ DListNeighbourhood Neighbourhood(const TDListNode* node);
 // The values of the whole list containing node, first to last.
 std::vector<std::string> Listing(const TDListNode* node);
 
-// True when the links of the list containing Current agree both ways.
+// True when the links of the list containing Current agree both ways and
+// hold no cycle.
 bool CheckInvariants(const TDListNode* Current);
 
 }  // namespace lists

@@ -1,5 +1,7 @@
 #include "lists/sorted_list.h"
 
+#include <unordered_set>
+
 #include "frame/record_heap.h"
 #include "frame/step_trace.h"
 #include "frame/value_text.h"
@@ -135,7 +137,9 @@ std::vector<std::string> Listing(const TSListNode* Head) {
 bool CheckInvariants(const TSListNode* Head, const TSListNode* Current) {
     if (!Head) return !Current;
     bool seenCursor = false;
+    std::unordered_set<const TSListNode*> seen;  // a node met twice means a cycle
     for (const TSListNode* n = Head; n; n = n->Next) {
+        if (!seen.insert(n).second) return false;
         if (n->Next && n->Next->Value < n->Value) return false;
         if (n == Current) seenCursor = true;
     }

@@ -45,8 +45,8 @@ SListNeighbourhood Neighbourhood(const TSListNode* node);
 // The values from Head to the end.
 std::vector<std::string> Listing(const TSListNode* Head);
 
-// True when the values never decrease from Head and Current is one of the
-// nodes (or both are nil).
+// True when the values never decrease from Head, the list ends (no cycle),
+// and Current is one of the nodes (or both are nil).
 bool CheckInvariants(const TSListNode* Head, const TSListNode* Current);
 
 }  // namespace lists

@@ -1,4 +1,5 @@
 // The value source and how values are written.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -35,6 +36,17 @@ TEST(NewValue, ScriptedSourceSurvivesRandomizeAndIsRemovedAfterwards) {
     }
     // Back to the generator: a scripted 0 could never come out of it.
     for (int i = 0; i < 100; ++i) EXPECT_GE(frame::NewValue(), 1);
+}
+
+// A test cannot script what the program would never draw.
+TEST(ScriptedValues, RefusesValuesOutsideOneToHundred) {
+    EXPECT_NONFATAL_FAILURE({ testing_support::ScriptedValues script({5, 0}); }, "scripted value 0 is outside 1..100");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            testing_support::ScriptedValues script{5};
+            script.Append({101});
+        },
+        "scripted value 101 is outside 1..100");
 }
 
 TEST(NewValue, PlannedValuesComeFirstInOrderThenTheSourceAgain) {

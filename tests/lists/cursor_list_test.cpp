@@ -89,6 +89,25 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"DeleteOnEmptyListChangesNothing", {kDelete}, {}, {"nil", "nil", "nil"}}),
     [](const testing::TestParamInfo<ListCase>& info) { return info.param.Name; });
 
+// The checker the randomized tests rely on: it sees links that disagree, and
+// ends with false on a cycle either way instead of walking it forever.
+TEST(CursorList, CheckerRejectsDisagreeingLinksAndCycles) {
+    TDListNode a{nullptr, 1, nullptr}, b{nullptr, 2, nullptr}, c{nullptr, 3, nullptr};
+    const auto link = [](TDListNode& left, TDListNode& right) { left.Next = &right, right.Prev = &left; };
+    link(a, b);
+    link(b, c);
+    EXPECT_TRUE(lists::CheckInvariants(&b));
+
+    c.Prev = &a;  // b -> c, but c <- a
+    EXPECT_FALSE(lists::CheckInvariants(&b));
+    c.Prev = &b;
+
+    link(c, a);  // a ring: no first node
+    EXPECT_FALSE(lists::CheckInvariants(&b));
+    a.Prev = nullptr;  // a ring through Next alone
+    EXPECT_FALSE(lists::CheckInvariants(&b));
+}
+
 TEST(CursorList, FailedAllocationLeavesListAsItWas) {
     TDListNode* Current = nullptr;
     ASSERT_TRUE(lists::InsertBeforeCursor(Current, 1));

@@ -115,6 +115,20 @@ INSTANTIATE_TEST_SUITE_P(
                     DeleteCase{"EmptyChangesNothing", {}, 0, {}, {"nil", "nil"}, true}),
     [](const testing::TestParamInfo<DeleteCase>& info) { return info.param.Name; });
 
+// The checker the randomized tests rely on: it sees a value out of order, a
+// cursor outside the list, and ends with false on a cycle of equal values.
+TEST(SortedList, CheckerRejectsDisorderStrayCursorsAndCycles) {
+    TSListNode c{7, nullptr}, b{7, &c}, a{3, &b}, stray{5, nullptr};
+    EXPECT_TRUE(lists::CheckInvariants(&a, &b));
+    EXPECT_FALSE(lists::CheckInvariants(&a, &stray));
+    EXPECT_FALSE(lists::CheckInvariants(&a, nullptr));
+    a.Value = 9;
+    EXPECT_FALSE(lists::CheckInvariants(&a, &b));
+    a.Value = 3;
+    c.Next = &b;  // 7 -> 7 -> back: never decreasing, never ending
+    EXPECT_FALSE(lists::CheckInvariants(&a, &b));
+}
+
 TEST(SortedList, GoHeadOnAnEmptyListLeavesTheCursorNil) {
     SortedList list;
     lists::GoHead(list.Head, list.Current);

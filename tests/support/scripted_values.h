@@ -18,12 +18,15 @@ public:
     ScriptedValues(const ScriptedValues&) = delete;
     ScriptedValues& operator=(const ScriptedValues&) = delete;
 
-    // Values still to come; a test fails if it draws past the end.
+    // Values still to come, each in 1..100; a test fails if it scripts any
+    // other or draws past the end.
     void Append(std::initializer_list<int> values);
     int Next() override;
     std::size_t Used() const { return next_; }
 
 private:
+    void RefuseOutOfRange(std::vector<int>::iterator from);
+
     std::vector<int> values_;
     std::size_t next_ = 0;
     frame::ValueSource* previous_;
