@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <list>
-#include <set>
 #include <unordered_set>
 #include <utility>
 
@@ -95,7 +94,7 @@ void HeapModel::StopWatching() {
     framed_.clear();
     freed_.clear();
     born_.clear();
-    bornAlive_.clear();
+    unread_.clear();
     live_.clear();
     known_.clear();
 }
@@ -208,8 +207,8 @@ void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
         live_[event.Address] = event.Serial;
         freed_.erase(event.Address);
         born_.insert(event.Serial);
-        bornAlive_.insert(event.Serial);
         if (reader) {
+            unread_.insert(event.Serial);
             Known& known = known_[event.Serial];
             known.Address = event.Address;
             known.Reader = reader->Read;
@@ -252,7 +251,7 @@ void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
             }
         }
         known_.erase(event.Serial);
-        bornAlive_.erase(event.Serial);
+        unread_.erase(event.Serial);
         if (const auto found = pending_.find(event.Serial); found != pending_.end()) {
             if (HeapLogEntry* allocation = Entry(found->second)) allocation->Detail = entry.Detail;
             pending_.erase(found);
@@ -297,24 +296,29 @@ std::vector<HeapRecord> HeapModel::ReadChanges(const frame::StepPoint* at, std::
         return changed;
     }
     // Near the code: what the pointers hold, one link further, and the
-    // operation's own new records. In id order, as a full read goes.
-    std::set<RecordId> near(bornAlive_.begin(), bornAlive_.end());
+    // records the operation allocated that no step has read yet. In id order,
+    // as a full read goes.
+    std::vector<RecordId> near(unread_.begin(), unread_.end());
     const auto nearPointers = [&](std::span<const HeapPointer> held) {
         for (const HeapPointer& pointer : held) {
             const auto known = known_.find(pointer.Target);
             if (known == known_.end()) continue;
-            near.insert(pointer.Target);
+            near.push_back(pointer.Target);
             for (std::size_t i = 0; i < known->second.Record.LinkCount; ++i)
-                if (known_.count(known->second.Record.Links[i].Target)) near.insert(known->second.Record.Links[i].Target);
+                near.push_back(known->second.Record.Links[i].Target);
         }
     };
     nearPointers(pointers);
     nearPointers(LastPointers());
-    for (RecordId id : near) ReadChange(id, known_.at(id), at, changed);
+    std::sort(near.begin(), near.end());
+    near.erase(std::unique(near.begin(), near.end()), near.end());
+    for (RecordId id : near)
+        if (const auto known = known_.find(id); known != known_.end()) ReadChange(id, known->second, at, changed);
     return changed;
 }
 
 void HeapModel::ReadChange(RecordId id, Known& known, const frame::StepPoint* at, std::vector<HeapRecord>& changed) {
+    unread_.erase(id);
     if (!known.Reader) return;
     RecordFields raw;
     known.Reader(known.Address, raw);
@@ -358,7 +362,7 @@ void HeapModel::AddFrame(ReplayFrame frame, bool always) {
     replay.Frames.push_back(std::move(frame));
 }
 
-std::vector<HeapPointer> HeapModel::LastPointers() const {
+const std::vector<HeapPointer>& HeapModel::LastPointers() const {
     if (!recording_ || recording_->Frames.empty()) return snapshot_.Pointers;
     return recording_->Frames.back().Pointers;
 }
@@ -459,7 +463,7 @@ void HeapModel::EndOperation() {
     framed_.clear();
     freed_.clear();
     born_.clear();
-    bornAlive_.clear();
+    unread_.clear();
     lastPoint_ = nullptr;
     explicit_ = false;
 

@@ -144,7 +144,7 @@ private:
     std::vector<HeapRecord> ReadChanges(const frame::StepPoint* at, std::span<const HeapPointer> pointers);
     void ReadChange(RecordId id, Known& known, const frame::StepPoint* at, std::vector<HeapRecord>& changed);
     void AddFrame(ReplayFrame frame, bool always = false);
-    std::vector<HeapPointer> LastPointers() const;
+    const std::vector<HeapPointer>& LastPointers() const;
     // What differs between the frames kept so far and the records as they are.
     std::vector<HeapRecord> Catchup() const;
     void MergeOrder(Replay& replay) const;
@@ -161,7 +161,7 @@ private:
     std::unordered_map<const void*, RecordId> live_;  // every record alive that the model knows of
     std::unordered_map<const void*, RecordId> freed_;  // freed by the operation being recorded
     std::unordered_set<RecordId> born_;                // allocated by it
-    std::unordered_set<RecordId> bornAlive_;           // allocated by it and not freed yet
+    std::unordered_set<RecordId> unread_;              // allocated by it, alive, not read by a step yet
     std::map<RecordId, Known> known_;                  // those it can read, in the order they were made
     std::unordered_map<RecordId, std::uint64_t> pending_;  // allocated, fields not yet in the log
 

@@ -11,6 +11,8 @@
 
 #include "frame/value_source.h"
 #include "heapview/model.h"
+#include "heapview/replay_panel_widget.h"
+#include "heapview/view_window.h"
 #include "lists/cursor_list.h"
 #include "lists/duolist_window.h"
 #include "lists/sorted_list.h"
@@ -185,6 +187,32 @@ void BM_DestroyTreeWithView(benchmark::State& state) {
     form->FormClose();
 }
 
+// One step of the replay drawn: bstpile's tree of n nodes destroyed with the
+// view open, then the destroy stepped through frame by frame, each step
+// painted before the next; at the end it starts again.
+void BM_ReplayStepDrawn(benchmark::State& state) {
+    auto form = GrownTree(static_cast<int>(state.range(0)));
+    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
+    heap.Toggle();
+    QApplication::processEvents();
+    Press(form->Button2);
+    QApplication::processEvents();
+    heapview::ReplayPanel& panel = *heap.View()->DestroyPanel();
+    const std::size_t frames = heap.View()->Model().LastDestroy()->Size();
+    std::size_t at = 0;
+    for (auto _ : state) {
+        if (++at == frames) {
+            at = 0;
+            panel.First();
+        } else {
+            panel.Forward();
+        }
+        panel.repaint();
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    form->FormClose();
+}
+
 // The model alone recording a whole destroy, frame by frame, as the open view
 // does: a random tree of n nodes freed by each strategy (0 recursion, 1 stack,
 // 2 queue). Reports the frames and the bytes the recording holds per frame.
@@ -199,8 +227,9 @@ void BM_RecordTreeDestroy(benchmark::State& state) {
     std::size_t frames = 0, bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        model.StopWatching();  // the view was closed while the tree grew
         for (int i = 0; i < n; ++i) trees::InsertValue(Root, Current, 1 + static_cast<int>(random() % 100));
-        model.Refresh();
+        model.StartWatching();
         state.ResumeTiming();
         model.BeginOperation("Zruš strom");
         strategy.FreeTree(Root);
@@ -222,9 +251,10 @@ void BM_RecordTreeDestroy(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_ReplayStepDrawn)->ArgName("nodes")->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordTreeDestroy)
     ->ArgNames({"nodes", "strategy"})
-    ->ArgsProduct({{1000, 10000}, {0, 1, 2}})
+    ->ArgsProduct({{1000, 3000, 10000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenViewOnList)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddOnList)
