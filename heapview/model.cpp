@@ -97,6 +97,7 @@ void HeapModel::StopWatching() {
     unread_.clear();
     live_.clear();
     known_.clear();
+    index_.clear();
 }
 
 void HeapModel::Describe() {
@@ -112,7 +113,7 @@ void HeapModel::KnowSnapshot() {
         const void* address = i < snapshot_.Addresses.size() ? snapshot_.Addresses[i] : nullptr;
         if (!address) continue;
         live_[address] = record.Id;
-        Known& known = known_[record.Id];
+        Known& known = KnowAs(record.Id);
         known.Address = address;
         const HeapReader* reader = ReaderOf(record.Type);
         known.Reader = reader ? reader->Read : nullptr;
@@ -124,6 +125,17 @@ void HeapModel::KnowSnapshot() {
         known.Raw = {};
         if (known.Reader) known.Reader(address, known.Raw);
     }
+}
+
+HeapModel::Known& HeapModel::KnowAs(RecordId id) {
+    Known& known = known_[id];
+    index_[id] = &known;
+    return known;
+}
+
+HeapModel::Known* HeapModel::FindKnown(RecordId id) {
+    const auto found = index_.find(id);
+    return found == index_.end() ? nullptr : found->second;
 }
 
 const HeapReader* HeapModel::ReaderOf(std::string_view type) const { return snapshot_.ReaderOf(type); }
@@ -160,6 +172,7 @@ RecordId HeapModel::Resolve(const void* address) const {
 // at the ghost of the root once that is freed, until the handler clears it.
 std::vector<HeapPointer> HeapModel::Resolve(std::span<const frame::StepPointer> pointers) const {
     std::vector<HeapPointer> resolved;
+    resolved.reserve(LastPointers().size() + pointers.size());
     for (const HeapPointer& pointer : LastPointers())
         if (!pointer.Local) resolved.push_back(pointer);
     for (const frame::StepPointer& pointer : pointers) {
@@ -209,7 +222,7 @@ void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
         born_.insert(event.Serial);
         if (reader) {
             unread_.insert(event.Serial);
-            Known& known = known_[event.Serial];
+            Known& known = KnowAs(event.Serial);
             known.Address = event.Address;
             known.Reader = reader->Read;
             known.Helper = reader->Helper;
@@ -251,6 +264,7 @@ void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
             }
         }
         known_.erase(event.Serial);
+        index_.erase(event.Serial);
         unread_.erase(event.Serial);
         if (const auto found = pending_.find(event.Serial); found != pending_.end()) {
             if (HeapLogEntry* allocation = Entry(found->second)) allocation->Detail = entry.Detail;
@@ -279,7 +293,7 @@ void HeapModel::OnStep(const frame::StepPoint& point, std::span<const frame::Ste
         frame.Code = point.Code;
         frame.Line = point.Line;
         frame.Pointers = std::move(named);
-        frame.Narration = Narrate(point.Narration, frame.Pointers, {values.begin(), values.end()});
+        frame.Narration = Narrate(point.Narration, std::span<const HeapPointer>(frame.Pointers), values);
         frame.Changed = std::move(changed);
         frame.Call = point.Call;
         // A call is made on behalf of the first pointer the step names.
@@ -298,14 +312,15 @@ std::vector<HeapRecord> HeapModel::ReadChanges(const frame::StepPoint* at, std::
     // Near the code: what the pointers hold, one link further, and the
     // records the operation allocated that no step has read yet. In id order,
     // as a full read goes.
-    std::vector<RecordId> near(unread_.begin(), unread_.end());
+    std::vector<RecordId> near;
+    near.reserve(unread_.size() + (1 + kMaxLinks) * (pointers.size() + LastPointers().size()));
+    near.assign(unread_.begin(), unread_.end());
     const auto nearPointers = [&](std::span<const HeapPointer> held) {
         for (const HeapPointer& pointer : held) {
-            const auto known = known_.find(pointer.Target);
-            if (known == known_.end()) continue;
+            const Known* known = FindKnown(pointer.Target);
+            if (!known) continue;
             near.push_back(pointer.Target);
-            for (std::size_t i = 0; i < known->second.Record.LinkCount; ++i)
-                near.push_back(known->second.Record.Links[i].Target);
+            for (std::size_t i = 0; i < known->Record.LinkCount; ++i) near.push_back(known->Record.Links[i].Target);
         }
     };
     nearPointers(pointers);
@@ -313,12 +328,12 @@ std::vector<HeapRecord> HeapModel::ReadChanges(const frame::StepPoint* at, std::
     std::sort(near.begin(), near.end());
     near.erase(std::unique(near.begin(), near.end()), near.end());
     for (RecordId id : near)
-        if (const auto known = known_.find(id); known != known_.end()) ReadChange(id, known->second, at, changed);
+        if (Known* known = FindKnown(id)) ReadChange(id, *known, at, changed);
     return changed;
 }
 
 void HeapModel::ReadChange(RecordId id, Known& known, const frame::StepPoint* at, std::vector<HeapRecord>& changed) {
-    unread_.erase(id);
+    if (!known.RawKnown) unread_.erase(id);
     if (!known.Reader) return;
     RecordFields raw;
     known.Reader(known.Address, raw);

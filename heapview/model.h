@@ -147,6 +147,8 @@ private:
     const std::vector<HeapPointer>& LastPointers() const;
     // What differs between the frames kept so far and the records as they are.
     std::vector<HeapRecord> Catchup() const;
+    Known& KnowAs(RecordId id);
+    Known* FindKnown(RecordId id);
     void MergeOrder(Replay& replay) const;
     static void PlaceHeapEvents(Replay& replay);
 
@@ -163,6 +165,7 @@ private:
     std::unordered_set<RecordId> born_;                // allocated by it
     std::unordered_set<RecordId> unread_;              // allocated by it, alive, not read by a step yet
     std::map<RecordId, Known> known_;                  // those it can read, in the order they were made
+    std::unordered_map<RecordId, Known*> index_;       // the same, for a quick look-up of one
     std::unordered_map<RecordId, std::uint64_t> pending_;  // allocated, fields not yet in the log
 
     // The operation being recorded.

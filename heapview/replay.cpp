@@ -199,19 +199,20 @@ std::string Replay::FreeOrderText() const {
     return text;
 }
 
-std::string Narrate(std::string_view narration, const std::vector<HeapPointer>& pointers,
-                    const std::vector<std::int32_t>& values) {
+std::string Narrate(std::string_view narration, std::span<const HeapPointer> pointers,
+                    std::span<const std::int32_t> values) {
     std::string text;
-    for (std::size_t i = 0; i < narration.size(); ++i) {
-        const std::size_t close = narration[i] == '{' ? narration.find('}', i) : std::string_view::npos;
-        if (close == std::string_view::npos) {
-            text += narration[i];
-            continue;
-        }
-        const std::string_view name = narration.substr(i + 1, close - i - 1);
-        i = close;
+    text.reserve(narration.size() + 16);
+    std::size_t from = 0;
+    for (std::size_t open = narration.find('{'); open != std::string_view::npos; open = narration.find('{', from)) {
+        const std::size_t close = narration.find('}', open);
+        if (close == std::string_view::npos) break;
+        text.append(narration, from, open - from);
+        const std::string_view name = narration.substr(open + 1, close - open - 1);
+        from = close + 1;
         if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            const std::size_t k = std::stoul(std::string(name));
+            std::size_t k = 0;
+            for (char c : name) k = std::min<std::size_t>(k * 10 + static_cast<std::size_t>(c - '0'), values.size());
             text += k < values.size() ? frame::ValueText(values[k]) : "?";
             continue;
         }
@@ -220,7 +221,13 @@ std::string Narrate(std::string_view narration, const std::vector<HeapPointer>& 
             if (pointer.Name == name) target = pointer.Target;
         text += IdText(target);
     }
+    text.append(narration, from);
     return text;
+}
+
+std::string Narrate(std::string_view narration, const std::vector<HeapPointer>& pointers,
+                    const std::vector<std::int32_t>& values) {
+    return Narrate(narration, std::span<const HeapPointer>(pointers), std::span<const std::int32_t>(values));
 }
 
 }  // namespace heapview

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -99,6 +101,8 @@ private:
 
 // Fills a step's narration: {Name} becomes the record the pointer of that
 // name points at ("#5", "nil"), {0}, {1} ... the step's values.
+std::string Narrate(std::string_view narration, std::span<const HeapPointer> pointers,
+                    std::span<const std::int32_t> values);
 std::string Narrate(std::string_view narration, const std::vector<HeapPointer>& pointers,
                     const std::vector<std::int32_t>& values);
 
