@@ -293,7 +293,7 @@ void HeapModel::OnStep(const frame::StepPoint& point, std::span<const frame::Ste
         frame.Code = point.Code;
         frame.Line = point.Line;
         frame.Pointers = std::move(named);
-        frame.Narration = Narrate(point.Narration, std::span<const HeapPointer>(frame.Pointers), values);
+        frame.Narration = Narrate(point.Narration, frame.Pointers, values);
         frame.Changed = std::move(changed);
         frame.Call = point.Call;
         // A call is made on behalf of the first pointer the step names.

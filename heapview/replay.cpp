@@ -225,9 +225,4 @@ std::string Narrate(std::string_view narration, std::span<const HeapPointer> poi
     return text;
 }
 
-std::string Narrate(std::string_view narration, const std::vector<HeapPointer>& pointers,
-                    const std::vector<std::int32_t>& values) {
-    return Narrate(narration, std::span<const HeapPointer>(pointers), std::span<const std::int32_t>(values));
-}
-
 }  // namespace heapview

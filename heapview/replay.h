@@ -103,7 +103,5 @@ private:
 // name points at ("#5", "nil"), {0}, {1} ... the step's values.
 std::string Narrate(std::string_view narration, std::span<const HeapPointer> pointers,
                     std::span<const std::int32_t> values);
-std::string Narrate(std::string_view narration, const std::vector<HeapPointer>& pointers,
-                    const std::vector<std::int32_t>& values);
 
 }  // namespace heapview

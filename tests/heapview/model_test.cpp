@@ -411,9 +411,11 @@ TEST(HeapModel, ALargeStructureIsNotRecordedStepByStep) {
 
 TEST(Narration, NamesRecordsByPointerAndWritesValues) {
     const std::vector<heapview::HeapPointer> pointers{{"Current", 12}, {"N", heapview::kNilId, false, true}};
-    EXPECT_EQ(heapview::Narrate("Porovnávám {0} s {1}: jdu doleva na {Current}.", pointers, {42, 57}),
+    const std::int32_t values[] = {42, 57};
+    EXPECT_EQ(heapview::Narrate("Porovnávám {0} s {1}: jdu doleva na {Current}.", pointers, values),
               "Porovnávám 42 s 57: jdu doleva na #12.");
     EXPECT_EQ(heapview::Narrate("{N} a {Missing}, {5}", pointers, {}), "nil a nil, ?");
+    EXPECT_EQ(heapview::Narrate("{1} a {99999999999999999999} a {Current", pointers, values), "57 a ? a {Current");
 }
 
 TEST(HeapSnapshot, WritesPointersAndIdsAsTheViewShowsThem) {
