@@ -1,7 +1,7 @@
 #include "heapview/model.h"
 
 #include <algorithm>
-#include <list>
+#include <cstring>
 #include <unordered_set>
 #include <utility>
 
@@ -19,13 +19,6 @@ bool Blank(const HeapRecord& record) {
     return true;
 }
 
-bool SameRaw(const RecordFields& a, const RecordFields& b) {
-    if (a.HasValue != b.HasValue || a.Value != b.Value || a.LinkCount != b.LinkCount) return false;
-    for (std::size_t i = 0; i < a.LinkCount; ++i)
-        if (a.LinkTargets[i] != b.LinkTargets[i]) return false;
-    return true;
-}
-
 bool SameFields(const HeapRecord& a, const HeapRecord& b) {
     if (a.State != b.State || a.HasValue != b.HasValue || a.Value != b.Value || a.LinkCount != b.LinkCount)
         return false;
@@ -34,14 +27,20 @@ bool SameFields(const HeapRecord& a, const HeapRecord& b) {
     return true;
 }
 
-// "uzel 21 (#2)" for a record of the structure, "buňku #12" for a helper.
-std::string RecordWords(const HeapRecord& record, bool helper) {
-    if (helper) return "buňku " + IdText(record.Id);
-    if (record.HasValue) return "uzel " + frame::ValueText(record.Value) + " (" + IdText(record.Id) + ")";
-    return "záznam " + IdText(record.Id);
+bool SamePointers(std::span<const HeapPointer> a, std::span<const HeapPointer> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const HeapPointer& x, const HeapPointer& y) {
+        return x.Name == y.Name && x.Target == y.Target && x.Cursor == y.Cursor && x.Local == y.Local;
+    });
 }
 
 }  // namespace
+
+std::string HeapLogEntry::Detail() const {
+    if (!Fields) return {};
+    if (Kind == LogKind::Written)
+        return "hodnota " + frame::ValueText(Before) + " → " + frame::ValueText(Fields->Value);
+    return FieldsText(*Fields);
+}
 
 std::string LogLine(const HeapLogEntry& entry) {
     std::string line = std::to_string(entry.Number) + ". ";
@@ -51,7 +50,8 @@ std::string LogLine(const HeapLogEntry& entry) {
         case LogKind::Written: line += "zápis "; break;
     }
     line += std::string(entry.Type) + " " + IdText(entry.Id);
-    if (!entry.Detail.empty()) line += (entry.Kind == LogKind::Written ? ": " : ", ") + entry.Detail;
+    if (const std::string detail = entry.Detail(); !detail.empty())
+        line += (entry.Kind == LogKind::Written ? ": " : ", ") + detail;
     return line;
 }
 
@@ -91,13 +91,11 @@ void HeapModel::StopWatching() {
     if (frame::detail::stepObserver == this) frame::SetStepObserver(previousStepObserver_);
     watching_ = false;
     recording_.reset();
-    framed_.clear();
+    dropped_.clear();
     freed_.clear();
-    born_.clear();
     unread_.clear();
     live_.clear();
     known_.clear();
-    index_.clear();
 }
 
 void HeapModel::Describe() {
@@ -113,29 +111,32 @@ void HeapModel::KnowSnapshot() {
         const void* address = i < snapshot_.Addresses.size() ? snapshot_.Addresses[i] : nullptr;
         if (!address) continue;
         live_[address] = record.Id;
-        Known& known = KnowAs(record.Id);
+        Known& known = known_[record.Id];
         known.Address = address;
         const HeapReader* reader = ReaderOf(record.Type);
         known.Reader = reader ? reader->Read : nullptr;
         known.Helper = reader && reader->Helper;
+        known.Size = reader && reader->Size <= known.Bytes.size() ? reader->Size : 0;
         known.Record = record;
         known.Record.State = RecordState::Live;
         known.Record.Level = 0;
-        known.RawKnown = known.Reader != nullptr;
-        known.Raw = {};
-        if (known.Reader) known.Reader(address, known.Raw);
+        known.Copied = false;
+        if (known.Reader) Remember(known);
     }
 }
 
-HeapModel::Known& HeapModel::KnowAs(RecordId id) {
-    Known& known = known_[id];
-    index_[id] = &known;
-    return known;
+void HeapModel::Remember(Known& known) {
+    known.Copied = known.Size != 0;
+    if (known.Copied) std::memcpy(known.Bytes.data(), known.Address, known.Size);
+}
+
+bool HeapModel::Untouched(const Known& known) {
+    return known.Copied && std::memcmp(known.Address, known.Bytes.data(), known.Size) == 0;
 }
 
 HeapModel::Known* HeapModel::FindKnown(RecordId id) {
-    const auto found = index_.find(id);
-    return found == index_.end() ? nullptr : found->second;
+    const auto found = known_.find(id);
+    return found == known_.end() ? nullptr : &found->second;
 }
 
 const HeapReader* HeapModel::ReaderOf(std::string_view type) const { return snapshot_.ReaderOf(type); }
@@ -170,22 +171,21 @@ RecordId HeapModel::Resolve(const void* address) const {
 // step names, then the step's own locals. An operation that is not handed a
 // window pointer cannot change it: FreeTree(Root) leaves Root where it was,
 // at the ghost of the root once that is freed, until the handler clears it.
-std::vector<HeapPointer> HeapModel::Resolve(std::span<const frame::StepPointer> pointers) const {
-    std::vector<HeapPointer> resolved;
-    resolved.reserve(LastPointers().size() + pointers.size());
+void HeapModel::Resolve(std::span<const frame::StepPointer> pointers, std::vector<HeapPointer>& resolved) const {
+    resolved.clear();
     for (const HeapPointer& pointer : LastPointers())
         if (!pointer.Local) resolved.push_back(pointer);
+    const std::size_t fields = resolved.size();
     for (const frame::StepPointer& pointer : pointers) {
         const RecordId target = Resolve(pointer.Target);
-        const auto field = std::find_if(resolved.begin(), resolved.end(), [&](const HeapPointer& p) {
-            return !p.Local && p.Name == pointer.Name;
-        });
-        if (field != resolved.end())
+        const auto end = resolved.begin() + static_cast<std::ptrdiff_t>(fields);
+        const auto field =
+            std::find_if(resolved.begin(), end, [&](const HeapPointer& p) { return p.Name == pointer.Name; });
+        if (field != end)
             field->Target = target;
         else
             resolved.push_back({pointer.Name, target, false, true});
     }
-    return resolved;
 }
 
 void HeapModel::Append(HeapLogEntry entry) {
@@ -200,10 +200,11 @@ HeapLogEntry* HeapModel::Entry(std::uint64_t number) {
 }
 
 void HeapModel::FillPendingDetails() {
-    for (const auto& [id, number] : pending_) {
-        const auto known = known_.find(id);
-        HeapLogEntry* entry = Entry(number);
-        if (known != known_.end() && known->second.Reader && entry) entry->Detail = FieldsText(Read(known->second));
+    for (RecordId id : pending_) {
+        Known* known = FindKnown(id);
+        if (!known || !known->PendingLog) continue;
+        if (HeapLogEntry* entry = Entry(known->PendingLog)) entry->Fields = Read(*known);
+        known->PendingLog = 0;
     }
     pending_.clear();
 }
@@ -212,20 +213,20 @@ void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
     const bool allocated = event.Kind == frame::HeapEventKind::Allocated;
     HeapLogEntry entry{++seen_, allocated ? LogKind::Allocated : LogKind::Freed, event.Type, event.Serial, {}};
     EnsureOperation();
-    const HeapReader* reader = ReaderOf(event.Type);
     if (allocated) {
-        // Not constructed yet: its fields are read at the next step, once the
-        // handler is done, or when it is freed, whichever comes first.
-        pending_[event.Serial] = entry.Number;
         live_[event.Address] = event.Serial;
         freed_.erase(event.Address);
-        born_.insert(event.Serial);
-        if (reader) {
-            unread_.insert(event.Serial);
-            Known& known = KnowAs(event.Serial);
+        if (const HeapReader* reader = ReaderOf(event.Type)) {
+            // Not constructed yet: its fields are read at the next step, and
+            // go into the log once the handler is done or when it is freed,
+            // whichever comes first.
+            Known& known = known_[event.Serial];
             known.Address = event.Address;
             known.Reader = reader->Read;
             known.Helper = reader->Helper;
+            known.Size = reader->Size <= known.Bytes.size() ? reader->Size : 0;
+            known.Born = true;
+            known.Copied = false;
             known.Record = HeapRecord{};
             known.Record.Type = event.Type;
             known.Record.Id = event.Serial;
@@ -234,41 +235,35 @@ void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
             for (std::size_t i = 0; i < reader->Blank.LinkCount; ++i)
                 known.Record.Links[i] = {reader->Blank.LinkNames[i], kNilId};
             known.Record.State = RecordState::New;
-            known.RawKnown = false;  // not constructed yet: read at the next step
+            known.PendingLog = entry.Number;
+            pending_.push_back(event.Serial);
             if (stepwise_) {
+                unread_.push_back(event.Serial);
                 ReplayFrame frame;
                 frame.What = ReplayFrame::Kind::Allocated;
-                frame.Narration = "Alokuji " + std::string(event.Type) + " " + IdText(event.Serial);
-                frame.Pointers = LastPointers();
-                frame.Changed = {known.Record};
                 frame.Marked = event.Serial;
-                AddFrame(std::move(frame));
+                AddFrame(frame, {&known.Record, 1});
             }
         }
     } else {
-        // Still readable while we are told of the free.
-        if (const auto known = known_.find(event.Serial); known != known_.end() && known->second.Reader) {
-            const bool helper = known->second.Helper;
-            HeapRecord last = Read(known->second);
-            last.State = RecordState::Freed;
-            entry.Detail = FieldsText(last);
-            if (!helper) recording_->FreeOrder.push_back(event.Serial);
-            if (stepwise_) {
-                ReplayFrame frame;
-                frame.What = ReplayFrame::Kind::Freed;
-                frame.Narration = "Uvolňuji " + RecordWords(last, helper);
-                frame.Pointers = LastPointers();
-                frame.Changed = {last};
-                frame.Marked = event.Serial;
-                AddFrame(std::move(frame));
+        if (const auto found = known_.find(event.Serial); found != known_.end()) {
+            // Still readable while we are told of the free.
+            const Known& known = found->second;
+            if (known.Reader) {
+                HeapRecord last = Read(known);
+                last.State = RecordState::Freed;
+                if (!known.Helper) recording_->FreeOrder.push_back(event.Serial);
+                if (stepwise_) {
+                    ReplayFrame frame;
+                    frame.What = ReplayFrame::Kind::Freed;
+                    frame.Marked = event.Serial;
+                    AddFrame(frame, {&last, 1});
+                }
+                if (HeapLogEntry* allocation = known.PendingLog ? Entry(known.PendingLog) : nullptr)
+                    allocation->Fields = last;
+                entry.Fields = std::move(last);
             }
-        }
-        known_.erase(event.Serial);
-        index_.erase(event.Serial);
-        unread_.erase(event.Serial);
-        if (const auto found = pending_.find(event.Serial); found != pending_.end()) {
-            if (HeapLogEntry* allocation = Entry(found->second)) allocation->Detail = entry.Detail;
-            pending_.erase(found);
+            known_.erase(found);
         }
         live_.erase(event.Address);
         freed_[event.Address] = event.Serial;
@@ -286,117 +281,140 @@ void HeapModel::OnStep(const frame::StepPoint& point, std::span<const frame::Ste
         if (point.Code->Memory != frame::WorkMemory::None) recording_->Memory = point.Code->Memory;
     }
     if (stepwise_) {
-        std::vector<HeapPointer> named = Resolve(pointers);
-        std::vector<HeapRecord> changed = ReadChanges(&point, named);
+        Resolve(pointers, named_);
+        ReadChanges(&point, named_);
         ReplayFrame frame;
         frame.What = ReplayFrame::Kind::Step;
         frame.Code = point.Code;
         frame.Line = point.Line;
-        frame.Pointers = std::move(named);
-        frame.Narration = Narrate(point.Narration, frame.Pointers, values);
-        frame.Changed = std::move(changed);
+        frame.Text = point.Narration;
+        frame.ValueCount = static_cast<std::uint8_t>(std::min(values.size(), kMaxStepValues));
+        std::copy_n(values.begin(), frame.ValueCount, frame.Values.begin());
         frame.Call = point.Call;
         // A call is made on behalf of the first pointer the step names.
         if (point.Call != frame::CallEdge::None && !pointers.empty()) frame.CallNode = Resolve(pointers.front().Target);
-        AddFrame(std::move(frame));
+        AddFrame(frame, changed_, &named_);
     }
     if (!explicit_ && onEvent_) onEvent_();
 }
 
-std::vector<HeapRecord> HeapModel::ReadChanges(const frame::StepPoint* at, std::span<const HeapPointer> pointers) {
-    std::vector<HeapRecord> changed;
+void HeapModel::ReadChanges(const frame::StepPoint* at, std::span<const HeapPointer> pointers) {
+    changed_.clear();
+    writes_.clear();
+    const std::uint64_t step = ++steps_;
     if (known_.size() <= kMaxFullReadRecords) {
-        for (auto& [id, known] : known_) ReadChange(id, known, at, changed);
-        return changed;
+        for (auto& [id, known] : known_) ReadChange(known);
+    } else {
+        // Near the code: what the pointers hold, what those records link to,
+        // and the records the operation allocated that no step has read yet.
+        near_.clear();
+        for (const std::span<const HeapPointer> held : {pointers, LastPointers()})
+            for (const HeapPointer& pointer : held)
+                if (Known* known = FindKnown(pointer.Target); known && known->ReadAtStep != step) {
+                    known->ReadAtStep = step;
+                    near_.push_back(known);
+                }
+        for (Known* known : near_) ReadChange(*known);
+        for (const Known* known : near_)
+            for (std::size_t i = 0; i < known->Record.LinkCount; ++i)
+                if (Known* linked = FindKnown(known->Record.Links[i].Target)) ReadNear(*linked, step);
+        for (RecordId id : unread_)
+            if (Known* known = FindKnown(id)) ReadNear(*known, step);
     }
-    // Near the code: what the pointers hold, one link further, and the
-    // records the operation allocated that no step has read yet. In id order,
-    // as a full read goes.
-    std::vector<RecordId> near;
-    near.reserve(unread_.size() + (1 + kMaxLinks) * (pointers.size() + LastPointers().size()));
-    near.assign(unread_.begin(), unread_.end());
-    const auto nearPointers = [&](std::span<const HeapPointer> held) {
-        for (const HeapPointer& pointer : held) {
-            const Known* known = FindKnown(pointer.Target);
-            if (!known) continue;
-            near.push_back(pointer.Target);
-            for (std::size_t i = 0; i < known->Record.LinkCount; ++i) near.push_back(known->Record.Links[i].Target);
-        }
-    };
-    nearPointers(pointers);
-    nearPointers(LastPointers());
-    std::sort(near.begin(), near.end());
-    near.erase(std::unique(near.begin(), near.end()), near.end());
-    for (RecordId id : near)
-        if (Known* known = FindKnown(id)) ReadChange(id, *known, at, changed);
-    return changed;
+    unread_.clear();
+    // In id order, however the records were visited.
+    const auto byId = [](const HeapRecord& a, const HeapRecord& b) { return a.Id < b.Id; };
+    std::sort(changed_.begin(), changed_.end(), byId);
+    std::sort(writes_.begin(), writes_.end(), [&](const Write& a, const Write& b) { return byId(a.Now, b.Now); });
+    AddWrites(at);
 }
 
-void HeapModel::ReadChange(RecordId id, Known& known, const frame::StepPoint* at, std::vector<HeapRecord>& changed) {
-    if (!known.RawKnown) unread_.erase(id);
-    if (!known.Reader) return;
-    RecordFields raw;
-    known.Reader(known.Address, raw);
-    if (known.RawKnown && SameRaw(raw, known.Raw)) return;  // nothing written to it since
-    known.Raw = raw;
-    known.RawKnown = true;
-    HeapRecord now = FromFields(known.Record, raw);
+void HeapModel::ReadNear(Known& known, std::uint64_t step) {
+    if (known.ReadAtStep == step) return;
+    known.ReadAtStep = step;
+    ReadChange(known);
+}
+
+void HeapModel::ReadChange(Known& known) {
+    if (!known.Reader || Untouched(known)) return;
+    HeapRecord now = Read(known);
+    Remember(known);
     const HeapRecord& before = known.Record;
     now.State = before.State == RecordState::New && Blank(now) ? RecordState::New : RecordState::Live;
     // Filling in a record the operation allocated is no write: only a
     // value that replaces one the record held before the operation is.
-    if (!born_.count(id) && before.HasValue && now.Value != before.Value) {
-        const std::string change =
-            "hodnota " + frame::ValueText(before.Value) + " → " + frame::ValueText(now.Value);
-        Append({++seen_, LogKind::Written, now.Type, id, change});
-        ReplayFrame frame;
-        frame.What = ReplayFrame::Kind::Written;
-        frame.Code = at ? at->Code : nullptr;
-        frame.Line = at ? at->Line : 0;
-        frame.Narration = IdText(id) + ": " + change;
-        frame.Pointers = LastPointers();
-        frame.Changed = {now};
-        frame.Marked = id;
+    if (!known.Born && before.HasValue && now.Value != before.Value) {
+        writes_.push_back({now, before.Value});
         known.Record = now;
-        AddFrame(std::move(frame));
         return;
     }
     if (!SameFields(now, before)) {
         known.Record = now;
-        changed.push_back(now);
+        changed_.push_back(now);
     }
 }
 
-void HeapModel::AddFrame(ReplayFrame frame, bool always) {
+// Each value written since the step before is a frame of its own, at the
+// line of the step that follows it.
+void HeapModel::AddWrites(const frame::StepPoint* at) {
+    for (const Write& write : writes_) {
+        HeapLogEntry entry{++seen_, LogKind::Written, write.Now.Type, write.Now.Id, write.Now};
+        entry.Before = write.Before;
+        Append(std::move(entry));
+        ReplayFrame frame;
+        frame.What = ReplayFrame::Kind::Written;
+        frame.Code = at ? at->Code : nullptr;
+        frame.Line = at ? at->Line : 0;
+        frame.Values = {write.Before, write.Now.Value};
+        frame.ValueCount = 2;
+        frame.Marked = write.Now.Id;
+        AddFrame(frame, {&write.Now, 1});
+    }
+}
+
+void HeapModel::AddFrame(ReplayFrame frame, std::span<const HeapRecord> changed,
+                         const std::vector<HeapPointer>* pointers, bool always) {
     Replay& replay = *recording_;
     if (!always && replay.Frames.size() + 1 >= kMaxReplayFrames) {
         replay.Truncated = true;
+        for (const HeapRecord& record : changed) dropped_[record.Id] = record;
         return;
     }
-    for (const HeapRecord& record : frame.Changed) framed_[record.Id] = record;
-    replay.Frames.push_back(std::move(frame));
+    const bool first = replay.Frames.empty();
+    if (pointers && (first || !SamePointers(*pointers, replay.Pointers(replay.Frames.size() - 1)))) {
+        frame.FirstPointer = static_cast<std::uint32_t>(replay.PointerPool.size());
+        frame.PointerCount = static_cast<std::uint32_t>(pointers->size());
+        replay.PointerPool.insert(replay.PointerPool.end(), pointers->begin(), pointers->end());
+    } else if (!first) {
+        frame.FirstPointer = replay.Frames.back().FirstPointer;
+        frame.PointerCount = replay.Frames.back().PointerCount;
+    }
+    frame.FirstChange = static_cast<std::uint32_t>(replay.ChangePool.size());
+    frame.ChangeCount = static_cast<std::uint32_t>(changed.size());
+    replay.ChangePool.insert(replay.ChangePool.end(), changed.begin(), changed.end());
+    replay.Frames.push_back(frame);
 }
 
-const std::vector<HeapPointer>& HeapModel::LastPointers() const {
+std::span<const HeapPointer> HeapModel::LastPointers() const {
     if (!recording_ || recording_->Frames.empty()) return snapshot_.Pointers;
-    return recording_->Frames.back().Pointers;
+    return recording_->Pointers(recording_->Frames.size() - 1);
 }
 
+// Every change is in a frame, except those of frames left out of a long
+// operation and whatever the code did after its last step.
 std::vector<HeapRecord> HeapModel::Catchup() const {
     std::vector<HeapRecord> changes;
+    changes.reserve(dropped_.size());
+    for (const auto& [id, record] : dropped_) changes.push_back(record);
     for (const auto& [id, known] : known_) {
         if (!known.Reader) continue;
         HeapRecord now = Read(known);
         now.State = known.Record.State == RecordState::New && Blank(now) ? RecordState::New : RecordState::Live;
-        const auto framed = framed_.find(id);
-        if (framed == framed_.end() || !SameFields(framed->second, now)) changes.push_back(now);
+        if (!SameFields(known.Record, now)) changes.push_back(now);
     }
-    for (const auto& [id, record] : framed_)
-        if (record.State != RecordState::Freed && !known_.count(id)) {
-            HeapRecord gone = record;
-            gone.State = RecordState::Freed;
-            changes.push_back(gone);
-        }
+    // A dropped change comes before a newer one of the same record.
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const HeapRecord& a, const HeapRecord& b) { return a.Id < b.Id; });
     return changes;
 }
 
@@ -417,26 +435,24 @@ void HeapModel::BeginOperation(std::string name) {
     stepwise_ = known_.size() <= kMaxReplayRecords;
     explicit_ = true;
     lastPoint_ = nullptr;
-    framed_.clear();
+    dropped_.clear();
     if (stepwise_) {
         // Read afresh what a large operation before may have changed unseen,
         // so that no old change passes for a step of this one.
+        replay.Initial.reserve(known_.size());
         for (auto& [id, known] : known_) {
+            known.Born = false;
             if (!known.Reader) continue;
-            known.Raw = {};  // the reader adds to what it is given
-            known.Reader(known.Address, known.Raw);
-            known.RawKnown = true;
-            known.Record = FromFields(known.Record, known.Raw);
+            known.Record = Read(known);
+            Remember(known);
             replay.Initial.push_back(known.Record);
-            framed_[id] = known.Record;
         }
     }
 
     ReplayFrame start;
     start.What = ReplayFrame::Kind::Start;
-    start.Narration = "Před operací.";
-    start.Pointers = snapshot_.Pointers;
-    AddFrame(std::move(start), true);
+    start.Text = "Před operací.";
+    AddFrame(start, {}, &snapshot_.Pointers, true);
 }
 
 void HeapModel::EndOperation() {
@@ -445,17 +461,16 @@ void HeapModel::EndOperation() {
         FillPendingDetails();
         return;
     }
-    std::shared_ptr<Replay> done = std::exchange(recording_, nullptr);
-    Replay& replay = *done;
+    Replay& replay = *recording_;
     Describe();
     // Anything the frames do not show yet: the statements after the last step,
     // or frames left out of a long operation.
     ReplayFrame end;
     end.What = ReplayFrame::Kind::End;
-    end.Narration = replay.Truncated ? "Po operaci. Kroky mezi nimi se nevešly do záznamu." : "Po operaci.";
-    end.Pointers = snapshot_.Pointers;
+    end.Text = replay.Truncated ? "Po operaci. Kroky mezi nimi se nevešly do záznamu." : "Po operaci.";
+    std::vector<HeapRecord> changes;
     if (stepwise_) {
-        end.Changed = Catchup();
+        changes = Catchup();
     } else if (replay.Destroys) {
         // Too large to record step by step, a destroy still shows what was
         // freed, numbered in the order it went.
@@ -463,21 +478,20 @@ void HeapModel::EndOperation() {
             record.State = RecordState::Live;
             replay.Initial.push_back(record);
             record.State = RecordState::Freed;
-            if (!known_.count(record.Id)) end.Changed.push_back(record);
+            if (!known_.contains(record.Id)) changes.push_back(record);
         }
-        end.Narration = "Po operaci. Nad tolika záznamy se kroky nezaznamenávají.";
+        end.Text = "Po operaci. Nad tolika záznamy se kroky nezaznamenávají.";
     }
-    replay.Frames.push_back(std::move(end));
+    AddFrame(end, changes, &snapshot_.Pointers, true);
+    std::shared_ptr<Replay> done = std::exchange(recording_, nullptr);
 
     if (stepwise_) PlaceHeapEvents(replay);
-    if (replay.Destroys)
-        replay.Frames.front().Narration = "Před zrušením. Čísla u uzlů říkají, v jakém pořadí se uvolní.";
+    if (replay.Destroys) replay.Frames.front().Text = "Před zrušením. Čísla u uzlů říkají, v jakém pořadí se uvolní.";
     MergeOrder(replay);
     replay.Finish();
     FillPendingDetails();
-    framed_.clear();
+    dropped_.clear();
     freed_.clear();
-    born_.clear();
     unread_.clear();
     lastPoint_ = nullptr;
     explicit_ = false;
@@ -524,26 +538,35 @@ void HeapModel::PlaceHeapEvents(Replay& replay) {
 
 void HeapModel::Refresh() { EndOperation(); }
 
-// Records of the end in their order, and records that were there at the start
-// but are gone at the end put back after the record they followed.
+// Records of the end in their order, and each run of records that were there
+// at the start but are gone at the end put back after the record it followed.
 void HeapModel::MergeOrder(Replay& replay) const {
-    std::list<RecordId> order;
-    std::unordered_map<RecordId, std::list<RecordId>::iterator> at;
-    for (const HeapRecord& record : snapshot_.Records) {
-        at[record.Id] = order.insert(order.end(), record.Id);
-        replay.Levels[record.Id] = record.Level;
-    }
-    RecordId previous = kNilId;
+    std::unordered_set<RecordId> atEnd;
+    atEnd.reserve(snapshot_.Records.size());
+    for (const HeapRecord& record : snapshot_.Records) atEnd.insert(record.Id);
+    std::unordered_map<RecordId, std::vector<const HeapRecord*>> gone;  // by the record before; kNilId: in front
+    RecordId before = kNilId;
     for (const HeapRecord& record : start_.Records) {
-        if (!at.count(record.Id)) {
-            const auto after = at.find(previous);
-            const auto place = after == at.end() ? order.begin() : std::next(after->second);
-            at[record.Id] = order.insert(place, record.Id);
-            replay.Levels[record.Id] = record.Level;
-        }
-        previous = record.Id;
+        if (atEnd.contains(record.Id))
+            before = record.Id;
+        else
+            gone[before].push_back(&record);
     }
-    replay.Order.assign(order.begin(), order.end());
+    replay.Order.reserve(snapshot_.Records.size() + start_.Records.size());
+    replay.Levels.reserve(replay.Order.capacity());
+    const auto place = [&](const HeapRecord& record) {
+        replay.Order.push_back(record.Id);
+        replay.Levels.push_back(record.Level);
+    };
+    const auto placeGone = [&](RecordId after) {
+        if (const auto run = gone.find(after); run != gone.end())
+            for (const HeapRecord* record : run->second) place(*record);
+    };
+    placeGone(kNilId);
+    for (const HeapRecord& record : snapshot_.Records) {
+        place(record);
+        placeGone(record.Id);
+    }
 }
 
 }  // namespace heapview

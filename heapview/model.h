@@ -9,18 +9,17 @@
 // and keeps its own copy of them. It never reads a freed record.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "frame/record_heap.h"
@@ -37,10 +36,14 @@ struct HeapLogEntry {
     LogKind Kind = LogKind::Allocated;
     std::string_view Type;
     RecordId Id = kNilId;
-    // The record's fields as its reader wrote them ("hodnota 42"); for a
-    // write, the value before and after ("hodnota 81 → 27"); empty when
-    // nothing could be read.
-    std::string Detail;
+    // The record as it was read: an allocation once filled in, a free as the
+    // record was, a write after it. Unset when nothing could be read.
+    std::optional<HeapRecord> Fields;
+    std::int32_t Before = 0;  // a write: the value it replaced
+
+    // The record's fields as the log writes them ("hodnota 42"); for a write,
+    // the value before and after ("hodnota 81 → 27"); empty when unread.
+    std::string Detail() const;
 };
 
 // "12. alokace TDListNode #5, hodnota 42", "13. zápis TSListNode #32: hodnota 81 → 27".
@@ -119,36 +122,47 @@ private:
         // at every refresh. Null for a type the describer does not read.
         RecordReader Reader = nullptr;
         bool Helper = false;
-        // The fields as last read, addresses unresolved: a step compares these
-        // first and looks a record up again only where something changed.
-        RecordFields Raw;
-        bool RawKnown = false;
+        bool Born = false;  // allocated by the operation being recorded
+        // Its bytes as they were when last read, for a record small enough:
+        // while they stay the same, so do its fields, and a step reads it
+        // again only where something was written.
+        std::size_t Size = 0;
+        std::array<unsigned char, 32> Bytes{};
+        bool Copied = false;
         HeapRecord Record;
+        std::uint64_t PendingLog = 0;  // its allocation's log entry, still without fields
+        std::uint64_t ReadAtStep = 0;  // the last step that read it
     };
 
     void Describe();
     void KnowSnapshot();
     const HeapReader* ReaderOf(std::string_view type) const;
     HeapRecord Read(const Known& known) const;
+    static void Remember(Known& known);
+    static bool Untouched(const Known& known);
     HeapRecord FromFields(const HeapRecord& record, const RecordFields& fields) const;
     RecordId Resolve(const void* address) const;
-    std::vector<HeapPointer> Resolve(std::span<const frame::StepPointer> pointers) const;
+    void Resolve(std::span<const frame::StepPointer> pointers, std::vector<HeapPointer>& resolved) const;
     void Append(HeapLogEntry entry);
     HeapLogEntry* Entry(std::uint64_t number);
     void FillPendingDetails();
+    Known* FindKnown(RecordId id);
 
     // Recording.
     void EnsureOperation();
     // Reads the records the step may have written (see kMaxFullReadRecords)
-    // and returns those that changed; value writes become frames of their own first.
-    std::vector<HeapRecord> ReadChanges(const frame::StepPoint* at, std::span<const HeapPointer> pointers);
-    void ReadChange(RecordId id, Known& known, const frame::StepPoint* at, std::vector<HeapRecord>& changed);
-    void AddFrame(ReplayFrame frame, bool always = false);
-    const std::vector<HeapPointer>& LastPointers() const;
+    // into changed_; value writes become frames of their own first.
+    void ReadChanges(const frame::StepPoint* at, std::span<const HeapPointer> pointers);
+    void ReadNear(Known& known, std::uint64_t step);
+    void ReadChange(Known& known);
+    void AddWrites(const frame::StepPoint* at);
+    // Adds a frame that shows `changed` as they are now, and the pointers
+    // given, or where the frame before left them.
+    void AddFrame(ReplayFrame frame, std::span<const HeapRecord> changed,
+                  const std::vector<HeapPointer>* pointers = nullptr, bool always = false);
+    std::span<const HeapPointer> LastPointers() const;
     // What differs between the frames kept so far and the records as they are.
     std::vector<HeapRecord> Catchup() const;
-    Known& KnowAs(RecordId id);
-    Known* FindKnown(RecordId id);
     void MergeOrder(Replay& replay) const;
     static void PlaceHeapEvents(Replay& replay);
 
@@ -160,23 +174,31 @@ private:
     std::uint64_t seen_ = 0;
     std::function<void()> onEvent_;
 
-    std::unordered_map<const void*, RecordId> live_;  // every record alive that the model knows of
+    std::unordered_map<const void*, RecordId> live_;   // every record alive that the model knows of
     std::unordered_map<const void*, RecordId> freed_;  // freed by the operation being recorded
-    std::unordered_set<RecordId> born_;                // allocated by it
-    std::unordered_set<RecordId> unread_;              // allocated by it, alive, not read by a step yet
-    std::map<RecordId, Known> known_;                  // those it can read, in the order they were made
-    std::unordered_map<RecordId, Known*> index_;       // the same, for a quick look-up of one
-    std::unordered_map<RecordId, std::uint64_t> pending_;  // allocated, fields not yet in the log
+    std::unordered_map<RecordId, Known> known_;        // those it can read
+    std::vector<RecordId> unread_;   // allocated by the operation, not read by a step yet
+    std::vector<RecordId> pending_;  // allocated, fields not yet in the log
 
     // The operation being recorded.
     std::shared_ptr<Replay> recording_;
     HeapSnapshot start_;
     bool explicit_ = false;  // begun by BeginOperation
     bool stepwise_ = false;  // small enough to record step by step
-    // The records as the frames kept so far show them.
-    std::unordered_map<RecordId, HeapRecord> framed_;
+    std::uint64_t steps_ = 0;
+    // Changes of the frames left out of a long operation, the newest of each record.
+    std::unordered_map<RecordId, HeapRecord> dropped_;
     const frame::StepPoint* lastPoint_ = nullptr;
     frame::StepObserver* previousStepObserver_ = nullptr;
+    // Reused from step to step.
+    std::vector<HeapPointer> named_;
+    std::vector<HeapRecord> changed_;
+    struct Write {
+        HeapRecord Now;
+        std::int32_t Before;
+    };
+    std::vector<Write> writes_;
+    std::vector<Known*> near_;
 
     std::shared_ptr<const Replay> lastOperation_;
     std::shared_ptr<const Replay> lastDestroy_;

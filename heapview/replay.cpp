@@ -19,6 +19,13 @@ std::string RecordText(const std::unordered_map<RecordId, HeapRecord>& records, 
     return IdText(id) + " (" + frame::ValueText(found->second.Value) + ")";
 }
 
+// "uzel 21 (#2)" for a record of the structure, "buňku #12" for a helper.
+std::string RecordWords(const HeapRecord& record, bool helper) {
+    if (helper) return "buňku " + IdText(record.Id);
+    if (record.HasValue) return "uzel " + frame::ValueText(record.Value) + " (" + IdText(record.Id) + ")";
+    return "záznam " + IdText(record.Id);
+}
+
 }  // namespace
 
 void Replay::Finish() {
@@ -28,11 +35,21 @@ void Replay::Finish() {
     int calls = 0;
     int peak = 0;
     std::unordered_set<RecordId> helpers;
+    // Records of one type follow each other: ask about a type once per run.
+    std::string_view lastType;
+    bool lastHelper = false;
+    const auto isHelper = [&](std::string_view type) {
+        if (type.data() != lastType.data() || type.size() != lastType.size()) {
+            lastType = type;
+            lastHelper = IsHelper(type);
+        }
+        return lastHelper;
+    };
     for (const HeapRecord& record : Initial)
-        if (IsHelper(record.Type) && Alive(record)) helpers.insert(record.Id);
+        if (isHelper(record.Type) && Alive(record)) helpers.insert(record.Id);
     for (std::size_t i = 0; i < Frames.size(); ++i) {
-        for (const HeapRecord& record : Frames[i].Changed) {
-            if (!IsHelper(record.Type)) continue;
+        for (const HeapRecord& record : Changed(i)) {
+            if (!isHelper(record.Type)) continue;
             if (helperType_.empty()) helperType_ = record.Type;
             if (Alive(record))
                 helpers.insert(record.Id);
@@ -63,11 +80,11 @@ const Replay::State& Replay::StateAt(std::size_t i) const {
         cached_ = true;
         if (Frames.empty()) return cache_;
         cache_.Index = 0;
-        for (const HeapRecord& record : Frames[0].Changed) cache_.Records[record.Id] = record;
+        for (const HeapRecord& record : Changed(0)) cache_.Records[record.Id] = record;
     }
     while (cache_.Index < i) {
         const ReplayFrame& frame = Frames[++cache_.Index];
-        for (const HeapRecord& record : frame.Changed) cache_.Records[record.Id] = record;
+        for (const HeapRecord& record : Changed(cache_.Index)) cache_.Records[record.Id] = record;
         if (frame.Call == frame::CallEdge::Enter) cache_.Calls.push_back(frame.CallNode);
         if (frame.Call == frame::CallEdge::Leave) {
             const auto open = std::find(cache_.Calls.rbegin(), cache_.Calls.rend(), frame.CallNode);
@@ -90,11 +107,12 @@ HeapSnapshot Replay::At(std::size_t i) const {
     std::unordered_map<RecordId, int> numbers;
     if (Destroys)
         for (std::size_t k = 0; k < FreeOrder.size(); ++k) numbers.emplace(FreeOrder[k], static_cast<int>(k) + 1);
-    for (RecordId id : Order) {
+    for (std::size_t k = 0; k < Order.size(); ++k) {
+        const RecordId id = Order[k];
         const auto found = state.Records.find(id);
         if (found == state.Records.end()) continue;  // not allocated yet
         HeapRecord record = found->second;
-        if (const auto level = Levels.find(id); level != Levels.end()) record.Level = level->second;
+        if (k < Levels.size()) record.Level = Levels[k];
         if (const auto number = numbers.find(id); number != numbers.end()) record.Number = number->second;
         record.Marked = id == frame.Marked;
         out.Records.push_back(record);
@@ -126,7 +144,8 @@ HeapSnapshot Replay::At(std::size_t i) const {
     for (const HeapRecord* record : helpers) place(record);
 
     out.Calls = state.Calls;
-    out.Pointers = frame.Pointers;
+    const std::span<const HeapPointer> pointers = Pointers(i);
+    out.Pointers.assign(pointers.begin(), pointers.end());
     std::unordered_set<RecordId> held(state.Calls.begin(), state.Calls.end());
     for (const HeapRecord& cell : out.Helpers)
         if (cell.State != RecordState::New) held.insert(LinkTarget(cell, "Node"));
@@ -134,6 +153,28 @@ HeapSnapshot Replay::At(std::size_t i) const {
     if (Memory != frame::WorkMemory::None)
         out.MemoryCounts = std::to_string(MemoryUse(i)) + ", nejvíc dosud: " + std::to_string(MemoryPeak(i));
     return out;
+}
+
+std::string Replay::Narration(std::size_t i) const {
+    if (i >= Frames.size()) return {};
+    const ReplayFrame& frame = Frames[i];
+    const std::span<const HeapRecord> changed = Changed(i);
+    const HeapRecord* record = changed.empty() ? nullptr : &changed.front();
+    switch (frame.What) {
+        case ReplayFrame::Kind::Step:
+            return Narrate(frame.Text, Pointers(i), {frame.Values.data(), frame.ValueCount});
+        case ReplayFrame::Kind::Allocated:
+            return "Alokuji " + std::string(record ? record->Type : "") + " " + IdText(frame.Marked);
+        case ReplayFrame::Kind::Freed:
+            return "Uvolňuji " + (record ? RecordWords(*record, IsHelper(record->Type)) : IdText(frame.Marked));
+        case ReplayFrame::Kind::Written:
+            return IdText(frame.Marked) + ": hodnota " + frame::ValueText(frame.Values[0]) + " → " +
+                   frame::ValueText(frame.Values[1]);
+        case ReplayFrame::Kind::Start:
+        case ReplayFrame::Kind::End:
+            break;
+    }
+    return std::string(frame.Text);
 }
 
 std::string Replay::StepText(std::size_t i) const {

@@ -4,6 +4,7 @@
 // records as they were at that moment, with the links as they were.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -17,6 +18,13 @@
 
 namespace heapview {
 
+// A step reports at most this many values for its narration.
+inline constexpr std::size_t kMaxStepValues = 2;
+
+// One frame keeps only what is its own; its pointers and the records it changed
+// lie in the replay's shared pools, and its line of narration is written only
+// when the frame is shown (Replay::Narration). A destroy of thousands of nodes
+// records tens of thousands of frames, so each must stay small.
 struct ReplayFrame {
     enum class Kind {
         Start,      // the structure before the operation
@@ -29,14 +37,22 @@ struct ReplayFrame {
     Kind What = Kind::Step;
     const frame::Listing* Code = nullptr;  // nullptr at the start and the end
     int Line = 0;                          // 1-based line of Code
-    std::string Narration;
-    std::vector<HeapPointer> Pointers;
-    // Records whose fields or state differ from the frame before, as they are now.
-    std::vector<HeapRecord> Changed;
+    // A step's narration with its holes ({Name}, {0}); the text itself at the
+    // start and the end. Allocations, frees and writes are said from the record.
+    std::string_view Text;
+    // A step's values; for a write, the value before and the value after.
+    std::array<std::int32_t, kMaxStepValues> Values{};
+    std::uint8_t ValueCount = 0;
     RecordId Marked = kNilId;
     // A recursive call entered or left on CallNode's behalf.
     frame::CallEdge Call = frame::CallEdge::None;
     RecordId CallNode = kNilId;
+    // Where every pointer pointed, and the records whose fields or state
+    // differ from the frame before, as ranges of the replay's pools.
+    std::uint32_t FirstPointer = 0;
+    std::uint32_t PointerCount = 0;
+    std::uint32_t FirstChange = 0;
+    std::uint32_t ChangeCount = 0;
 };
 
 class Replay {
@@ -49,8 +65,12 @@ public:
     // The structure's records in drawing order, those of the start and those
     // of the end merged, with their levels in a tree.
     std::vector<RecordId> Order;
-    std::unordered_map<RecordId, int> Levels;
+    std::vector<int> Levels;  // of the records in Order, one for each
     std::vector<ReplayFrame> Frames;
+    // What the frames' ranges point into. A frame that moves no pointer shares
+    // the range of the frame before.
+    std::vector<HeapPointer> PointerPool;
+    std::vector<HeapRecord> ChangePool;
     std::vector<RecordId> FreeOrder;  // the structure's records the operation freed, in order
     bool Destroys = false;
     frame::WorkMemory Memory = frame::WorkMemory::None;
@@ -60,6 +80,17 @@ public:
     void Finish();
 
     std::size_t Size() const { return Frames.size(); }
+    std::span<const HeapPointer> Pointers(std::size_t i) const {
+        const ReplayFrame& frame = Frames[i];
+        return {PointerPool.data() + frame.FirstPointer, frame.PointerCount};
+    }
+    std::span<const HeapRecord> Changed(std::size_t i) const {
+        const ReplayFrame& frame = Frames[i];
+        return {ChangePool.data() + frame.FirstChange, frame.ChangeCount};
+    }
+    // What frame i says: "Porovnávám 42 s 57: jdu doleva na #3.", "Alokuji
+    // TBSTNode #9", "Uvolňuji uzel 21 (#2)", "#32: hodnota 81 → 27".
+    std::string Narration(std::size_t i) const;
     // The structure at frame i, drawn as it stood then: freed records stay as
     // ghosts where they were, records not yet allocated are left out, and
     // helper records and open calls are listed beside it.

@@ -219,7 +219,7 @@ void ReplayPanel::GoTo(std::size_t frame) {
     frame_ = std::min(frame, replay_->Size() - 1);
     const ReplayFrame& shown = replay_->Frames[frame_];
     picture_->SetSnapshot(replay_->At(frame_));
-    narration_->setText(platform::ToQt(shown.Narration));
+    narration_->setText(platform::ToQt(replay_->Narration(frame_)));
     narration_->setAccessibleName(narration_->text());
 
     // The listing changes only when the step is in another operation's code.

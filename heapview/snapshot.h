@@ -70,6 +70,7 @@ struct HeapReader {
     RecordReader Read = nullptr;
     bool Helper = false;
     RecordFields Blank;  // a value-initialised record: its link names
+    std::size_t Size = 0;  // of the record: bytes unchanged since a read mean fields unchanged
 };
 
 struct HeapLink {
@@ -130,7 +131,7 @@ struct HeapSnapshot {
     // Records of this type are read with ReadFields(const Record&, RecordFields&).
     template <class Record>
     void Read(bool helper = false) {
-        HeapReader reader{Record::TypeName, &ReadRecord<Record>, helper, {}};
+        HeapReader reader{Record::TypeName, &ReadRecord<Record>, helper, {}, sizeof(Record)};
         const Record blank{};
         ReadFields(blank, reader.Blank);
         Readers.push_back(reader);

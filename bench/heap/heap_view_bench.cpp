@@ -239,10 +239,9 @@ void BM_RecordTreeDestroy(benchmark::State& state) {
         const heapview::Replay& replay = *model.LastDestroy();
         frames = replay.Frames.size();
         bytes = replay.Initial.capacity() * sizeof(heapview::HeapRecord) +
-                replay.Frames.capacity() * sizeof(heapview::ReplayFrame);
-        for (const heapview::ReplayFrame& frame : replay.Frames)
-            bytes += frame.Changed.capacity() * sizeof(heapview::HeapRecord) +
-                     frame.Pointers.capacity() * sizeof(heapview::HeapPointer) + frame.Narration.capacity();
+                replay.Frames.capacity() * sizeof(heapview::ReplayFrame) +
+                replay.PointerPool.capacity() * sizeof(heapview::HeapPointer) +
+                replay.ChangePool.capacity() * sizeof(heapview::HeapRecord);
         state.ResumeTiming();
     }
     state.counters["frames"] = static_cast<double>(frames);

@@ -77,10 +77,10 @@ TEST(ContainerReplay, TheQueuesStaleRearIsShownButNeverFollowed) {
     const auto replay = model.LastOperation();
     const heapview::RecordId added = frame::RecordSerial(Queue.Front);
     bool saidSo = false;
-    for (const ReplayFrame& frame : replay->Frames) {
-        if (frame.What != ReplayFrame::Kind::Step) continue;
-        saidSo |= frame.Narration.find("Starý Rear se nečte") != std::string::npos;
-        for (const heapview::HeapPointer& pointer : frame.Pointers)
+    for (std::size_t i = 0; i < replay->Size(); ++i) {
+        if (replay->Frames[i].What != ReplayFrame::Kind::Step) continue;
+        saidSo |= replay->Narration(i).find("Starý Rear se nečte") != std::string::npos;
+        for (const heapview::HeapPointer& pointer : replay->Pointers(i))
             if (pointer.Name == "Rear") {
                 EXPECT_TRUE(pointer.Target == heapview::kDanglingId || pointer.Target == added)
                     << "Rear names #" << pointer.Target << "; the record it held, #" << taken << ", is gone";

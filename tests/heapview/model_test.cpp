@@ -152,7 +152,7 @@ TEST(HeapModel, LogKeepsTheNewestEventsAndCountsThemAll) {
     EXPECT_EQ(model.Log().front().Number, 3u);
     EXPECT_EQ(model.Log().back().Number, 5u);
     EXPECT_EQ(model.EventsSeen(), 5u);
-    EXPECT_EQ(model.Log().back().Detail, "hodnota 7");
+    EXPECT_EQ(model.Log().back().Detail(), "hodnota 7");
     for (std::size_t i = 1; i < items.size(); ++i) frame::FreeRecord(items[i]);
 }
 
@@ -202,10 +202,10 @@ TEST(HeapModel, RecordsAnOperationFrameByFrameAsItsStepsAndTheHeapReportThem) {
     EXPECT_EQ(Kinds(*replay),
               (std::vector<Kind>{Kind::Start, Kind::Allocated, Kind::Step, Kind::Step, Kind::Step, Kind::End}));
     // The allocation stands at the line of the step after it.
-    EXPECT_EQ(replay->Frames[1].Narration, "Alokuji TItem " + Id(chain.First));
+    EXPECT_EQ(replay->Narration(1), "Alokuji TItem " + Id(chain.First));
     EXPECT_EQ(replay->Frames[1].Line, 1);
-    EXPECT_EQ(replay->Frames[2].Narration, "Nový " + Id(chain.First) + " s hodnotou 20.");
-    EXPECT_EQ(replay->Frames[3].Narration, Id(chain.First) + " ukazuje na " + Id(chain.First->Next) + ".");
+    EXPECT_EQ(replay->Narration(2), "Nový " + Id(chain.First) + " s hodnotou 20.");
+    EXPECT_EQ(replay->Narration(3), Id(chain.First) + " ukazuje na " + Id(chain.First->Next) + ".");
     EXPECT_EQ(replay->Frames[4].Code, &kPush);
     EXPECT_EQ(replay->Frames[4].Line, 3);
 
@@ -220,7 +220,7 @@ TEST(HeapModel, RecordsAnOperationFrameByFrameAsItsStepsAndTheHeapReportThem) {
 
     // Local pointers are marked as the operation's own; the window's First
     // keeps the old record until the step that moves it.
-    const auto& pointers = replay->Frames[3].Pointers;
+    const auto& pointers = replay->Pointers(3);
     ASSERT_EQ(pointers.size(), 2u);
     EXPECT_EQ(pointers[0].Name, "First");
     EXPECT_FALSE(pointers[0].Local);
@@ -266,7 +266,7 @@ TEST(HeapModel, AValueWrittenIntoARecordIsAnEventAndAFrameOfItsOwn) {
     const std::string id = Id(chain.First);
     ASSERT_GE(replay->Size(), 3u);
     EXPECT_EQ(replay->Frames[1].What, ReplayFrame::Kind::Written);
-    EXPECT_EQ(replay->Frames[1].Narration, id + ": hodnota 81 → 27");
+    EXPECT_EQ(replay->Narration(1), id + ": hodnota 81 → 27");
     EXPECT_EQ(replay->Frames[1].Marked, frame::RecordSerial(chain.First));
     EXPECT_TRUE(replay->At(1).Records[0].Marked);
     EXPECT_EQ(Drawn(*replay, 0), (Lines{"81"}));
@@ -300,7 +300,7 @@ TEST(HeapModel, ADestroyKeepsItsRecordsAsNumberedGhostsAndItsWholeFreeOrder) {
     // Records go one at a time and stay where they were, as ghosts.
     std::size_t firstFree = 0;
     while (destroyed->Frames[firstFree].What != ReplayFrame::Kind::Freed) ++firstFree;
-    EXPECT_EQ(destroyed->Frames[firstFree].Narration, "Uvolňuji uzel 10 (#" + std::to_string(ids[0]) + ")");
+    EXPECT_EQ(destroyed->Narration(firstFree), "Uvolňuji uzel 10 (#" + std::to_string(ids[0]) + ")");
     EXPECT_EQ(Drawn(*destroyed, firstFree), (Lines{"(10)", "20", "30"}));
     EXPECT_EQ(Drawn(*destroyed, destroyed->Size() - 1), (Lines{"(10)", "(20)", "(30)"}));
 
@@ -323,12 +323,12 @@ TEST(HeapModel, PointersToFreedRecordsAreNeverFollowed) {
     chain.FreeAll();
     frame::Step(PushFirst, {{"First", stale}});
     model.EndOperation();
-    EXPECT_EQ(model.LastOperation()->Frames[model.LastOperation()->Size() - 2].Pointers[0].Target, staleId);
+    EXPECT_EQ(model.LastOperation()->Pointers(model.LastOperation()->Size() - 2)[0].Target, staleId);
 
     model.BeginOperation({});
     frame::Step(PushFirst, {{"First", stale}});
     model.EndOperation();
-    EXPECT_EQ(model.LastOperation()->Frames[1].Pointers[0].Target, heapview::kDanglingId);
+    EXPECT_EQ(model.LastOperation()->Pointers(1)[0].Target, heapview::kDanglingId);
     EXPECT_EQ(heapview::IdText(heapview::kDanglingId), "uvolněný");
 }
 
@@ -363,7 +363,7 @@ TEST(HeapModel, OverALargerStructureAStepReadsTheRecordsNearTheCode) {
     ASSERT_NE(replay, nullptr);
     EXPECT_EQ(Kinds(*replay), (std::vector<ReplayFrame::Kind>{ReplayFrame::Kind::Start, ReplayFrame::Kind::Written,
                                                                ReplayFrame::Kind::Step, ReplayFrame::Kind::End}));
-    EXPECT_EQ(replay->Frames[1].Narration, Id(near) + ": hodnota 7 → 8");
+    EXPECT_EQ(replay->Narration(1), Id(near) + ": hodnota 7 → 8");
     const auto valueAt = [&](std::size_t i, const TItem* item) {
         for (const heapview::HeapRecord& record : replay->At(i).Records)
             if (record.Id == frame::RecordSerial(item)) return record.Value;
@@ -405,8 +405,9 @@ TEST(HeapModel, ALargeStructureIsNotRecordedStepByStep) {
     model.BeginOperation({});
     chain.Push(4);
     model.EndOperation();
-    for (const ReplayFrame& frame : model.LastOperation()->Frames)
-        EXPECT_NE(frame.What, ReplayFrame::Kind::Written) << frame.Narration;
+    const auto replay = model.LastOperation();
+    for (std::size_t i = 0; i < replay->Size(); ++i)
+        EXPECT_NE(replay->Frames[i].What, ReplayFrame::Kind::Written) << replay->Narration(i);
 }
 
 TEST(Narration, NamesRecordsByPointerAndWritesValues) {

@@ -108,7 +108,7 @@ TEST(ReplayView, TheBarAndItsKeysStepThroughTheLastOperation) {
     std::size_t step = 0;
     while (replay->Frames[step].What != heapview::ReplayFrame::Kind::Step) ++step;
     for (std::size_t i = 0; i < step; ++i) QTest::keyClick(forward, Qt::Key_Right);
-    EXPECT_EQ(Spoken(Part<QLabel>(panel, "heapPictureNarration")).toStdString(), replay->Frames[step].Narration);
+    EXPECT_EQ(Spoken(Part<QLabel>(panel, "heapPictureNarration")).toStdString(), replay->Narration(step));
     EXPECT_EQ(Spoken(Part<QLabel>(panel, "heapPictureCounter")).toStdString(), replay->StepText(step));
     auto* code = Part<QListWidget>(panel, "heapPictureCode");
     EXPECT_EQ(code->currentRow(), replay->Frames[step].Line - 1);

@@ -25,7 +25,7 @@ using Lines = std::vector<std::string>;
 
 Lines Narrations(const heapview::Replay& replay) {
     Lines lines;
-    for (const ReplayFrame& frame : replay.Frames) lines.push_back(frame.Narration);
+    for (std::size_t i = 0; i < replay.Size(); ++i) lines.push_back(replay.Narration(i));
     return lines;
 }
 
@@ -90,10 +90,10 @@ TEST(CursorListReplay, InsertingIntoTheMiddleRewiresOneLinkAtATime) {
                                        "Po operaci.",
                                    }));
     // Each rewiring step changes exactly the link it names.
-    EXPECT_EQ(replay->Frames[3].Changed.size(), 1u);
-    EXPECT_EQ(replay->Frames[3].Changed[0].Value, 20);
-    EXPECT_EQ(replay->Frames[6].Changed.size(), 1u);
-    EXPECT_EQ(replay->Frames[6].Changed[0].Value, 10);
+    EXPECT_EQ(replay->Changed(3).size(), 1u);
+    EXPECT_EQ(replay->Changed(3)[0].Value, 20);
+    EXPECT_EQ(replay->Changed(6).size(), 1u);
+    EXPECT_EQ(replay->Changed(6)[0].Value, 10);
     lists::FreeList(Current);
 }
 
@@ -138,7 +138,7 @@ TEST(SortedListReplay, TheExchangeOfValuesIsShownAsAWrite) {
     const auto replay = model.LastOperation();
     const std::string write = Id(old) + ": hodnota 81 → 27";
     std::size_t at = 0;
-    while (at < replay->Size() && replay->Frames[at].Narration != write) ++at;
+    while (at < replay->Size() && replay->Narration(at) != write) ++at;
     ASSERT_LT(at, replay->Size()) << "no frame says " << write;
     EXPECT_EQ(replay->Frames[at].What, ReplayFrame::Kind::Written);
     EXPECT_EQ(replay->Frames[at].Line, 13);  // Current.Value := v

@@ -27,7 +27,7 @@ Lines LogSince(const HeapModel& model, std::uint64_t from, std::uint64_t base) {
     for (const heapview::HeapLogEntry& entry : model.Log()) {
         if (entry.Number <= from) continue;
         lines.push_back((entry.Kind == heapview::LogKind::Allocated ? "+" : entry.Kind == heapview::LogKind::Freed ? "-" : "=") + std::string(entry.Type) + " " +
-                        RelativeId(entry.Id, base) + (entry.Detail.empty() ? "" : " " + entry.Detail));
+                        RelativeId(entry.Id, base) + (entry.Detail().empty() ? "" : " " + entry.Detail()));
     }
     return lines;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "heapview/model.h"
@@ -18,9 +19,9 @@ namespace testing_support {
 inline testing::AssertionResult ReplayEndsAsDescribed(const heapview::HeapModel& model) {
     const auto replay = model.LastOperation();
     if (!replay) return testing::AssertionFailure() << "no operation was recorded";
-    const heapview::ReplayFrame& end = replay->Frames.back();
-    if (!replay->Truncated && !end.Changed.empty())
-        return testing::AssertionFailure() << "#" << end.Changed.front().Id
+    const std::span<const heapview::HeapRecord> end = replay->Changed(replay->Size() - 1);
+    if (!replay->Truncated && !end.empty())
+        return testing::AssertionFailure() << "#" << end.front().Id
                                            << " changed after the operation's last step";
     const heapview::HeapSnapshot last = replay->At(replay->Size() - 1);
     const heapview::HeapSnapshot& now = model.Snapshot();

@@ -82,8 +82,8 @@ TEST(TreeReplay, TheWalkDownSaysWhichWayItGoesAndWhy) {
     tree.Model.EndOperation();
     const auto replay = tree.Model.LastOperation();
     Lines steps;
-    for (const ReplayFrame& frame : replay->Frames)
-        if (frame.What == ReplayFrame::Kind::Step) steps.push_back(frame.Narration);
+    for (std::size_t i = 0; i < replay->Size(); ++i)
+        if (replay->Frames[i].What == ReplayFrame::Kind::Step) steps.push_back(replay->Narration(i));
     const TBSTNode* thirty = tree.Root->Left;
     const std::string n = Id(thirty->Right);
     EXPECT_EQ(steps, (Lines{
@@ -95,7 +95,7 @@ TEST(TreeReplay, TheWalkDownSaysWhichWayItGoesAndWhy) {
                          "Kurzor se vrací na kořen " + Id(tree.Root) + ".",
                      }));
     // The walking pointer is the window's cursor; Parent and N are the operation's own.
-    const auto& pointers = replay->Frames[4].Pointers;
+    const auto pointers = replay->Pointers(4);
     for (const heapview::HeapPointer& pointer : pointers)
         EXPECT_EQ(pointer.Local, pointer.Name == "N" || pointer.Name == "Parent") << pointer.Name;
     trees::work_stack::FreeTree(tree.Root);

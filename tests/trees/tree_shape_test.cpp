@@ -89,7 +89,7 @@ TEST(TreeShape, LetsTheModelRecordAFreedTreeAndItsWorkCells) {
     std::vector<std::string> cells;
     for (const heapview::HeapLogEntry& entry : tree.Model.Log())
         if (entry.Number > seen && entry.Type == trees::TWorkCell::TypeName && entry.Kind == heapview::LogKind::Freed)
-            cells.push_back(entry.Detail);
+            cells.push_back(entry.Detail());
     ASSERT_EQ(cells.size(), 5u);
     EXPECT_EQ(cells.front(), "Node " + heapview::IdText(root) + ", Next nil");  // the first cell holds the root
     for (const std::string& cell : cells) {
