@@ -10,6 +10,7 @@
 #include "frame/record_heap.h"
 #include "frame/step_trace.h"
 #include "heapview/model.h"
+#include "tests/support/replay_check.h"
 
 namespace {
 
@@ -371,6 +372,34 @@ TEST(HeapModel, OverALargerStructureAStepReadsTheRecordsNearTheCode) {
     };
     EXPECT_EQ(valueAt(2, far), 7);
     EXPECT_EQ(valueAt(3, far), 9);
+}
+
+// An operation of more frames than a replay keeps: the frames left out still
+// reach the end, so a value written, a record freed and one allocated among
+// them show there as they are.
+TEST(HeapModel, ALongOperationEndsAsTheStructureDoesThoughItsMiddleIsLeftOut) {
+    Chain chain;
+    chain.Push(1);
+    chain.Push(2);
+    HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
+    model.BeginOperation({});
+    for (std::size_t i = 0; i < heapview::kMaxReplayFrames; ++i) frame::Step(PushFirst, {{"First", chain.First}});
+    TItem* second = chain.First->Next;
+    second->Value = 5;
+    frame::Step(PushFirst, {{"First", chain.First}});
+    chain.First->Next = nullptr;
+    frame::FreeRecord(second);
+    chain.Push(3);
+    model.EndOperation();
+
+    const auto replay = model.LastOperation();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_TRUE(replay->Truncated);
+    EXPECT_EQ(replay->Size(), heapview::kMaxReplayFrames);
+    EXPECT_EQ(Drawn(*replay, replay->Size() - 2), (Lines{"2", "1"}));
+    EXPECT_EQ(Drawn(*replay, replay->Size() - 1), (Lines{"3", "2", "(5)"}));
+    EXPECT_EQ(replay->Narration(replay->Size() - 1), "Po operaci. Kroky mezi nimi se nevešly do záznamu.");
+    EXPECT_TRUE(testing_support::ReplayEndsAsDescribed(model));
 }
 
 // Over a structure too large to read at every step, an operation leaves no
