@@ -33,6 +33,18 @@ bool SamePointers(std::span<const HeapPointer> a, std::span<const HeapPointer> b
     });
 }
 
+// A record just allocated: every field as value-initialised, not yet set.
+HeapRecord BlankRecord(const HeapReader& reader, RecordId id) {
+    HeapRecord record;
+    record.Type = reader.Type;
+    record.Id = id;
+    record.HasValue = reader.Blank.HasValue;
+    record.LinkCount = reader.Blank.LinkCount;
+    for (std::size_t i = 0; i < reader.Blank.LinkCount; ++i) record.Links[i] = {reader.Blank.LinkNames[i], kNilId};
+    record.State = RecordState::New;
+    return record;
+}
+
 }  // namespace
 
 std::string HeapLogEntry::Detail() const {
@@ -213,63 +225,62 @@ void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
     const bool allocated = event.Kind == frame::HeapEventKind::Allocated;
     HeapLogEntry entry{++seen_, allocated ? LogKind::Allocated : LogKind::Freed, event.Type, event.Serial, {}};
     EnsureOperation();
-    if (allocated) {
-        live_[event.Address] = event.Serial;
-        freed_.erase(event.Address);
-        if (const HeapReader* reader = ReaderOf(event.Type)) {
-            // Not constructed yet: its fields are read at the next step, and
-            // go into the log once the handler is done or when it is freed,
-            // whichever comes first.
-            Known& known = known_[event.Serial];
-            known.Address = event.Address;
-            known.Reader = reader->Read;
-            known.Helper = reader->Helper;
-            known.Size = reader->Size <= known.Bytes.size() ? reader->Size : 0;
-            known.Born = true;
-            known.Copied = false;
-            known.Record = HeapRecord{};
-            known.Record.Type = event.Type;
-            known.Record.Id = event.Serial;
-            known.Record.HasValue = reader->Blank.HasValue;
-            known.Record.LinkCount = reader->Blank.LinkCount;
-            for (std::size_t i = 0; i < reader->Blank.LinkCount; ++i)
-                known.Record.Links[i] = {reader->Blank.LinkNames[i], kNilId};
-            known.Record.State = RecordState::New;
-            known.PendingLog = entry.Number;
-            pending_.push_back(event.Serial);
-            if (stepwise_) {
-                unread_.push_back(event.Serial);
-                ReplayFrame frame;
-                frame.What = ReplayFrame::Kind::Allocated;
-                frame.Marked = event.Serial;
-                AddFrame(frame, {&known.Record, 1});
-            }
-        }
-    } else {
-        if (const auto found = known_.find(event.Serial); found != known_.end()) {
-            // Still readable while we are told of the free.
-            const Known& known = found->second;
-            if (known.Reader) {
-                HeapRecord last = Read(known);
-                last.State = RecordState::Freed;
-                if (!known.Helper) recording_->FreeOrder.push_back(event.Serial);
-                if (stepwise_) {
-                    ReplayFrame frame;
-                    frame.What = ReplayFrame::Kind::Freed;
-                    frame.Marked = event.Serial;
-                    AddFrame(frame, {&last, 1});
-                }
-                if (HeapLogEntry* allocation = known.PendingLog ? Entry(known.PendingLog) : nullptr)
-                    allocation->Fields = last;
-                entry.Fields = std::move(last);
-            }
-            known_.erase(found);
-        }
-        live_.erase(event.Address);
-        freed_[event.Address] = event.Serial;
-    }
+    if (allocated)
+        KnowAllocated(event, entry.Number);
+    else
+        entry.Fields = ForgetFreed(event);
     Append(std::move(entry));
     if (!explicit_ && onEvent_) onEvent_();
+}
+
+// Not constructed yet: its fields are read at the next step, and go into the
+// log once the handler is done or when it is freed, whichever comes first.
+void HeapModel::KnowAllocated(const frame::HeapEvent& event, std::uint64_t logNumber) {
+    live_[event.Address] = event.Serial;
+    freed_.erase(event.Address);
+    const HeapReader* reader = ReaderOf(event.Type);
+    if (!reader) return;
+    Known& known = known_[event.Serial];
+    known.Address = event.Address;
+    known.Reader = reader->Read;
+    known.Helper = reader->Helper;
+    known.Size = reader->Size <= known.Bytes.size() ? reader->Size : 0;
+    known.Copied = false;
+    known.Born = true;
+    known.Record = BlankRecord(*reader, event.Serial);
+    known.PendingLog = logNumber;
+    pending_.push_back(event.Serial);
+    if (!stepwise_) return;
+    unread_.push_back(event.Serial);
+    ReplayFrame frame;
+    frame.What = ReplayFrame::Kind::Allocated;
+    frame.Marked = event.Serial;
+    AddFrame(frame, {&known.Record, 1});
+}
+
+// Still readable while we are told of the free: its fields as it was, or
+// nothing for a record the model cannot read.
+std::optional<HeapRecord> HeapModel::ForgetFreed(const frame::HeapEvent& event) {
+    live_.erase(event.Address);
+    freed_[event.Address] = event.Serial;
+    const auto found = known_.find(event.Serial);
+    if (found == known_.end()) return std::nullopt;
+    std::optional<HeapRecord> last;
+    if (const Known& known = found->second; known.Reader) {
+        last = Read(known);
+        last->State = RecordState::Freed;
+        if (!known.Helper) recording_->FreeOrder.push_back(event.Serial);
+        if (stepwise_) {
+            ReplayFrame frame;
+            frame.What = ReplayFrame::Kind::Freed;
+            frame.Marked = event.Serial;
+            AddFrame(frame, {&*last, 1});
+        }
+        if (HeapLogEntry* allocation = known.PendingLog ? Entry(known.PendingLog) : nullptr)
+            allocation->Fields = last;
+    }
+    known_.erase(found);
+    return last;
 }
 
 void HeapModel::OnStep(const frame::StepPoint& point, std::span<const frame::StepPointer> pointers,

@@ -146,6 +146,8 @@ private:
     void Append(HeapLogEntry entry);
     HeapLogEntry* Entry(std::uint64_t number);
     void FillPendingDetails();
+    void KnowAllocated(const frame::HeapEvent& event, std::uint64_t logNumber);
+    std::optional<HeapRecord> ForgetFreed(const frame::HeapEvent& event);
     Known* FindKnown(RecordId id);
 
     // Recording.
