@@ -28,7 +28,7 @@ struct Listing {
 };
 
 // Whether a step enters a recursive call or leaves one (its node freed).
-enum class CallEdge { None, Enter, Leave };
+enum class CallEdge : std::uint8_t { None, Enter, Leave };
 
 // A place in an operation's code where a step is reported. The narration may
 // name a pointer of the step as {Name}, written as the record it points at,

@@ -312,25 +312,29 @@ void HeapModel::OnStep(const frame::StepPoint& point, std::span<const frame::Ste
 void HeapModel::ReadChanges(const frame::StepPoint* at, std::span<const HeapPointer> pointers) {
     changed_.clear();
     writes_.clear();
-    const std::uint64_t step = ++steps_;
     if (known_.size() <= kMaxFullReadRecords) {
         for (auto& [id, known] : known_) ReadChange(known);
     } else {
         // Near the code: what the pointers hold, what those records link to,
         // and the records the operation allocated that no step has read yet.
+        // A handful of ids, so a plain search keeps each one read once.
         near_.clear();
-        for (const std::span<const HeapPointer> held : {pointers, LastPointers()})
-            for (const HeapPointer& pointer : held)
-                if (Known* known = FindKnown(pointer.Target); known && known->ReadAtStep != step) {
-                    known->ReadAtStep = step;
-                    near_.push_back(known);
-                }
-        for (Known* known : near_) ReadChange(*known);
-        for (const Known* known : near_)
-            for (std::size_t i = 0; i < known->Record.LinkCount; ++i)
-                if (Known* linked = FindKnown(known->Record.Links[i].Target)) ReadNear(*linked, step);
-        for (RecordId id : unread_)
-            if (Known* known = FindKnown(id)) ReadNear(*known, step);
+        const auto addNear = [&](RecordId id) {
+            if (id != kNilId && id != kDanglingId && std::find(near_.begin(), near_.end(), id) == near_.end())
+                near_.push_back(id);
+        };
+        for (const HeapPointer& pointer : pointers) addNear(pointer.Target);
+        for (const HeapPointer& pointer : LastPointers()) addNear(pointer.Target);
+        const std::size_t held = near_.size();
+        for (std::size_t i = 0; i < held; ++i) {
+            Known* known = FindKnown(near_[i]);
+            if (!known) continue;
+            ReadChange(*known);
+            for (std::size_t l = 0; l < known->Record.LinkCount; ++l) addNear(known->Record.Links[l].Target);
+        }
+        for (RecordId id : unread_) addNear(id);
+        for (std::size_t i = held; i < near_.size(); ++i)
+            if (Known* known = FindKnown(near_[i])) ReadChange(*known);
     }
     unread_.clear();
     // In id order, however the records were visited.
@@ -338,12 +342,6 @@ void HeapModel::ReadChanges(const frame::StepPoint* at, std::span<const HeapPoin
     std::sort(changed_.begin(), changed_.end(), byId);
     std::sort(writes_.begin(), writes_.end(), [&](const Write& a, const Write& b) { return byId(a.Now, b.Now); });
     AddWrites(at);
-}
-
-void HeapModel::ReadNear(Known& known, std::uint64_t step) {
-    if (known.ReadAtStep == step) return;
-    known.ReadAtStep = step;
-    ReadChange(known);
 }
 
 void HeapModel::ReadChange(Known& known) {

@@ -131,7 +131,6 @@ private:
         bool Copied = false;
         HeapRecord Record;
         std::uint64_t PendingLog = 0;  // its allocation's log entry, still without fields
-        std::uint64_t ReadAtStep = 0;  // the last step that read it
     };
 
     void Describe();
@@ -155,7 +154,6 @@ private:
     // Reads the records the step may have written (see kMaxFullReadRecords)
     // into changed_; value writes become frames of their own first.
     void ReadChanges(const frame::StepPoint* at, std::span<const HeapPointer> pointers);
-    void ReadNear(Known& known, std::uint64_t step);
     void ReadChange(Known& known);
     void AddWrites(const frame::StepPoint* at);
     // Adds a frame that shows `changed` as they are now, and the pointers
@@ -187,7 +185,6 @@ private:
     HeapSnapshot start_;
     bool explicit_ = false;  // begun by BeginOperation
     bool stepwise_ = false;  // small enough to record step by step
-    std::uint64_t steps_ = 0;
     // Changes of the frames left out of a long operation, the newest of each record.
     std::unordered_map<RecordId, HeapRecord> dropped_;
     const frame::StepPoint* lastPoint_ = nullptr;
@@ -200,7 +197,7 @@ private:
         std::int32_t Before;
     };
     std::vector<Write> writes_;
-    std::vector<Known*> near_;
+    std::vector<RecordId> near_;
 
     std::shared_ptr<const Replay> lastOperation_;
     std::shared_ptr<const Replay> lastDestroy_;

@@ -26,7 +26,7 @@ inline constexpr std::size_t kMaxStepValues = 2;
 // when the frame is shown (Replay::Narration). A destroy of thousands of nodes
 // records tens of thousands of frames, so each must stay small.
 struct ReplayFrame {
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         Start,      // the structure before the operation
         Step,       // a step the operation's code reported
         Allocated,  // a record was allocated
@@ -34,25 +34,25 @@ struct ReplayFrame {
         Written,    // a value was written into a record that already held one
         End,        // the structure once the handler had returned
     };
-    Kind What = Kind::Step;
     const frame::Listing* Code = nullptr;  // nullptr at the start and the end
-    int Line = 0;                          // 1-based line of Code
     // A step's narration with its holes ({Name}, {0}); the text itself at the
     // start and the end. Allocations, frees and writes are said from the record.
     std::string_view Text;
-    // A step's values; for a write, the value before and the value after.
-    std::array<std::int32_t, kMaxStepValues> Values{};
-    std::uint8_t ValueCount = 0;
     RecordId Marked = kNilId;
     // A recursive call entered or left on CallNode's behalf.
-    frame::CallEdge Call = frame::CallEdge::None;
     RecordId CallNode = kNilId;
+    // A step's values; for a write, the value before and the value after.
+    std::array<std::int32_t, kMaxStepValues> Values{};
     // Where every pointer pointed, and the records whose fields or state
     // differ from the frame before, as ranges of the replay's pools.
     std::uint32_t FirstPointer = 0;
     std::uint32_t PointerCount = 0;
     std::uint32_t FirstChange = 0;
     std::uint32_t ChangeCount = 0;
+    int Line = 0;  // 1-based line of Code
+    Kind What = Kind::Step;
+    frame::CallEdge Call = frame::CallEdge::None;
+    std::uint8_t ValueCount = 0;
 };
 
 class Replay {

@@ -79,21 +79,23 @@ struct HeapLink {
 };
 
 // Where a record stands during a replay of an operation.
-enum class RecordState {
+enum class RecordState : std::uint8_t {
     Live,
     New,    // allocated, its fields not yet set
     Freed,  // freed by the operation: drawn as a ghost
 };
 
+// A replay keeps one for every change of every step, so the small fields
+// come last, packed.
 struct HeapRecord {
     std::string_view Type;
     RecordId Id = kNilId;
-    bool HasValue = true;
+    std::array<HeapLink, kMaxLinks> Links{};
+    std::size_t LinkCount = 0;
     std::int32_t Value = 0;
     // Depth below the root in a tree (the root is 0); 0 in a row or column.
     int Level = 0;
-    std::array<HeapLink, kMaxLinks> Links{};
-    std::size_t LinkCount = 0;
+    bool HasValue = true;
 
     RecordState State = RecordState::Live;
     bool Marked = false;  // the step is about this record: allocated, freed or written
