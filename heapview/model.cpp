@@ -390,17 +390,11 @@ void HeapModel::AddFrame(ReplayFrame frame, std::span<const HeapRecord> changed,
         return;
     }
     const bool first = replay.Frames.empty();
-    if (pointers && (first || !SamePointers(*pointers, replay.Pointers(replay.Frames.size() - 1)))) {
-        frame.FirstPointer = static_cast<std::uint32_t>(replay.PointerPool.size());
-        frame.PointerCount = static_cast<std::uint32_t>(pointers->size());
-        replay.PointerPool.insert(replay.PointerPool.end(), pointers->begin(), pointers->end());
-    } else if (!first) {
-        frame.FirstPointer = replay.Frames.back().FirstPointer;
-        frame.PointerCount = replay.Frames.back().PointerCount;
-    }
-    frame.FirstChange = static_cast<std::uint32_t>(replay.ChangePool.size());
-    frame.ChangeCount = static_cast<std::uint32_t>(changed.size());
-    replay.ChangePool.insert(replay.ChangePool.end(), changed.begin(), changed.end());
+    if (pointers && (first || !SamePointers(*pointers, replay.Pointers(replay.Frames.size() - 1))))
+        frame.PointerRun = replay.PointerPool.Append(*pointers);
+    else if (!first)
+        frame.PointerRun = replay.Frames.back().PointerRun;
+    frame.ChangeRun = replay.ChangePool.Append(changed);
     replay.Frames.push_back(frame);
 }
 

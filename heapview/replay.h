@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "frame/step_trace.h"
+#include "heapview/chunked_pool.h"
 #include "heapview/snapshot.h"
 
 namespace heapview {
@@ -44,11 +46,9 @@ struct ReplayFrame {
     // A step's values; for a write, the value before and the value after.
     std::array<std::int32_t, kMaxStepValues> Values{};
     // Where every pointer pointed, and the records whose fields or state
-    // differ from the frame before, as ranges of the replay's pools.
-    std::uint32_t FirstPointer = 0;
-    std::uint32_t PointerCount = 0;
-    std::uint32_t FirstChange = 0;
-    std::uint32_t ChangeCount = 0;
+    // differ from the frame before, as runs of the replay's pools.
+    PoolRun PointerRun;
+    PoolRun ChangeRun;
     int Line = 0;  // 1-based line of Code
     Kind What = Kind::Step;
     frame::CallEdge Call = frame::CallEdge::None;
@@ -66,11 +66,11 @@ public:
     // of the end merged, with their levels in a tree.
     std::vector<RecordId> Order;
     std::vector<int> Levels;  // of the records in Order, one for each
-    std::vector<ReplayFrame> Frames;
-    // What the frames' ranges point into. A frame that moves no pointer shares
-    // the range of the frame before.
-    std::vector<HeapPointer> PointerPool;
-    std::vector<HeapRecord> ChangePool;
+    std::deque<ReplayFrame> Frames;
+    // What the frames' runs lie in. A frame that moves no pointer shares the
+    // run of the frame before.
+    ChunkedPool<HeapPointer> PointerPool;
+    ChunkedPool<HeapRecord> ChangePool;
     std::vector<RecordId> FreeOrder;  // the structure's records the operation freed, in order
     bool Destroys = false;
     frame::WorkMemory Memory = frame::WorkMemory::None;
@@ -80,14 +80,8 @@ public:
     void Finish();
 
     std::size_t Size() const { return Frames.size(); }
-    std::span<const HeapPointer> Pointers(std::size_t i) const {
-        const ReplayFrame& frame = Frames[i];
-        return {PointerPool.data() + frame.FirstPointer, frame.PointerCount};
-    }
-    std::span<const HeapRecord> Changed(std::size_t i) const {
-        const ReplayFrame& frame = Frames[i];
-        return {ChangePool.data() + frame.FirstChange, frame.ChangeCount};
-    }
+    std::span<const HeapPointer> Pointers(std::size_t i) const { return PointerPool[Frames[i].PointerRun]; }
+    std::span<const HeapRecord> Changed(std::size_t i) const { return ChangePool[Frames[i].ChangeRun]; }
     // What frame i says: "Porovnávám 42 s 57: jdu doleva na #3.", "Alokuji
     // TBSTNode #9", "Uvolňuji uzel 21 (#2)", "#32: hodnota 81 → 27".
     std::string Narration(std::size_t i) const;

@@ -239,9 +239,8 @@ void BM_RecordTreeDestroy(benchmark::State& state) {
         const heapview::Replay& replay = *model.LastDestroy();
         frames = replay.Frames.size();
         bytes = replay.Initial.capacity() * sizeof(heapview::HeapRecord) +
-                replay.Frames.capacity() * sizeof(heapview::ReplayFrame) +
-                replay.PointerPool.capacity() * sizeof(heapview::HeapPointer) +
-                replay.ChangePool.capacity() * sizeof(heapview::HeapRecord);
+                replay.Frames.size() * sizeof(heapview::ReplayFrame) + replay.PointerPool.Bytes() +
+                replay.ChangePool.Bytes();
         state.ResumeTiming();
     }
     state.counters["frames"] = static_cast<double>(frames);
