@@ -26,7 +26,8 @@ inline constexpr std::size_t kMaxStepValues = 2;
 // One frame keeps only what is its own; its pointers and the records it changed
 // lie in the replay's shared pools, and its line of narration is written only
 // when the frame is shown (Replay::Narration). A destroy of thousands of nodes
-// records tens of thousands of frames, so each must stay small.
+// records tens of thousands of frames, so each must stay small: the small
+// fields come last, packed.
 struct ReplayFrame {
     enum class Kind : std::uint8_t {
         Start,      // the structure before the operation
