@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/look.h"
 #include "tests/desktop/device_pixels.h"
+#include "tests/support/canvas_scan.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
 
@@ -27,20 +28,12 @@ using testing_support::DevicePicture;
 using testing_support::DeviceRow;
 using testing_support::Enlarged;
 using testing_support::IsSharpBlackOnWhite;
+using testing_support::CanvasForm;
 using testing_support::OpenWindow;
+using testing_support::Runs;
+using testing_support::Scan;
 
 constexpr int kRatio = 2;
-
-class CanvasForm : public platform::TForm {
-public:
-    CanvasForm() : TForm("Canvas") {}
-};
-
-std::string Runs(std::initializer_list<std::pair<char, int>> runs) {
-    std::string s;
-    for (const auto& [c, n] : runs) s += std::string(n, c);
-    return s;
-}
 
 // The classic cell of a text in the canvas font at 12 points (16 pixels).
 QSize ClassicCell(const QString& text) {
@@ -55,19 +48,8 @@ QRect OnDevice(const QRect& classic) {
     return {classic.left() * kRatio, classic.top() * kRatio, classic.width() * kRatio, classic.height() * kRatio};
 }
 
-// A scan across classic pixels after one drawing call on a fresh window, and
-// the classic pixels it must find; both device rows (or columns) of each
-// classic one must show them, each pixel twice.
-struct Scan {
-    const char* Name;
-    std::function<void(platform::TCanvas&)> Draw;
-    bool AlongRow;  // else along a column
-    int At;         // the row's y or the column's x
-    int From, To;
-    std::string Expected;
-};
-
-void PrintTo(const Scan& s, std::ostream* os) { *os << s.Name; }
+// Scans across classic pixels: both device rows (or columns) of each classic
+// one must show the runs, each pixel twice.
 
 void Box(platform::TCanvas& c, int width) {
     c.Pen.Color = platform::clBlack;

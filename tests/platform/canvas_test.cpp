@@ -12,37 +12,18 @@
 #include "platform/canvas.h"
 #include "platform/form.h"
 #include "tests/platform/picture.h"
+#include "tests/support/canvas_scan.h"
 #include "tests/support/window_driver.h"
 
 namespace {
 
 using testing_support::Column;
+using testing_support::CanvasForm;
 using testing_support::OpenWindow;
+using testing_support::Runs;
+using testing_support::Scan;
 using testing_support::Picture;
 using testing_support::Row;
-
-class CanvasForm : public platform::TForm {
-public:
-    CanvasForm() : TForm("Canvas") {}
-};
-
-std::string Runs(std::initializer_list<std::pair<char, int>> runs) {
-    std::string s;
-    for (const auto& [c, n] : runs) s += std::string(n, c);
-    return s;
-}
-
-// A scan across the picture after one drawing call on a fresh window.
-struct Scan {
-    const char* Name;
-    std::function<void(platform::TCanvas&)> Draw;
-    bool AlongRow;  // else along a column
-    int At;         // the row's y or the column's x
-    int From, To;
-    std::string Expected;
-};
-
-void PrintTo(const Scan& s, std::ostream* os) { *os << s.Name; }
 
 class CanvasScan : public testing::TestWithParam<Scan> {
 protected:
