@@ -29,13 +29,17 @@ QFont CanvasFont() {
 
 // What a redraw of the stack window asks for: a box with wide bands, its top
 // edge opened, and values written inside.
+struct Band {
+    QRect Area;
+    Qt::GlobalColor Color;
+};
+const Band kBox[] = {
+    {QRect(40, 10, 50, 120), Qt::white}, {QRect(39, 9, 52, 3), Qt::black},  {QRect(39, 128, 52, 3), Qt::black},
+    {QRect(39, 9, 3, 122), Qt::black},   {QRect(88, 9, 3, 122), Qt::black}, {QRect(43, 9, 43, 3), Qt::white},
+};
+
 void DrawBox(CanvasPicture& picture, const QStringList& values) {
-    picture.Fill(QRect(40, 10, 50, 120), Qt::white);
-    picture.Fill(QRect(39, 9, 52, 3), Qt::black);
-    picture.Fill(QRect(39, 128, 52, 3), Qt::black);
-    picture.Fill(QRect(39, 9, 3, 122), Qt::black);
-    picture.Fill(QRect(88, 9, 3, 122), Qt::black);
-    picture.Fill(QRect(43, 9, 43, 3), Qt::white);
+    for (const Band& band : kBox) picture.Fill(band.Area, band.Color);
     for (int i = 0; i < values.size(); ++i)
         picture.Text(QPoint(50, 105 - 20 * i), values[i], CanvasFont(), Qt::black, Qt::white);
 }
@@ -73,12 +77,7 @@ TEST(CanvasPicture, AtRatioOneIsWhatAPainterDrawsOnAPlainImage) {
     {
         QPainter painter(&plain);
         const auto box = [&](const QStringList& values) {
-            painter.fillRect(QRect(40, 10, 50, 120), Qt::white);
-            painter.fillRect(QRect(39, 9, 52, 3), Qt::black);
-            painter.fillRect(QRect(39, 128, 52, 3), Qt::black);
-            painter.fillRect(QRect(39, 9, 3, 122), Qt::black);
-            painter.fillRect(QRect(88, 9, 3, 122), Qt::black);
-            painter.fillRect(QRect(43, 9, 43, 3), Qt::white);
+            for (const Band& band : kBox) painter.fillRect(band.Area, band.Color);
             painter.setFont(CanvasFont());
             for (int i = 0; i < values.size(); ++i) {
                 const QFontMetrics metrics = painter.fontMetrics();
