@@ -123,18 +123,24 @@ void HeapModel::KnowSnapshot() {
         const void* address = i < snapshot_.Addresses.size() ? snapshot_.Addresses[i] : nullptr;
         if (!address) continue;
         live_[address] = record.Id;
-        Known& known = known_[record.Id];
-        known.Address = address;
-        const HeapReader* reader = ReaderOf(record.Type);
-        known.Reader = reader ? reader->Read : nullptr;
-        known.Helper = reader && reader->Helper;
-        known.Size = reader && reader->Size <= known.Bytes.size() ? reader->Size : 0;
+        Known& known = KnowAt(record.Id, address, ReaderOf(record.Type));
         known.Record = record;
         known.Record.State = RecordState::Live;
         known.Record.Level = 0;
-        known.Copied = false;
         if (known.Reader) Remember(known);
     }
+}
+
+// The record of that id lives at that address and is read by that reader
+// (nullptr: not read at all); what was last read of it is forgotten.
+HeapModel::Known& HeapModel::KnowAt(RecordId id, const void* address, const HeapReader* reader) {
+    Known& known = known_[id];
+    known.Address = address;
+    known.Reader = reader ? reader->Read : nullptr;
+    known.Helper = reader && reader->Helper;
+    known.Size = reader && reader->Size <= known.Bytes.size() ? reader->Size : 0;
+    known.Copied = false;
+    return known;
 }
 
 void HeapModel::Remember(Known& known) {
@@ -240,12 +246,7 @@ void HeapModel::KnowAllocated(const frame::HeapEvent& event, std::uint64_t logNu
     freed_.erase(event.Address);
     const HeapReader* reader = ReaderOf(event.Type);
     if (!reader) return;
-    Known& known = known_[event.Serial];
-    known.Address = event.Address;
-    known.Reader = reader->Read;
-    known.Helper = reader->Helper;
-    known.Size = reader->Size <= known.Bytes.size() ? reader->Size : 0;
-    known.Copied = false;
+    Known& known = KnowAt(event.Serial, event.Address, reader);
     known.Born = true;
     known.Record = BlankRecord(*reader, event.Serial);
     known.PendingLog = logNumber;

@@ -147,6 +147,7 @@ private:
     void FillPendingDetails();
     void KnowAllocated(const frame::HeapEvent& event, std::uint64_t logNumber);
     std::optional<HeapRecord> ForgetFreed(const frame::HeapEvent& event);
+    Known& KnowAt(RecordId id, const void* address, const HeapReader* reader);
     Known* FindKnown(RecordId id);
 
     // Recording.

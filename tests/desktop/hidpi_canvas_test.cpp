@@ -28,6 +28,7 @@ using testing_support::DevicePicture;
 using testing_support::DeviceRow;
 using testing_support::Enlarged;
 using testing_support::IsSharpBlackOnWhite;
+using testing_support::Box;
 using testing_support::CanvasForm;
 using testing_support::OpenWindow;
 using testing_support::Runs;
@@ -50,12 +51,6 @@ QRect OnDevice(const QRect& classic) {
 
 // Scans across classic pixels: both device rows (or columns) of each classic
 // one must show the runs, each pixel twice.
-
-void Box(platform::TCanvas& c, int width) {
-    c.Pen.Color = platform::clBlack;
-    c.Pen.Width = width;
-    c.Rectangle(10, 10, 30, 20);  // outline at x 10 and 29, y 10 and 19
-}
 
 const Scan kScans[] = {
     {"ThinRectangleRow", [](auto& c) { Box(c, 1); }, true, 15, 7, 32,

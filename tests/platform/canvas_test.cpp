@@ -18,6 +18,7 @@
 namespace {
 
 using testing_support::Column;
+using testing_support::Box;
 using testing_support::CanvasForm;
 using testing_support::OpenWindow;
 using testing_support::Runs;
@@ -35,12 +36,6 @@ TEST_P(CanvasScan, CoversExactlyItsPixels) {
     s.Draw(form->Canvas);
     const QImage picture = Picture(*form);
     EXPECT_EQ(s.AlongRow ? Row(picture, s.At, s.From, s.To) : Column(picture, s.At, s.From, s.To), s.Expected);
-}
-
-void Box(platform::TCanvas& c, int width) {
-    c.Pen.Color = platform::clBlack;
-    c.Pen.Width = width;
-    c.Rectangle(10, 10, 30, 20);  // outline at x 10 and 29, y 10 and 19
 }
 
 void Line(platform::TCanvas& c, int width, int x0, int y0, int x1, int y1) {

@@ -38,4 +38,11 @@ struct Scan {
 
 inline void PrintTo(const Scan& s, std::ostream* os) { *os << s.Name; }
 
+// A black rectangle outline with a pen that wide.
+inline void Box(platform::TCanvas& c, int width) {
+    c.Pen.Color = platform::clBlack;
+    c.Pen.Width = width;
+    c.Rectangle(10, 10, 30, 20);  // outline at x 10 and 29, y 10 and 19
+}
+
 }  // namespace testing_support
