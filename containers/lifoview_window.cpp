@@ -43,7 +43,7 @@ void TForm1::FormClose() {
     Count = 0;
 }
 
-void TForm1::DescribeHeap(heapview::HeapSnapshot& out) const { containers::DescribeStack(Top, out); }
+void TForm1::DescribeHeap(heapview::HeapSnapshot& out) const { containers::DescribeStack(&Top, out); }
 
 void TForm1::Button1Click() {
     const std::int32_t v = frame::NewValue();

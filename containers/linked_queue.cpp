@@ -19,33 +19,36 @@ void InitQueue(TQueueEnds& Queue) {
 
 bool Enqueue(TQueueEnds& Queue, std::int32_t v) {
     TQueueNode* N = frame::NewRecord<TQueueNode>();
+    const frame::Watch watch{{"Front", &Queue.Front}, {"Rear", &Queue.Rear}, {"N", &N}};
     if (!N) return false;
     N->Value = v;
     N->Next = nullptr;
-    Step(steps::EnqueueNew, {{"Front", Queue.Front}, {"Rear", Queue.Rear}, {"N", N}}, {v});
+    Step(steps::EnqueueNew, {v});
     if (Queue.Front) {
         Queue.Rear->Next = N;
-        Step(steps::EnqueueAfterRear, {{"Front", Queue.Front}, {"Rear", Queue.Rear}, {"N", N}});
+        Step(steps::EnqueueAfterRear);
     } else {
         Queue.Front = N;
-        Step(steps::EnqueueFirst, {{"Front", Queue.Front}, {"Rear", Queue.Rear}, {"N", N}});
+        Step(steps::EnqueueFirst);
     }
     Queue.Rear = N;
-    Step(steps::EnqueueRear, {{"Front", Queue.Front}, {"Rear", Queue.Rear}, {"N", N}});
+    Step(steps::EnqueueRear);
     return true;
 }
 
 std::int32_t Dequeue(TQueueNode*& Front) {
+    TQueueNode* N = nullptr;
+    const frame::Watch watch{{"Front", &Front}, {"N", &N}};
     if (!Front) {
-        Step(steps::DequeueEmpty, {{"Front", Front}});
+        Step(steps::DequeueEmpty);
         return 0;
     }
-    TQueueNode* N = Front;
-    Step(steps::DequeueTake, {{"Front", Front}, {"N", N}});
+    N = Front;
+    Step(steps::DequeueTake);
     Front = N->Next;
-    Step(steps::DequeueUnlink, {{"Front", Front}, {"N", N}});
+    Step(steps::DequeueUnlink);
     const std::int32_t v = N->Value;
-    Step(steps::DequeueFree, {{"Front", Front}, {"N", N}}, {v});
+    Step(steps::DequeueFree, {v});
     frame::FreeRecord(N);
     return v;
 }

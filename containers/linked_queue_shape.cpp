@@ -6,10 +6,10 @@ void ReadFields(const TQueueNode& node, heapview::RecordFields& out) { out.Holds
 
 void DescribeQueue(const TQueueEnds& Queue, heapview::HeapSnapshot& out) {
     out.Shape = heapview::HeapShape::Row;
-    out.Read<TQueueNode>();
+    out.DeclareNodes<TQueueNode>();
     for (const TQueueNode* node = Queue.Front; node; node = node->Next) out.Add(node);
-    out.Point("Front", Queue.Front);
-    if (Queue.Front) out.Point("Rear", Queue.Rear);
+    out.Point("Front", &Queue.Front);
+    out.Point("Rear", &Queue.Rear, false, Queue.Front != nullptr);
 }
 
 }  // namespace containers

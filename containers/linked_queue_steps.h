@@ -8,7 +8,7 @@
 
 namespace containers::linked_queue_steps {
 
-using frame::Listing;
+using frame::OperationCode;
 using frame::StepPoint;
 
 inline constexpr std::string_view kEnqueueLines[] = {
@@ -16,7 +16,7 @@ inline constexpr std::string_view kEnqueueLines[] = {
     "když Front ≠ nil:  Rear.Next := N   jinak:  Front := N",
     "Rear := N",
 };
-inline constexpr Listing kEnqueue{"Enqueue(Queue, v)", kEnqueueLines};
+inline constexpr OperationCode kEnqueue{"Enqueue(Queue, v)", kEnqueueLines};
 inline constexpr StepPoint EnqueueNew{&kEnqueue, 1, "Alokován nový uzel {N} s hodnotou {0}."};
 inline constexpr StepPoint EnqueueAfterRear{&kEnqueue, 2, "Dosavadní konec {Rear} ukazuje přes Next na nový uzel {N}."};
 inline constexpr StepPoint EnqueueFirst{&kEnqueue, 2,
@@ -29,7 +29,7 @@ inline constexpr std::string_view kDequeueLines[] = {
     "Front := N.Next",
     "v := N.Value;  uvolni N;  vrať v",
 };
-inline constexpr Listing kDequeue{"Dequeue(Front)", kDequeueLines};
+inline constexpr OperationCode kDequeue{"Dequeue(Front)", kDequeueLines};
 inline constexpr StepPoint DequeueEmpty{&kDequeue, 1, "Fronta je prázdná: vracím 0."};
 inline constexpr StepPoint DequeueTake{&kDequeue, 2, "Beru uzel z čela {N}."};
 inline constexpr StepPoint DequeueUnlink{&kDequeue, 3, "Front se posouvá na {Front}. Rear zůstává, jak byl."};

@@ -16,27 +16,30 @@ void InitStack(TStackNode*& Top) { Top = nullptr; }
 
 bool Push(TStackNode*& Top, std::int32_t v) {
     TStackNode* N = frame::NewRecord<TStackNode>();
+    const frame::Watch watch{{"Top", &Top}, {"N", &N}};
     if (!N) return false;
     N->Value = v;
-    Step(steps::PushNew, {{"Top", Top}, {"N", N}}, {v});
+    Step(steps::PushNew, {v});
     N->Next = Top;
-    Step(steps::PushLink, {{"Top", Top}, {"N", N}});
+    Step(steps::PushLink);
     Top = N;
-    Step(steps::PushTop, {{"Top", Top}, {"N", N}});
+    Step(steps::PushTop);
     return true;
 }
 
 std::int32_t Pop(TStackNode*& Top) {
+    TStackNode* N = nullptr;
+    const frame::Watch watch{{"Top", &Top}, {"N", &N}};
     if (!Top) {
-        Step(steps::PopEmpty, {{"Top", Top}});
+        Step(steps::PopEmpty);
         return 0;
     }
-    TStackNode* N = Top;
-    Step(steps::PopTake, {{"Top", Top}, {"N", N}});
+    N = Top;
+    Step(steps::PopTake);
     Top = N->Next;
-    Step(steps::PopUnlink, {{"Top", Top}, {"N", N}});
+    Step(steps::PopUnlink);
     const std::int32_t v = N->Value;
-    Step(steps::PopFree, {{"Top", Top}, {"N", N}}, {v});
+    Step(steps::PopFree, {v});
     frame::FreeRecord(N);
     return v;
 }

@@ -4,10 +4,10 @@ namespace containers {
 
 void ReadFields(const TStackNode& node, heapview::RecordFields& out) { out.Holds(node.Value).Link("Next", node.Next); }
 
-void DescribeStack(const TStackNode* Top, heapview::HeapSnapshot& out) {
+void DescribeStack(const TStackNode* const* Top, heapview::HeapSnapshot& out) {
     out.Shape = heapview::HeapShape::Column;
-    out.Read<TStackNode>();
-    for (const TStackNode* node = Top; node; node = node->Next) out.Add(node);
+    out.DeclareNodes<TStackNode>();
+    for (const TStackNode* node = *Top; node; node = node->Next) out.Add(node);
     out.Point("Top", Top);
 }
 

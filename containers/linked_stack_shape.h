@@ -1,4 +1,5 @@
-// How the heap view sees the linked stack: a column from Top down through Next.
+// How the heap view sees the linked stack: a column from Top down through
+// Next. Top is given by address, so that the view reads it at every step.
 #pragma once
 
 #include "containers/linked_stack.h"
@@ -8,6 +9,6 @@ namespace containers {
 
 void ReadFields(const TStackNode& node, heapview::RecordFields& out);
 
-void DescribeStack(const TStackNode* Top, heapview::HeapSnapshot& out);
+void DescribeStack(const TStackNode* const* Top, heapview::HeapSnapshot& out);
 
 }  // namespace containers

@@ -8,7 +8,7 @@
 
 namespace containers::linked_stack_steps {
 
-using frame::Listing;
+using frame::OperationCode;
 using frame::StepPoint;
 
 inline constexpr std::string_view kPushLines[] = {
@@ -16,7 +16,7 @@ inline constexpr std::string_view kPushLines[] = {
     "N.Next := Top",
     "Top := N",
 };
-inline constexpr Listing kPush{"Push(Top, v)", kPushLines};
+inline constexpr OperationCode kPush{"Push(Top, v)", kPushLines};
 inline constexpr StepPoint PushNew{&kPush, 1, "Alokován nový uzel {N} s hodnotou {0}."};
 inline constexpr StepPoint PushLink{&kPush, 2, "Nový uzel ukazuje přes Next na dosavadní vrchol {Top}."};
 inline constexpr StepPoint PushTop{&kPush, 3, "Top teď ukazuje na nový uzel {N}: je na vrcholu."};
@@ -27,7 +27,7 @@ inline constexpr std::string_view kPopLines[] = {
     "Top := N.Next",
     "v := N.Value;  uvolni N;  vrať v",
 };
-inline constexpr Listing kPop{"Pop(Top)", kPopLines};
+inline constexpr OperationCode kPop{"Pop(Top)", kPopLines};
 inline constexpr StepPoint PopEmpty{&kPop, 1, "Zásobník je prázdný: vracím 0."};
 inline constexpr StepPoint PopTake{&kPop, 2, "Beru vrchol {N}."};
 inline constexpr StepPoint PopUnlink{&kPop, 3, "Top se posouvá na {Top}, uzel pod vrcholem."};

@@ -1,8 +1,18 @@
 #include "frame/record_heap.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define VIEWER_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define VIEWER_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#else
+#define VIEWER_POISON(address, size) ((void)(address), (void)(size))
+#define VIEWER_UNPOISON(address, size) ((void)(address), (void)(size))
+#endif
 
 namespace frame {
 namespace {
@@ -17,6 +27,20 @@ struct TypeCount {
 constexpr std::size_t kMaxTypes = 16;
 constexpr std::size_t kMaxObservers = 4;
 
+// While anyone watches, a freed block is kept a while before it goes back to
+// the system, so that no record allocated soon after gets its address: a
+// pointer that still holds that address then names the record that was freed,
+// not a newcomer living where it did. The blocks are linked through their own
+// memory, so keeping them allocates nothing; under AddressSanitizer they stay
+// poisoned, so a read of a freed record is still caught.
+constexpr std::size_t kMaxKeptBlocks = std::size_t{1} << 16;
+
+struct KeptBlock {
+    KeptBlock* Next;
+    std::size_t Align;
+    std::size_t Bytes;
+};
+
 struct HeapState {
     std::array<TypeCount, kMaxTypes> Counts{};
     std::size_t Used = 0;
@@ -25,6 +49,9 @@ struct HeapState {
     int FailuresPending = 0;
     std::array<HeapObserver*, kMaxObservers> Observers{};
     int ObserverCount = 0;
+    KeptBlock* KeptFirst = nullptr;  // the oldest, released first
+    KeptBlock* KeptLast = nullptr;
+    std::size_t Kept = 0;
 
     void Tell(const HeapEvent& event) const {
         if (ObserverCount == 0) return;  // the usual case: nobody watches
@@ -81,6 +108,36 @@ void RawFree(void* block, std::size_t align) noexcept {
         ::operator delete(block, std::align_val_t{BlockAlign(align)});
 }
 
+// Every block can hold the link that keeps it once freed.
+constexpr std::size_t BlockBytes(std::size_t header, std::size_t size) {
+    return std::max(header + size, sizeof(KeptBlock));
+}
+
+void ReleaseOldestKept(HeapState& s) noexcept {
+    KeptBlock* oldest = s.KeptFirst;
+    VIEWER_UNPOISON(oldest, sizeof(KeptBlock));
+    const KeptBlock kept = *oldest;
+    VIEWER_UNPOISON(oldest, kept.Bytes);
+    s.KeptFirst = kept.Next;
+    if (!s.KeptFirst) s.KeptLast = nullptr;
+    --s.Kept;
+    RawFree(oldest, kept.Align);
+}
+
+void Keep(HeapState& s, unsigned char* block, std::size_t align, std::size_t bytes) noexcept {
+    auto* kept = ::new (block) KeptBlock{nullptr, align, bytes};
+    VIEWER_POISON(block, bytes);
+    if (s.KeptLast) {
+        VIEWER_UNPOISON(s.KeptLast, sizeof(KeptBlock));
+        s.KeptLast->Next = kept;
+        VIEWER_POISON(s.KeptLast, sizeof(KeptBlock));
+    } else {
+        s.KeptFirst = kept;
+    }
+    s.KeptLast = kept;
+    if (++s.Kept > kMaxKeptBlocks) ReleaseOldestKept(s);
+}
+
 }  // namespace
 
 std::uint64_t RecordHeap::SerialAt(const void* record, std::size_t align) noexcept {
@@ -114,11 +171,14 @@ void RecordHeap::AddObserver(HeapObserver* observer) {
 }
 
 void RecordHeap::RemoveObserver(HeapObserver* observer) {
-    for (HeapObserver*& slot : State().Observers)
+    HeapState& s = State();
+    for (HeapObserver*& slot : s.Observers)
         if (slot == observer) {
             slot = nullptr;
-            --State().ObserverCount;
+            --s.ObserverCount;
         }
+    if (s.ObserverCount == 0)
+        while (s.KeptFirst) ReleaseOldestKept(s);
 }
 
 void* RecordHeap::Allocate(std::size_t size, std::size_t align, int typeSlot) noexcept {
@@ -128,7 +188,7 @@ void* RecordHeap::Allocate(std::size_t size, std::size_t align, int typeSlot) no
         return nullptr;
     }
     const std::size_t header = HeaderSize(align);
-    auto* block = static_cast<unsigned char*>(RawAllocate(header + size, align));
+    auto* block = static_cast<unsigned char*>(RawAllocate(BlockBytes(header, size), align));
     if (!block) return nullptr;
     const std::uint64_t serial = ++s.Serial;
     SerialOf(block, align) = serial;
@@ -140,7 +200,7 @@ void* RecordHeap::Allocate(std::size_t size, std::size_t align, int typeSlot) no
     return record;
 }
 
-void RecordHeap::Release(void* record, std::size_t align, int typeSlot) noexcept {
+void RecordHeap::Release(void* record, std::size_t size, std::size_t align, int typeSlot) noexcept {
     HeapState& s = State();
     const std::size_t header = HeaderSize(align);
     auto* block = static_cast<unsigned char*>(record) - header;
@@ -148,8 +208,12 @@ void RecordHeap::Release(void* record, std::size_t align, int typeSlot) noexcept
     TypeCount& count = s.Counts[typeSlot];
     --count.Live;
     --s.LiveTotal;
+    if (s.ObserverCount == 0) {
+        RawFree(block, align);
+        return;
+    }
     s.Tell({HeapEventKind::Freed, count.Type, record, serial});
-    RawFree(block, align);
+    Keep(s, block, align, BlockBytes(header, size));
 }
 
 }  // namespace frame

@@ -41,6 +41,7 @@ public:
     static void FailNextAllocations(int count);
 
     // Observers (not owned) are told of every allocation and free, in order.
+    // While there is one, freed memory is kept a while before it is reused.
     static void AddObserver(HeapObserver* observer);
     static void RemoveObserver(HeapObserver* observer);
 
@@ -49,7 +50,7 @@ public:
     // path never compares type names.
     static int TypeSlot(std::string_view type) noexcept;
     static void* Allocate(std::size_t size, std::size_t align, int typeSlot) noexcept;
-    static void Release(void* record, std::size_t align, int typeSlot) noexcept;
+    static void Release(void* record, std::size_t size, std::size_t align, int typeSlot) noexcept;
     static std::uint64_t SerialAt(const void* record, std::size_t align) noexcept;
 };
 
@@ -65,13 +66,14 @@ Record* NewRecord() noexcept {
 
 // Frees a record allocated by NewRecord. Given nullptr, does nothing. Records
 // are plain data, so an observer may still read the record while it is told of
-// the free.
+// the free. While observed, the record's memory is not reused for a while
+// (see record_heap.cpp), so that its address names it alone.
 template <class Record>
 void FreeRecord(Record* record) noexcept {
     static_assert(std::is_trivially_destructible_v<Record>, "records are plain data");
     if (!record) return;
     static const int slot = RecordHeap::TypeSlot(Record::TypeName);
-    RecordHeap::Release(record, alignof(Record), slot);
+    RecordHeap::Release(record, sizeof(Record), alignof(Record), slot);
 }
 
 // The allocation number of a live record made by NewRecord, the same Serial

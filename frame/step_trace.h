@@ -1,8 +1,16 @@
 // The steps of an operation, reported by the structures' own code at the
-// points a teacher would stop at, for whoever wants to replay them. With
-// nobody listening a step costs a load and a branch.
+// points a teacher would stop at, for whoever wants to replay them.
+//
+// An operation declares its pointers once, where it declares its locals, as a
+// textbook declares its variables at the top: a Watch holds the address of
+// each pointer variable, the window's own fields and the operation's locals
+// alike. Each step mark then names only its line of code and its values; the
+// listener reads the watched variables as they are at that moment. With
+// nobody listening a step mark costs a load and a branch, and a watch a few
+// stores.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -10,63 +18,116 @@
 
 namespace frame {
 
-// What memory besides the structure's records an operation uses as it runs.
+// What memory besides the structure's records an operation works with.
 enum class WorkMemory {
     None,
-    CallStack,  // recursive calls, each still open until its node is freed
+    CallStack,  // recursive calls, each open until it returns
     CellStack,  // a linked stack of work cells, top first
     CellQueue,  // a linked queue of work cells, front first
 };
 
 // The code of one operation, short and in the structure's own terms: one line
 // for each statement a step can stop at.
-struct Listing {
+struct OperationCode {
     std::string_view Title;  // e.g. "InsertValue(v)"
     std::span<const std::string_view> Lines;
-    WorkMemory Memory = WorkMemory::None;
-    bool Destroys = false;  // frees the whole structure
+    WorkMemory Work = WorkMemory::None;
+    bool Destroys = false;   // frees the whole structure
+    std::string_view Call{};  // what a recursive call of it is labelled, e.g. "FreeTree"
 };
 
 // Whether a step enters a recursive call or leaves one (its node freed).
 enum class CallEdge : std::uint8_t { None, Enter, Leave };
 
 // A place in an operation's code where a step is reported. The narration may
-// name a pointer of the step as {Name}, written as the record it points at,
-// and a value of the step as {0}, {1}, ...
+// name a watched pointer as {Name}, written as the record it points at; a
+// link of that record as {Name.Link}; and a value of the step as {0}, {1} ...
 struct StepPoint {
-    const Listing* Code;
+    const OperationCode* Code;
     int Line;  // 1 for the first line of Code
     std::string_view Narration;
     CallEdge Call = CallEdge::None;
 };
 
-// A pointer at the moment of a step: one of the window's own (Current, Root,
-// Head ...) or one of the operation's locals (N, Parent, T, Top ...).
-struct StepPointer {
+// A pointer variable an operation declares to its steps: its name as the code
+// spells it, and its address, through which it is read at every step.
+class WatchedPointer {
+public:
+    // Left unset: a watch copies in only the pointers it is given.
+    WatchedPointer() = default;
+    template <class Record>
+    WatchedPointer(std::string_view name, Record* const* variable) noexcept
+        : Name(name), variable_(variable), read_(&ReadAs<Record>) {}
+
     std::string_view Name;
-    const void* Target;
+    const void* Variable() const noexcept { return variable_; }
+    // The record the variable points at now.
+    const void* Target() const noexcept { return read_(variable_); }
+
+private:
+    template <class Record>
+    static const void* ReadAs(const void* variable) noexcept {
+        return *static_cast<Record* const*>(variable);
+    }
+
+    const void* variable_;
+    const void* (*read_)(const void*) noexcept;
+};
+
+// No operation has more pointers than this.
+inline constexpr std::size_t kMaxWatched = 6;
+
+// The pointers an operation watches for the steps made within its scope.
+// Watches nest: a step sees the innermost one, so that a recursive call shows
+// its own node and a helper called from an operation its own locals.
+class Watch {
+public:
+    Watch(std::initializer_list<WatchedPointer> pointers) noexcept;
+    ~Watch();
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    std::span<const WatchedPointer> Pointers() const noexcept { return {pointers_, count_}; }
+
+    // The watch of the innermost scope now running, or nullptr.
+    static const Watch* Innermost() noexcept;
+
+private:
+    WatchedPointer pointers_[kMaxWatched];
+    std::size_t count_ = 0;
+    const Watch* outer_;
 };
 
 class StepObserver {
 public:
     virtual ~StepObserver() = default;
-    virtual void OnStep(const StepPoint& point, std::span<const StepPointer> pointers,
-                        std::span<const std::int32_t> values) = 0;
+    // The pointers of the step are those of Watch::Innermost().
+    virtual void OnStep(const StepPoint& point, std::span<const std::int32_t> values) = 0;
 };
 
 namespace detail {
 inline StepObserver* stepObserver = nullptr;
-}
+inline const Watch* innermostWatch = nullptr;
+}  // namespace detail
 
 // At most one observer listens; nullptr stops listening. Returns the one
 // there was before.
 StepObserver* SetStepObserver(StepObserver* observer);
 
-// Reports one step, with the pointers and values its narration may name.
-inline void Step(const StepPoint& point, std::initializer_list<StepPointer> pointers,
-                 std::initializer_list<std::int32_t> values = {}) {
+// Reports one step, with the values its narration may name.
+inline void Step(const StepPoint& point, std::initializer_list<std::int32_t> values = {}) {
     if (StepObserver* observer = detail::stepObserver) [[unlikely]]
-        observer->OnStep(point, {pointers.begin(), pointers.size()}, {values.begin(), values.size()});
+        observer->OnStep(point, {values.begin(), values.size()});
 }
+
+inline Watch::Watch(std::initializer_list<WatchedPointer> pointers) noexcept : outer_(detail::innermostWatch) {
+    for (const WatchedPointer& pointer : pointers)
+        if (count_ < kMaxWatched) pointers_[count_++] = pointer;
+    detail::innermostWatch = this;
+}
+
+inline Watch::~Watch() { detail::innermostWatch = outer_; }
+
+inline const Watch* Watch::Innermost() noexcept { return detail::innermostWatch; }
 
 }  // namespace frame

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "frame/value_text.h"
+#include "heapview/texts.h"
 
 namespace heapview {
 namespace {
@@ -12,7 +12,7 @@ constexpr int kCorridor = 18;   // beside a line, where arrows turn to the next 
 constexpr int kLineGap = 22;    // below a row, where arrows run back to the next line start
 constexpr int kColumnGap = 24;  // right of a column, likewise
 constexpr int kTreePitch = kHeapTreeBoxWidth + kHeapTreeSpacing;
-constexpr int kHelperGap = 40;  // between the structure and its helpers
+constexpr int kWorkGap = 40;    // between the structure and its work cells or calls
 constexpr int kCaptionHeight = 16;
 // In order, the record just left of a tree record is never on its level, so a
 // tag beside the box has that column to itself as long as it is no wider.
@@ -208,44 +208,42 @@ void TagPointers(const HeapSnapshot& snapshot, RecordId id, bool above, const He
     if (!names.empty()) picture.Tags.push_back(TagFor(above, box, std::move(names), std::move(local)));
 }
 
-// The helper records or open calls, in a column right of the structure whose
+// The work cells or open calls, in a column right of the structure whose
 // extent is given, top first (a stack's top, a queue's front, the innermost
 // call); a column as tall as the structure wraps into the next.
-void PlaceHelpers(const HeapSnapshot& snapshot, const HeapRect& structure, HeapPicture& picture) {
-    if (snapshot.Memory == frame::WorkMemory::None) return;
-    const bool calls = snapshot.Memory == frame::WorkMemory::CallStack;
-    const std::size_t n = calls ? snapshot.Calls.size() : snapshot.Helpers.size();
-    const int x0 = structure.Width + kHelperGap + ColumnTagRoom();
+void PlaceWork(const HeapSnapshot& snapshot, const HeapRect& structure, HeapPicture& picture) {
+    if (snapshot.Work == frame::WorkMemory::None) return;
+    const bool calls = snapshot.Work == frame::WorkMemory::CallStack;
+    const std::size_t n = calls ? snapshot.Calls.size() : snapshot.Cells.size();
+    const int x0 = structure.Width + kWorkGap + ColumnTagRoom();
     const int y0 = kHeapMargin + kCaptionHeight + 4;
     constexpr int kPitch = kHeapBoxHeight + kHeapColumnSpacing;
     const std::size_t perColumn = static_cast<std::size_t>(std::max(3, (structure.Height - y0) / kPitch));
-    std::string caption = calls                                       ? "Otevřená volání (nejhlubší nahoře)"
-                          : snapshot.Memory == frame::WorkMemory::CellStack ? "Zásobník buněk (vrchol nahoře)"
-                                                                            : "Fronta buněk (čelo nahoře)";
-    if (!snapshot.MemoryCounts.empty()) caption += ": " + snapshot.MemoryCounts;
-    picture.Captions.push_back({{x0 - ColumnTagRoom(), y0 - kCaptionHeight - 4, 320, kCaptionHeight}, std::move(caption)});
+    picture.Captions.push_back({{x0 - ColumnTagRoom(), y0 - kCaptionHeight - 4, 320, kCaptionHeight},
+                                WorkCaption(snapshot)});
     const std::size_t first = picture.Boxes.size();
     for (std::size_t k = 0; k < n; ++k) {
         HeapBox box;
-        box.Kind = calls ? BoxKind::Call : BoxKind::Helper;
+        box.Kind = calls ? BoxKind::Call : BoxKind::Cell;
         // Calls are listed outermost first and drawn innermost on top.
         box.Record = calls ? n - 1 - k : k;
         const int column = static_cast<int>(k / perColumn), place = static_cast<int>(k % perColumn);
-        box.Rect = {x0 + column * (ColumnTagRoom() + kHeapHelperWidth + kColumnGap), y0 + place * kPitch,
-                    kHeapHelperWidth, kHeapBoxHeight};
+        box.Rect = {x0 + column * (ColumnTagRoom() + kHeapCellWidth + kColumnGap), y0 + place * kPitch,
+                    kHeapCellWidth, kHeapBoxHeight};
         if (!calls) {
-            const HeapRecord& cell = snapshot.Helpers[k];
+            const HeapRecord& cell = snapshot.Cells[k];
             box.Marked = cell.Marked;
-            box.Fresh = cell.State == RecordState::New;
+            box.Empty = cell.State == RecordState::Empty;
         }
         picture.Boxes.push_back(box);
     }
     if (calls) return;
+    const RecordType* cellType = snapshot.CellType();
     for (std::size_t k = 0; k < n; ++k) {
         const HeapBox& box = picture.Boxes[first + k];
-        if (k + 1 < n && LinkTarget(snapshot.Helpers[k], "Next") == snapshot.Helpers[k + 1].Id)
+        if (cellType && k + 1 < n && LinkTarget(snapshot.Cells[k], cellType->Cell.Next) == snapshot.Cells[k + 1].Id)
             picture.Arrows.push_back(ArrowBetween(HeapShape::Column, box.Rect, picture.Boxes[first + k + 1].Rect));
-        TagPointers(snapshot, snapshot.Helpers[k].Id, false, box.Rect, picture);
+        TagPointers(snapshot, snapshot.Cells[k].Id, false, box.Rect, picture);
     }
 }
 
@@ -256,8 +254,6 @@ const HeapBox* HeapPicture::CursorBox() const {
         if (box.Cursor) return &box;
     return nullptr;
 }
-
-std::string GapText(std::size_t skipped) { return "vynecháno " + std::to_string(skipped); }
 
 HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& limits) {
     const std::size_t n = snapshot.Records.size();
@@ -291,20 +287,20 @@ HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& lim
     for (HeapBox& box : picture.Boxes) {
         if (box.Kind != BoxKind::Record) continue;
         const HeapRecord& record = snapshot.Records[box.Record];
-        box.Ghost = record.State == RecordState::Freed;
-        box.Fresh = record.State == RecordState::New;
-        box.Cursor = cursor != kNilId && record.Id == cursor && !box.Ghost;
+        box.Freed = record.State == RecordState::Freed;
+        box.Empty = record.State == RecordState::Empty;
+        box.Cursor = cursor != kNilId && record.Id == cursor && !box.Freed;
         box.Marked = record.Marked;
-        box.Held = record.Held;
+        box.Waiting = record.Waiting;
         box.Number = record.Number;
-        if (!box.Ghost)
+        if (!box.Freed)
             for (std::size_t l = 0; l < record.LinkCount; ++l) {
                 const auto target = index.find(record.Links[l].Target);
                 if (record.Links[l].Target == kNilId || target == index.end()) continue;
                 const HeapBox& to = picture.Boxes[boxOf[target->second]];
                 if (&to == &box) continue;
                 HeapArrow arrow = ArrowBetween(snapshot.Shape, box.Rect, to.Rect);
-                arrow.ToGhost = snapshot.Records[target->second].State == RecordState::Freed;
+                arrow.ToFreed = snapshot.Records[target->second].State == RecordState::Freed;
                 picture.Arrows.push_back(std::move(arrow));
             }
         TagPointers(snapshot, record.Id, tagsAbove, box.Rect, picture);
@@ -315,7 +311,7 @@ HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& lim
         structure.Width = std::max(structure.Width, box.Rect.Right() + kHeapMargin);
         structure.Height = std::max(structure.Height, box.Rect.Bottom() + kHeapMargin);
     }
-    PlaceHelpers(snapshot, structure, picture);
+    PlaceWork(snapshot, structure, picture);
 
     picture.Width = structure.Width;
     picture.Height = structure.Height;

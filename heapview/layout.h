@@ -6,9 +6,9 @@
 // that says how many records it stands for. Given the area it will be shown
 // in, a row or column wraps into several lines so that it fits at the largest
 // scale. A tree is drawn whole, one column per record in order and one band
-// per level. An operation's helper records (work cells) or open recursive
-// calls are drawn beside the structure: a stack or the calls as a column to
-// its right, top first, and a queue as a row below it, front first.
+// per level. An operation's work cells or open recursive calls stand in a
+// column to the right of the structure, the head of their chain on top: the
+// top of a stack, the front of a queue, the innermost call.
 #pragma once
 
 #include <cstddef>
@@ -34,7 +34,7 @@ inline constexpr int kHeapTagLine = 12;       // one pointer name
 inline constexpr int kHeapTagWidth = 38;      // tags beside a box: "Current" fits
 inline constexpr int kHeapTagArrow = 6;       // from a tag to its box
 inline constexpr int kHeapTagLines = 4;       // room above a row for this many names
-inline constexpr int kHeapHelperWidth = 76;   // "#12 → #345" and a value fit
+inline constexpr int kHeapCellWidth = 76;     // "#12 → #345" and a value fit
 inline constexpr int kHeapMargin = 12;
 
 struct HeapRect {
@@ -66,7 +66,7 @@ struct HeapArrow {
     int X2 = 0;
     int Y2 = 0;
     std::vector<HeapPoint> Via;
-    bool ToGhost = false;  // ends at a record already freed
+    bool ToFreed = false;  // ends at a record the operation freed
     friend bool operator==(const HeapArrow&, const HeapArrow&) = default;
 };
 
@@ -75,7 +75,7 @@ inline constexpr std::size_t kGapBox = static_cast<std::size_t>(-1);
 enum class BoxKind {
     Record,  // a record of the structure: Index into the snapshot's Records
     Gap,     // a run of records left out
-    Helper,  // a helper record: Index into Helpers
+    Cell,    // a work cell: Index into Cells
     Call,    // an open recursive call: Index into Calls
 };
 
@@ -85,10 +85,10 @@ struct HeapBox {
     std::size_t Record = kGapBox;  // index as Kind says; kGapBox for a gap
     std::size_t Skipped = 0;       // records a gap box stands for
     bool Cursor = false;
-    bool Ghost = false;   // freed by the operation being replayed
-    bool Fresh = false;   // allocated, its fields not yet set
-    bool Marked = false;  // the step is about this record
-    bool Held = false;    // waiting in a work cell or an open call
+    bool Freed = false;    // freed by the operation being replayed: drawn as a ghost
+    bool Empty = false;    // allocated, no field set yet
+    bool Marked = false;   // the step is about this record
+    bool Waiting = false;  // held by a work cell or an open call
     int Number = 0;       // place in a free order; 0 for none
 };
 
@@ -102,7 +102,7 @@ struct HeapTag {
     HeapArrow Arrow;
 };
 
-// A title over the helper records or calls.
+// A title over the work cells or calls.
 struct HeapCaption {
     HeapRect Rect;
     std::string Text;
@@ -112,7 +112,7 @@ struct HeapPicture {
     int Width = 0;
     int Height = 0;
     HeapShape Shape = HeapShape::Row;
-    std::vector<HeapBox> Boxes;  // records in the snapshot's order, then helpers or calls
+    std::vector<HeapBox> Boxes;  // records in the snapshot's order, then work cells or calls
     std::vector<HeapArrow> Arrows;
     std::vector<HeapTag> Tags;
     std::vector<HeapCaption> Captions;
@@ -138,7 +138,5 @@ HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& lim
 // The largest scale, at most `most`, at which the picture fits the area.
 double FitScale(const HeapPicture& picture, int areaWidth, int areaHeight, double most = 1.0);
 
-// "vynecháno 9983".
-std::string GapText(std::size_t skipped);
 
 }  // namespace heapview

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "frame/value_text.h"
+#include "heapview/texts.h"
 #include "platform/look.h"
 #include "platform/qt_text.h"
 
@@ -25,7 +26,7 @@ const QColor kCursorFill{0xFF, 0xF0, 0x9A};
 const QColor kGapFill{0xEE, 0xEE, 0xEE};
 const QColor kGhostFill{0xF4, 0xF4, 0xF4};
 const QColor kGhostInk{0xA8, 0xA8, 0xA8};
-const QColor kHelperFill{0xDD, 0xEE, 0xFF};
+const QColor kCellFill{0xDD, 0xEE, 0xFF};
 const QColor kCallFill{0xE2, 0xF5, 0xDD};
 const QColor kMarkInk{0xE0, 0x70, 0x00};
 const QColor kIdInk{0x55, 0x55, 0x55};
@@ -107,8 +108,8 @@ void HeapPictureCanvas::paintEvent(QPaintEvent* event) {
 
     for (const HeapArrow& arrow : picture.Arrows) {
         if (!Bounds(arrow).intersects(dirty)) continue;
-        const QColor ink = arrow.ToGhost ? kGhostInk : QColor(Qt::black);
-        painter.setPen(QPen(ink, 1, arrow.ToGhost ? Qt::DashLine : Qt::SolidLine));
+        const QColor ink = arrow.ToFreed ? kGhostInk : QColor(Qt::black);
+        painter.setPen(QPen(ink, 1, arrow.ToFreed ? Qt::DashLine : Qt::SolidLine));
         painter.setBrush(ink);
         DrawArrow(painter, arrow);
     }
@@ -165,31 +166,33 @@ void HeapPictureCanvas::DrawBox(QPainter& painter, const HeapBox& box) {
     if (box.Kind == BoxKind::Record) {
         const HeapRecord& record = snapshot.Records[box.Record];
         id = platform::ToQt(IdText(record.Id));
-        middle = box.Fresh ? QStringLiteral("?") : record.HasValue ? QString::number(record.Value) : QString();
-        if (box.Held) fill = snapshot.Memory == frame::WorkMemory::CallStack ? kCallFill : kHelperFill;
+        middle = box.Empty ? QStringLiteral("?") : record.HasValue ? QString::number(record.Value) : QString();
+        if (box.Waiting) fill = snapshot.Work == frame::WorkMemory::CallStack ? kCallFill : kCellFill;
         if (box.Cursor) fill = kCursorFill;
-        if (box.Ghost) fill = kGhostFill;
-    } else if (box.Kind == BoxKind::Helper) {
-        const HeapRecord& cell = snapshot.Helpers[box.Record];
+        if (box.Freed) fill = kGhostFill;
+    } else if (box.Kind == BoxKind::Cell) {
+        const HeapRecord& cell = snapshot.Cells[box.Record];
+        const RecordType* cellType = snapshot.CellType();
         id = platform::ToQt(IdText(cell.Id));
-        middle = box.Fresh ? QStringLiteral("?") : "→ " + RecordText(snapshot, LinkTarget(cell, "Node"));
-        fill = kHelperFill;
+        middle = box.Empty ? QStringLiteral("?")
+                           : "→ " + RecordText(snapshot, cellType ? LinkTarget(cell, cellType->Cell.Holds) : kNilId);
+        fill = kCellFill;
         value = small;
     } else {
-        id = QStringLiteral("FreeTree");
+        id = platform::ToQt(snapshot.CallName);
         middle = RecordText(snapshot, snapshot.Calls[box.Record]);
         fill = kCallFill;
         value = small;
     }
 
-    const QColor ink = box.Ghost ? kGhostInk : QColor(Qt::black);
+    const QColor ink = box.Freed ? kGhostInk : QColor(Qt::black);
     QPen outline(box.Marked ? kMarkInk : ink, box.Marked || box.Cursor ? 3 : 1,
-                 box.Ghost ? Qt::DashLine : Qt::SolidLine);
+                 box.Freed ? Qt::DashLine : Qt::SolidLine);
     painter.setPen(outline);
     painter.setBrush(fill);
     painter.drawRect(rect);
     painter.setFont(small);
-    painter.setPen(box.Ghost ? kGhostInk : kIdInk);
+    painter.setPen(box.Freed ? kGhostInk : kIdInk);
     painter.drawText(rect.adjusted(2, 1, -2, 0), Qt::AlignTop | Qt::AlignHCenter, id);
     painter.setFont(value);
     painter.setPen(ink);

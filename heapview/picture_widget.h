@@ -1,6 +1,6 @@
 // Draws a heap snapshot laid out as boxes, arrows and tags: each record's id
 // and value, the cursor highlighted, records freed by a replayed operation as
-// ghosts, the record a step is about outlined, helper records and open calls
+// ghosts, the record a step is about outlined, work cells and open calls
 // beside the structure. The drawing fits its area unless the user zooms:
 // Ctrl+wheel or Ctrl+plus and Ctrl+minus zoom, Ctrl+0 fits again.
 #pragma once

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "heapview/texts.h"
 #include "platform/qt_text.h"
 
 namespace heapview {
@@ -104,8 +105,9 @@ void RecordsTableWidget::FitColumns(const HeapSnapshot& snapshot) {
     RecordId widest = 0;
     for (const HeapRecord& record : snapshot.Records) widest = std::max(widest, record.Id);
     QString type;
-    for (const HeapReader& reader : snapshot.Readers)
-        if (!reader.Helper && reader.Type.size() > static_cast<std::size_t>(type.size())) type = platform::ToQt(reader.Type);
+    for (const RecordType& declared : snapshot.Types)
+        if (declared.Role == RecordRole::Node && declared.Name.size() > static_cast<std::size_t>(type.size()))
+            type = platform::ToQt(declared.Name);
     const QString id = platform::ToQt(IdText(std::max<RecordId>(widest, 99)));
     const QString link = std::max(id, platform::ToQt(IdText(kDanglingId)),
                                   [&](const QString& a, const QString& b) { return metrics.horizontalAdvance(a) < metrics.horizontalAdvance(b); });

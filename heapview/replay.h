@@ -1,7 +1,31 @@
-// One operation as the heap view recorded it, frame by frame: where the
-// operation's code stood, what it said, where every pointer pointed, and which
-// records changed. Any frame can be turned back into a snapshot to draw: the
-// records as they were at that moment, with the links as they were.
+// One operation as the heap view recorded it, step by step: where the
+// operation's code stood, where every pointer pointed, and which records
+// changed. Any step can be turned back into a snapshot to draw.
+//
+// How a recording is stored:
+//
+//   Replay     := Initial Steps PointerPool ChangePool Order FreeOrder
+//   Initial    := every record as it was read when the operation began
+//   Steps      := Step ...   one per picture, in order; a deque, so that
+//                            appending never moves the steps already kept
+//   Step       := What Code Line Text Values Marked CallNode PointerRun ChangeRun
+//   PointerRun := a run of PointerPool: where every pointer pointed at the
+//                 step. A step that moves no pointer shares the run of the
+//                 step before.
+//   ChangeRun  := a run of ChangePool: each record whose fields or state
+//                 differ from the step before, as it is now.
+//   Order      := the structure's records in drawing order, those of the
+//                 start and of the end merged, with their levels in a tree
+//   FreeOrder  := the structure's records the operation freed, in order
+//
+// A pool (chunked_pool.h) grows a chunk at a time and never moves what it
+// holds, so a long recording neither copies itself over nor needs one block
+// for all of it. Step i is rebuilt from Initial by applying the change runs of
+// steps 0 to i in order; the replay keeps the state it last rebuilt, so that
+// stepping forward applies one run. A step keeps no text of its own: its
+// narration is written from its holes, values and pointers only when it is
+// shown (texts.h). Work memory in use at each step is counted once, when the
+// recording is finished.
 #pragma once
 
 #include <array>
@@ -16,6 +40,8 @@
 
 #include "frame/step_trace.h"
 #include "heapview/chunked_pool.h"
+#include "heapview/record.h"
+#include "heapview/record_type.h"
 #include "heapview/snapshot.h"
 
 namespace heapview {
@@ -23,111 +49,93 @@ namespace heapview {
 // A step reports at most this many values for its narration.
 inline constexpr std::size_t kMaxStepValues = 2;
 
-// One frame keeps only what is its own; its pointers and the records it changed
-// lie in the replay's shared pools, and its line of narration is written only
-// when the frame is shown (Replay::Narration). A destroy of thousands of nodes
-// records tens of thousands of frames, so each must stay small: the small
-// fields come last, packed.
-struct ReplayFrame {
+// A destroy of thousands of nodes records tens of thousands of steps, so each
+// keeps only what is its own, the small fields last, packed.
+struct ReplayStep {
     enum class Kind : std::uint8_t {
         Start,      // the structure before the operation
-        Step,       // a step the operation's code reported
+        Mark,       // a step mark in the operation's code
         Allocated,  // a record was allocated
         Freed,      // a record was freed
         Written,    // a value was written into a record that already held one
         End,        // the structure once the handler had returned
     };
-    const frame::Listing* Code = nullptr;  // nullptr at the start and the end
-    // A step's narration with its holes ({Name}, {0}); the text itself at the
-    // start and the end. Allocations, frees and writes are said from the record.
+    const frame::OperationCode* Code = nullptr;  // nullptr at the start and the end
+    // A step mark's narration with its holes ({Name}, {0}); the text itself at
+    // the start and the end. Allocations, frees and writes are said from the record.
     std::string_view Text;
     RecordId Marked = kNilId;
     // A recursive call entered or left on CallNode's behalf.
     RecordId CallNode = kNilId;
-    // A step's values; for a write, the value before and the value after.
+    // A step mark's values; for a write, the value before and the value after.
     std::array<std::int32_t, kMaxStepValues> Values{};
-    // Where every pointer pointed, and the records whose fields or state
-    // differ from the frame before, as runs of the replay's pools.
     PoolRun PointerRun;
     PoolRun ChangeRun;
     int Line = 0;  // 1-based line of Code
-    Kind What = Kind::Step;
+    Kind What = Kind::Mark;
     frame::CallEdge Call = frame::CallEdge::None;
     std::uint8_t ValueCount = 0;
 };
 
 class Replay {
 public:
-    // Filled by the model as the operation runs.
+    // Filled by the recorder as the operation runs.
     std::string Operation;  // what the user pressed, e.g. "Přidej prvek"
     HeapShape Shape = HeapShape::Row;
-    std::vector<HeapReader> Readers;
-    std::vector<HeapRecord> Initial;  // every record read at the start
-    // The structure's records in drawing order, those of the start and those
-    // of the end merged, with their levels in a tree.
+    std::vector<RecordType> Types;
+    std::vector<HeapRecord> Initial;
     std::vector<RecordId> Order;
     std::vector<int> Levels;  // of the records in Order, one for each
-    std::deque<ReplayFrame> Frames;
-    // What the frames' runs lie in. A frame that moves no pointer shares the
-    // run of the frame before.
+    std::deque<ReplayStep> Steps;
     ChunkedPool<HeapPointer> PointerPool;
     ChunkedPool<HeapRecord> ChangePool;
-    std::vector<RecordId> FreeOrder;  // the structure's records the operation freed, in order
+    std::vector<RecordId> FreeOrder;
     bool Destroys = false;
-    frame::WorkMemory Memory = frame::WorkMemory::None;
-    bool Truncated = false;  // too many steps: the frames in between were not kept
+    frame::WorkMemory Work = frame::WorkMemory::None;
+    std::string_view CallName;  // how the code labels a recursive call
+    bool StepByStep = true;     // false over a structure too large: only the start and the end
+    bool Truncated = false;     // too many steps: those in between were not kept
 
-    // Called once the last frame is in: works out the memory use at each frame.
+    // Called once the last step is in: counts the work memory at each step.
     void Finish();
 
-    std::size_t Size() const { return Frames.size(); }
-    std::span<const HeapPointer> Pointers(std::size_t i) const { return PointerPool[Frames[i].PointerRun]; }
-    std::span<const HeapRecord> Changed(std::size_t i) const { return ChangePool[Frames[i].ChangeRun]; }
-    // What frame i says: "Porovnávám 42 s 57: jdu doleva na #3.", "Alokuji
-    // TBSTNode #9", "Uvolňuji uzel 21 (#2)", "#32: hodnota 81 → 27".
-    std::string Narration(std::size_t i) const;
-    // The structure at frame i, drawn as it stood then: freed records stay as
-    // ghosts where they were, records not yet allocated are left out, and
-    // helper records and open calls are listed beside it.
+    std::size_t Size() const { return Steps.size(); }
+    // Whether there is anything to replay: a step besides the start and the
+    // end, or a window's pointer that moved.
+    bool DidSomething() const;
+    std::span<const HeapPointer> Pointers(std::size_t i) const { return PointerPool[Steps[i].PointerRun]; }
+    // The pointers of step i as shown: its own, and for each link of a record
+    // its narration names ({T.Left}) a pointer of that name, where it points.
+    std::vector<HeapPointer> PointersShown(std::size_t i) const;
+    std::span<const HeapRecord> Changed(std::size_t i) const { return ChangePool[Steps[i].ChangeRun]; }
+
+    // The structure at step i, drawn as it stood then: freed records stay as
+    // ghosts where they were, records not yet allocated are left out, and the
+    // work cells or open calls are listed beside it.
     HeapSnapshot At(std::size_t i) const;
+    // A record as it stood at step i, ghosts included; nullptr before it was
+    // allocated.
+    const HeapRecord* RecordAt(std::size_t i, RecordId id) const;
 
-    // Helper records (or open calls) alive at frame i, and the most at any
-    // frame up to i.
-    int MemoryUse(std::size_t i) const { return i < memoryUse_.size() ? memoryUse_[i] : 0; }
-    int MemoryPeak(std::size_t i) const { return i < memoryPeak_.size() ? memoryPeak_[i] : 0; }
-    std::string_view HelperType() const { return helperType_; }
-
-    // "Krok 3 z 12".
-    std::string StepText(std::size_t i) const;
-    // "Buněk TWorkCell: 2, nejvíc dosud: 3", "Otevřených volání: 3, nejvíc
-    // dosud: 4", or empty when the operation uses no memory of its own.
-    std::string MemoryText(std::size_t i) const;
-    // What the helper records hold at frame i, head first, for screen readers:
-    // "vrchol: #12 → uzel #3 (50); #9 → uzel #4 (70)".
-    std::string HelpersText(std::size_t i) const;
-    // "Uvolněno uzlů: 5, v pořadí #4 (20), #5 (40), ... Nejvíc buněk TWorkCell
-    // naráz: 2." The whole order, however long.
-    std::string FreeOrderText() const;
+    // Work cells alive (or calls open) at step i, and the most at any step up to i.
+    int WorkInUse(std::size_t i) const { return i < workInUse_.size() ? workInUse_[i] : 0; }
+    int WorkPeak(std::size_t i) const { return i < workPeak_.size() ? workPeak_[i] : 0; }
+    // The declared type of the work cells, or nullptr.
+    const RecordType* CellType() const;
 
 private:
     struct State {
-        std::size_t Index = 0;
+        std::size_t Step = 0;
         std::unordered_map<RecordId, HeapRecord> Records;
         std::vector<RecordId> Calls;
     };
     const State& StateAt(std::size_t i) const;
-    bool IsHelper(std::string_view type) const;
+    RecordRole RoleOf(std::string_view type) const;
 
-    std::vector<int> memoryUse_;
-    std::vector<int> memoryPeak_;
-    std::string_view helperType_;
+    std::vector<int> workInUse_;
+    std::vector<int> workPeak_;
     mutable State cache_;
     mutable bool cached_ = false;
 };
-
-// Fills a step's narration: {Name} becomes the record the pointer of that
-// name points at ("#5", "nil"), {0}, {1} ... the step's values.
-std::string Narrate(std::string_view narration, std::span<const HeapPointer> pointers,
-                    std::span<const std::int32_t> values);
 
 }  // namespace heapview

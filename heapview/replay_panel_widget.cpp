@@ -14,6 +14,7 @@
 #include <array>
 
 #include "heapview/picture_widget.h"
+#include "heapview/texts.h"
 #include "platform/qt_text.h"
 
 namespace heapview {
@@ -71,13 +72,13 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
 
     counter_ = new QLabel;
     counter_->setObjectName(pictureName + "Counter");
-    memory_ = new QLabel;
-    memory_->setObjectName(pictureName + "Memory");
-    helpers_ = new QLabel;
-    helpers_->setObjectName(pictureName + "Helpers");
-    helpers_->setWordWrap(true);
-    memory_->setWordWrap(true);
-    helpers_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    work_ = new QLabel;
+    work_->setObjectName(pictureName + "Work");
+    workList_ = new QLabel;
+    workList_->setObjectName(pictureName + "WorkList");
+    workList_->setWordWrap(true);
+    work_->setWordWrap(true);
+    workList_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* bar = new QWidget;
     bar->setObjectName(pictureName + "Bar");
@@ -121,8 +122,8 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
     sideLayout->addWidget(counter_);
-    sideLayout->addWidget(memory_);
-    sideLayout->addWidget(helpers_, 1);
+    sideLayout->addWidget(work_);
+    sideLayout->addWidget(workList_, 1);
     auto* lower = new QWidget;
     auto* lowerLayout = new QVBoxLayout(lower);
     lowerLayout->setContentsMargins(0, 0, 0, 0);
@@ -136,9 +137,9 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
 
     // The picture takes what room there is; the code shows up to six lines,
     // and down to three where the view is squeezed beside a main window.
-    const int line = code_->fontMetrics().lineSpacing(), frame = 2 * code_->frameWidth() + 4;
-    code_->setMinimumHeight(line * 3 + frame);
-    code_->setMaximumHeight(line * 6 + frame);
+    const int line = code_->fontMetrics().lineSpacing(), border = 2 * code_->frameWidth() + 4;
+    code_->setMinimumHeight(line * 3 + border);
+    code_->setMaximumHeight(line * 6 + border);
     code_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     picture_->setMinimumSize(120, 60);
     lower->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -160,12 +161,12 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     });
     timer_.setInterval(kSpeeds[kDefaultSpeed].Milliseconds);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-        if (!replay_ || frame_ + 1 >= replay_->Size()) {
+        if (!replay_ || step_ + 1 >= replay_->Size()) {
             timer_.stop();
             UpdateBar();
             return;
         }
-        GoTo(frame_ + 1);
+        GoTo(step_ + 1);
     });
     auto key = [this](const QKeySequence& keys, auto action) {
         auto* shortcut = new QShortcut(keys, this);
@@ -181,7 +182,7 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     ShowSnapshot({});
 }
 
-void ReplayPanel::Show(std::shared_ptr<const Replay> replay, std::size_t frame) {
+void ReplayPanel::Show(std::shared_ptr<const Replay> replay, std::size_t step) {
     timer_.stop();
     replay_ = std::move(replay);
     code_->clear();
@@ -194,14 +195,14 @@ void ReplayPanel::Show(std::shared_ptr<const Replay> replay, std::size_t frame) 
     const QString operation = platform::ToQt(replay_->Operation);
     title_->setText(operation.isEmpty() ? QStringLiteral("Poslední operace")
                                         : QStringLiteral("Poslední operace: ") + operation);
-    frame_ = std::min(frame, replay_->Size() - 1);
-    GoTo(frame_);
+    step_ = std::min(step, replay_->Size() - 1);
+    GoTo(step_);
 }
 
 void ReplayPanel::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note) {
     timer_.stop();
     replay_.reset();
-    frame_ = 0;
+    step_ = 0;
     title_->setText(QStringLiteral("Struktura, jak je teď"));
     picture_->SetSnapshot(snapshot);
     narration_->setText(note);
@@ -209,25 +210,25 @@ void ReplayPanel::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note
     codeTitle_->clear();
     code_->clear();
     counter_->clear();
-    memory_->clear();
-    helpers_->clear();
+    work_->clear();
+    workList_->clear();
     UpdateBar();
 }
 
-void ReplayPanel::GoTo(std::size_t frame) {
+void ReplayPanel::GoTo(std::size_t step) {
     if (!replay_) return;
-    frame_ = std::min(frame, replay_->Size() - 1);
-    const ReplayFrame& shown = replay_->Frames[frame_];
-    picture_->SetSnapshot(replay_->At(frame_));
-    narration_->setText(platform::ToQt(replay_->Narration(frame_)));
+    step_ = std::min(step, replay_->Size() - 1);
+    const ReplayStep& shown = replay_->Steps[step_];
+    picture_->SetSnapshot(replay_->At(step_));
+    narration_->setText(platform::ToQt(Narration(*replay_, step_)));
     narration_->setAccessibleName(narration_->text());
 
-    // The listing changes only when the step is in another operation's code.
+    // The code changes only when the step is in another operation's code.
     // Before the first step and after the last, the nearest step's code is
     // shown with no line lit.
-    const frame::Listing* code = shown.Code;
-    for (std::size_t k = frame_ + 1; !code && k < replay_->Size(); ++k) code = replay_->Frames[k].Code;
-    for (std::size_t k = frame_; !code && k-- > 0;) code = replay_->Frames[k].Code;
+    const frame::OperationCode* code = shown.Code;
+    for (std::size_t k = step_ + 1; !code && k < replay_->Size(); ++k) code = replay_->Steps[k].Code;
+    for (std::size_t k = step_; !code && k-- > 0;) code = replay_->Steps[k].Code;
     if (code) {
         const QString title = QStringLiteral("Kód: ") + platform::ToQt(code->Title);
         if (codeTitle_->text() != title) {
@@ -247,16 +248,16 @@ void ReplayPanel::GoTo(std::size_t frame) {
         code_->clearSelection();
         code_->setAccessibleDescription({});
     }
-    counter_->setText(platform::ToQt(replay_->StepText(frame_)));
-    memory_->setText(platform::ToQt(replay_->MemoryText(frame_)));
-    helpers_->setText(platform::ToQt(replay_->HelpersText(frame_)));
+    counter_->setText(platform::ToQt(StepCounter(*replay_, step_)));
+    work_->setText(platform::ToQt(WorkText(*replay_, step_)));
+    workList_->setText(platform::ToQt(WorkListText(*replay_, step_)));
     UpdateBar();
 }
 
 void ReplayPanel::UpdateBar() {
     const bool any = replay_ && replay_->Size() > 1;
-    const bool atStart = !replay_ || frame_ == 0;
-    const bool atEnd = !replay_ || frame_ + 1 >= replay_->Size();
+    const bool atStart = !replay_ || step_ == 0;
+    const bool atEnd = !replay_ || step_ + 1 >= replay_->Size();
     first_->setEnabled(any && !atStart);
     back_->setEnabled(any && !atStart);
     forward_->setEnabled(any && !atEnd);
@@ -272,11 +273,11 @@ void ReplayPanel::UpdateBar() {
 void ReplayPanel::First() { GoTo(0); }
 
 void ReplayPanel::Back() {
-    if (replay_ && frame_ > 0) GoTo(frame_ - 1);
+    if (replay_ && step_ > 0) GoTo(step_ - 1);
 }
 
 void ReplayPanel::Forward() {
-    if (replay_ && frame_ + 1 < replay_->Size()) GoTo(frame_ + 1);
+    if (replay_ && step_ + 1 < replay_->Size()) GoTo(step_ + 1);
 }
 
 void ReplayPanel::Last() {
@@ -289,7 +290,7 @@ void ReplayPanel::TogglePlay() {
     if (timer_.isActive()) {
         timer_.stop();
     } else {
-        if (frame_ + 1 >= replay_->Size()) GoTo(0);
+        if (step_ + 1 >= replay_->Size()) GoTo(0);
         timer_.start();
     }
     UpdateBar();

@@ -1,6 +1,6 @@
-// One recorded operation, replayed: the structure as it stood at each frame,
+// One recorded operation, replayed: the structure as it stood at each step,
 // one line of narration, the operation's code with the current line lit, the
-// step counter and the helper memory in use, and a bar to go to the start,
+// step counter and the work memory in use, and a bar to go to the start,
 // step back, play or pause, step forward, go to the end, with a speed
 // control. Keys while the panel has the keyboard: Home, Left, P, Right, End.
 // Without a recording it shows the structure as it is.
@@ -30,14 +30,14 @@ public:
     // The names tell the panel's parts apart in tests and to screen readers.
     ReplayPanel(const QString& pictureName, QWidget* parent = nullptr);
 
-    // Shows the replay at the given frame.
-    void Show(std::shared_ptr<const Replay> replay, std::size_t frame);
+    // Shows the replay at the given step.
+    void Show(std::shared_ptr<const Replay> replay, std::size_t step);
     // Shows the structure as it is, without a recording to step through,
     // and why there is none when there is a reason to give.
     void ShowSnapshot(const HeapSnapshot& snapshot, const QString& note = {});
 
-    const Replay* Recording() const { return replay_.get(); }
-    std::size_t Frame() const { return frame_; }
+    const Replay* Shown() const { return replay_.get(); }
+    std::size_t Step() const { return step_; }
     bool Playing() const { return timer_.isActive(); }
     HeapPictureWidget* Picture() const { return picture_; }
 
@@ -48,11 +48,11 @@ public:
     void TogglePlay();
 
 private:
-    void GoTo(std::size_t frame);
+    void GoTo(std::size_t step);
     void UpdateBar();
 
     std::shared_ptr<const Replay> replay_;
-    std::size_t frame_ = 0;
+    std::size_t step_ = 0;
     QTimer timer_;
 
     QLabel* title_;
@@ -61,8 +61,8 @@ private:
     QLabel* codeTitle_;
     QListWidget* code_;
     QLabel* counter_;
-    QLabel* memory_;
-    QLabel* helpers_;
+    QLabel* work_;
+    QLabel* workList_;
     QToolButton* first_;
     QToolButton* back_;
     QToolButton* play_;

@@ -22,6 +22,7 @@
 #include "heapview/placement.h"
 #include "heapview/planned_values_widget.h"
 #include "heapview/records_table_widget.h"
+#include "heapview/texts.h"
 #include "heapview/replay_panel_widget.h"
 #include "platform/application_title.h"
 #include "platform/qt_text.h"
@@ -62,11 +63,11 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     tabs_->addTab(operation_, QStringLiteral("Struktura"));
     destroyPage_ = new QWidget;
     destroyText_ = new QLabel(destroyPage_);
-    destroyText_->setObjectName("heapDisposal");
+    destroyText_->setObjectName("heapDestroy");
     destroyText_->setWordWrap(true);
     destroyText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     destroyText_->setText(QStringLiteral("Zatím nic nebylo zrušeno."));
-    destroy_ = new ReplayPanel(QStringLiteral("heapDisposalPicture"), destroyPage_);
+    destroy_ = new ReplayPanel(QStringLiteral("heapDestroyPicture"), destroyPage_);
     auto* destroyLayout = new QVBoxLayout(destroyPage_);
     destroyLayout->setContentsMargins(0, 4, 0, 0);
     destroyLayout->addWidget(destroyText_);
@@ -113,7 +114,7 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (dirty_) Refresh();
+                if (dirty_) EndOperation();
             },
             Qt::QueuedConnection);
     });
@@ -153,23 +154,17 @@ void HeapViewWindow::BeginOperation(std::string name) {
 }
 
 void HeapViewWindow::EndOperation() {
-    if (!model_.Watching()) return;
     dirty_ = false;
+    if (!model_.Watching()) return;
     model_.EndOperation();
-    UpdateWidgets();
-}
-
-void HeapViewWindow::Refresh() {
-    dirty_ = false;
-    if (!model_.Watching()) return;
-    model_.Refresh();
     UpdateWidgets();
 }
 
 void HeapViewWindow::UpdateWidgets() {
     const HeapSnapshot& snapshot = model_.Snapshot();
-    std::string counts = CountsLine(HeapModel::Counts());
-    const auto outside = HeapModel::Counts().Live - static_cast<long>(snapshot.Records.size());
+    const HeapCounts heap = CountHeap();
+    std::string counts = CountsLine(heap);
+    const auto outside = heap.Live - static_cast<long>(snapshot.Records.size());
     if (outside > 0) counts += "   (mimo strukturu: " + std::to_string(outside) + ")";
     counts_->setText(platform::ToQt(counts));
     const std::string pointers = PointerSummary(snapshot);
@@ -192,7 +187,7 @@ void HeapViewWindow::UpdateWidgets() {
     AppendLog();
 }
 
-// After a destroy the view turns to what was freed, at its first frame: the
+// After a destroy the view turns to what was freed, at its first step: the
 // whole structure, each record numbered in the order it went.
 void HeapViewWindow::UpdateDestroy() {
     const auto destroyed = model_.LastDestroy();
@@ -201,7 +196,7 @@ void HeapViewWindow::UpdateDestroy() {
     tabs_->setTabVisible(kDestroyTab, tree || destroyed);
     if (!destroyed || destroyed == shownDestroy_) return;
     shownDestroy_ = destroyed;
-    destroyText_->setText(platform::ToQt(destroyed->FreeOrderText()));
+    destroyText_->setText(platform::ToQt(FreeOrderText(*destroyed)));
     destroy_->Show(destroyed, 0);
     if (destroyed == model_.LastOperation()) tabs_->setCurrentIndex(kDestroyTab);
 }
@@ -254,17 +249,17 @@ HeapViewAttachment::HeapViewAttachment(platform::TForm& form, HeapModel::Describ
     : QObject(form.Widget()), form_(form), describe_(std::move(describe)) {
     form.AddShortcut("F2", [this] { Toggle(); });
     form.AddHandlerHooks({[this](const platform::TControl& source) {
-                              if (Recording()) view_->BeginOperation(ControlName(source));
+                              if (Shown()) view_->BeginOperation(ControlName(source));
                           },
                           [this](const platform::TControl&) {
-                              if (Recording()) view_->EndOperation();
+                              if (Shown()) view_->EndOperation();
                           }});
     form.Widget()->installEventFilter(this);
 }
 
 HeapViewAttachment::~HeapViewAttachment() = default;
 
-bool HeapViewAttachment::Recording() const { return view_ && view_->isVisible(); }
+bool HeapViewAttachment::Shown() const { return view_ && view_->isVisible(); }
 
 void HeapViewAttachment::Toggle() {
     if (!view_) {

@@ -32,11 +32,10 @@ public:
 
     // Shows the view beside the main window, or hides it.
     void Toggle();
-    // Around each handler of the main window, while the view is shown.
+    // Around each handler of the main window, while the view is shown; the
+    // end also catches up with what code run outside a handler changed.
     void BeginOperation(std::string name);
     void EndOperation();
-    // Catches up with changes made outside a handler.
-    void Refresh();
 
     const HeapModel& Model() const { return model_; }
     ReplayPanel* OperationPanel() const { return operation_; }
@@ -88,7 +87,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool Recording() const;
+    bool Shown() const;
 
     platform::TForm& form_;
     HeapModel::Describer describe_;

@@ -27,102 +27,114 @@ const TDListNode* FirstOf(const TDListNode* node) {
 
 bool InsertBeforeCursor(TDListNode*& Current, std::int32_t v) {
     TDListNode* N = frame::NewRecord<TDListNode>();
+    const frame::Watch watch{{"Current", &Current}, {"N", &N}};
     if (!N) return false;
     N->Value = v;
-    Step(steps::InsertNew, {{"Current", Current}, {"N", N}}, {v});
+    Step(steps::InsertNew, {v});
     if (Current) {
         if (Current->Prev) {
             Current->Prev->Next = N;
-            Step(steps::InsertPrevNext, {{"Current", Current}, {"N", N}});
+            Step(steps::InsertPrevNext);
         }
         N->Prev = Current->Prev;
-        Step(steps::InsertNewPrev, {{"Current", Current}, {"N", N}});
+        Step(steps::InsertNewPrev);
         N->Next = Current;
-        Step(steps::InsertNewNext, {{"Current", Current}, {"N", N}});
+        Step(steps::InsertNewNext);
         Current->Prev = N;
-        Step(steps::InsertCursorPrev, {{"Current", Current}, {"N", N}});
+        Step(steps::InsertCursorPrev);
     } else {
         N->Prev = nullptr;
         N->Next = nullptr;
-        Step(steps::InsertAlone, {{"Current", Current}, {"N", N}});
+        Step(steps::InsertAlone);
     }
     Current = N;
-    Step(steps::InsertCursor, {{"Current", Current}, {"N", N}});
+    Step(steps::InsertCursor);
     return true;
 }
 
 bool MoveNext(TDListNode*& Current) {
+    const frame::Watch watch{{"Current", &Current}};
     if (!Current || !Current->Next) {
-        Step(move_next_steps::Stays, {{"Current", Current}});
+        Step(move_next_steps::Stays);
         return false;
     }
     Current = Current->Next;
-    Step(move_next_steps::Moved, {{"Current", Current}});
+    Step(move_next_steps::Moved);
     return true;
 }
 
 bool MovePrev(TDListNode*& Current) {
+    const frame::Watch watch{{"Current", &Current}};
     if (!Current || !Current->Prev) {
-        Step(steps::MovePrevStays, {{"Current", Current}});
+        Step(steps::MovePrevStays);
         return false;
     }
     Current = Current->Prev;
-    Step(steps::MovePrevMoved, {{"Current", Current}});
+    Step(steps::MovePrevMoved);
     return true;
 }
 
 void DeleteAtCursor(TDListNode*& Current) {
+    TDListNode* D = nullptr;
+    TDListNode* P = nullptr;
+    TDListNode* N = nullptr;
+    const frame::Watch watch{{"Current", &Current}, {"D", &D}, {"P", &P}, {"N", &N}};
     if (!Current) {
-        Step(steps::DeleteEmpty, {{"Current", Current}});
+        Step(steps::DeleteEmpty);
         return;
     }
-    TDListNode* D = Current;
-    TDListNode* P = D->Prev;
-    TDListNode* N = D->Next;
-    Step(steps::DeleteChosen, {{"Current", Current}, {"D", D}, {"P", P}, {"N", N}});
+    D = Current;
+    P = D->Prev;
+    N = D->Next;
+    Step(steps::DeleteChosen);
     if (P && N) {
         P->Next = N;
-        Step(steps::DeletePrevNext, {{"Current", Current}, {"D", D}, {"P", P}, {"N", N}});
+        Step(steps::DeletePrevNext);
         N->Prev = P;
-        Step(steps::DeleteNextPrev, {{"Current", Current}, {"D", D}, {"P", P}, {"N", N}});
+        Step(steps::DeleteNextPrev);
         Current = N;
-        Step(steps::DeleteToNext, {{"Current", Current}, {"D", D}, {"P", P}, {"N", N}});
+        Step(steps::DeleteToNext);
     } else if (N) {
         N->Prev = nullptr;
         Current = N;
-        Step(steps::DeleteFirst, {{"Current", Current}, {"D", D}, {"N", N}});
+        Step(steps::DeleteFirst);
     } else if (P) {
         P->Next = nullptr;
         Current = P;
-        Step(steps::DeleteLast, {{"Current", Current}, {"D", D}, {"P", P}});
+        Step(steps::DeleteLast);
     } else {
         Current = nullptr;
-        Step(steps::DeleteOnly, {{"Current", Current}, {"D", D}});
+        Step(steps::DeleteOnly);
     }
-    Step(steps::DeleteFree, {{"Current", Current}, {"D", D}});
+    Step(steps::DeleteFree);
     frame::FreeRecord(D);
 }
 
+// Reads each link before freeing the node that holds it.
 void FreeList(TDListNode* node) {
+    TDListNode* p = nullptr;
+    TDListNode* before = nullptr;
+    TDListNode* n = nullptr;
+    TDListNode* after = nullptr;
+    const frame::Watch watch{{"node", &node}, {"p", &p}, {"before", &before}, {"n", &n}, {"after", &after}};
     if (!node) return;
-    // Read each link before freeing the node that holds it.
-    TDListNode* p = node->Prev;
-    Step(steps::FreeStart, {{"node", node}, {"p", p}});
+    p = node->Prev;
+    Step(steps::FreeStart);
     while (p) {
-        TDListNode* before = p->Prev;
-        Step(steps::FreeBefore, {{"node", node}, {"p", p}, {"before", before}});
+        before = p->Prev;
+        Step(steps::FreeBefore);
         frame::FreeRecord(p);
         p = before;
     }
-    TDListNode* n = node->Next;
-    Step(steps::FreeTurn, {{"node", node}, {"n", n}});
+    n = node->Next;
+    Step(steps::FreeTurn);
     while (n) {
-        TDListNode* after = n->Next;
-        Step(steps::FreeAfter, {{"node", node}, {"n", n}, {"after", after}});
+        after = n->Next;
+        Step(steps::FreeAfter);
         frame::FreeRecord(n);
         n = after;
     }
-    Step(steps::FreeNode, {{"node", node}});
+    Step(steps::FreeNode);
     frame::FreeRecord(node);
 }
 

@@ -6,10 +6,10 @@ void ReadFields(const TDListNode& node, heapview::RecordFields& out) {
     out.Link("Prev", node.Prev).Holds(node.Value).Link("Next", node.Next);
 }
 
-void DescribeCursorList(const TDListNode* Current, heapview::HeapSnapshot& out) {
+void DescribeCursorList(const TDListNode* const* Current, heapview::HeapSnapshot& out) {
     out.Shape = heapview::HeapShape::Row;
-    out.Read<TDListNode>();
-    const TDListNode* first = Current;
+    out.DeclareNodes<TDListNode>();
+    const TDListNode* first = *Current;
     while (first && first->Prev) first = first->Prev;
     for (const TDListNode* node = first; node; node = node->Next) out.Add(node);
     out.Point("Current", Current, true);

@@ -8,7 +8,7 @@
 
 namespace lists::cursor_list_steps {
 
-using frame::Listing;
+using frame::OperationCode;
 using frame::StepPoint;
 
 inline constexpr std::string_view kInsertLines[] = {
@@ -21,7 +21,7 @@ inline constexpr std::string_view kInsertLines[] = {
     "jinak:  N.Prev := nil;  N.Next := nil",
     "Current := N",
 };
-inline constexpr Listing kInsert{"InsertBeforeCursor(v)", kInsertLines};
+inline constexpr OperationCode kInsert{"InsertBeforeCursor(v)", kInsertLines};
 inline constexpr StepPoint InsertNew{&kInsert, 1, "Alokován nový uzel {N} s hodnotou {0}."};
 inline constexpr StepPoint InsertPrevNext{&kInsert, 3, "Předchůdce kurzoru teď ukazuje přes Next na nový uzel {N}."};
 inline constexpr StepPoint InsertNewPrev{&kInsert, 4, "Nový uzel ukazuje přes Prev na předchůdce kurzoru."};
@@ -34,7 +34,7 @@ inline constexpr std::string_view kMovePrevLines[] = {
     "když Current ≠ nil a Current.Prev ≠ nil:",
     "    Current := Current.Prev",
 };
-inline constexpr Listing kMovePrev{"MovePrev", kMovePrevLines};
+inline constexpr OperationCode kMovePrev{"MovePrev", kMovePrevLines};
 inline constexpr StepPoint MovePrevStays{&kMovePrev, 1, "Před kurzorem už žádný uzel není: kurzor zůstává na {Current}."};
 inline constexpr StepPoint MovePrevMoved{&kMovePrev, 2, "Kurzor se posouvá přes Prev na {Current}."};
 
@@ -50,7 +50,7 @@ inline constexpr std::string_view kDeleteLines[] = {
     "jinak:  Current := nil",
     "uvolni D",
 };
-inline constexpr Listing kDelete{"DeleteAtCursor", kDeleteLines};
+inline constexpr OperationCode kDelete{"DeleteAtCursor", kDeleteLines};
 inline constexpr StepPoint DeleteEmpty{&kDelete, 1, "Seznam je prázdný: není co mazat."};
 inline constexpr StepPoint DeleteChosen{&kDelete, 2, "Mažu uzel {D}; předchůdce {P}, následník {N}."};
 inline constexpr StepPoint DeletePrevNext{&kDelete, 4, "Předchůdce {P} teď přes Next přeskakuje mazaný uzel na {N}."};
@@ -69,7 +69,7 @@ inline constexpr std::string_view kFreeLines[] = {
     "dokud n ≠ nil:  after := n.Next;  uvolni n;  n := after",
     "uvolni node",
 };
-inline constexpr Listing kFree{"FreeList(node)", kFreeLines, frame::WorkMemory::None, true};
+inline constexpr OperationCode kFree{"FreeList(node)", kFreeLines, frame::WorkMemory::None, true};
 inline constexpr StepPoint FreeStart{&kFree, 2, "Nejdřív uvolním uzly před {node}, od nejbližšího."};
 inline constexpr StepPoint FreeBefore{&kFree, 3, "Uvolňuji {p}; předtím si pamatuji jeho předchůdce {before}."};
 inline constexpr StepPoint FreeTurn{&kFree, 4, "Teď uzly za {node}, od nejbližšího."};

@@ -45,7 +45,7 @@ void TForm1::FormClose() {
     Current = nullptr;
 }
 
-void TForm1::DescribeHeap(heapview::HeapSnapshot& out) const { lists::DescribeCursorList(Current, out); }
+void TForm1::DescribeHeap(heapview::HeapSnapshot& out) const { lists::DescribeCursorList(&Current, out); }
 
 void TForm1::Button1Click() {
     if (!lists::InsertBeforeCursor(Current, frame::NewValue())) {

@@ -12,7 +12,7 @@ inline constexpr std::string_view kLines[] = {
     "když Current ≠ nil a Current.Next ≠ nil:",
     "    Current := Current.Next",
 };
-inline constexpr frame::Listing kMoveNext{"MoveNext", kLines};
+inline constexpr frame::OperationCode kMoveNext{"MoveNext", kLines};
 inline constexpr frame::StepPoint Stays{&kMoveNext, 1, "Dál už žádný uzel není: kurzor zůstává na {Current}."};
 inline constexpr frame::StepPoint Moved{&kMoveNext, 2, "Kurzor se posouvá přes Next na {Current}."};
 

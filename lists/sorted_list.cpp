@@ -18,105 +18,113 @@ using frame::Step;
 
 bool InsertSorted(TSListNode*& Head, TSListNode*& Current, std::int32_t v) {
     TSListNode* N = frame::NewRecord<TSListNode>();
+    const frame::Watch watch{{"Head", &Head}, {"Current", &Current}, {"N", &N}};
     if (!N) return false;
-    Step(steps::InsertNew, {{"Head", Head}, {"Current", Current}, {"N", N}}, {v});
+    Step(steps::InsertNew, {v});
     if (!Head) {
         N->Value = v;
         N->Next = nullptr;
         Head = N;
         Current = N;
-        Step(steps::InsertFirst, {{"Head", Head}, {"Current", Current}, {"N", N}}, {v});
+        Step(steps::InsertFirst, {v});
         return true;
     }
     // The cursor itself walks to the first greater value, or to the last node.
     Current = Head;
-    Step(steps::InsertWalkStart, {{"Head", Head}, {"Current", Current}, {"N", N}}, {v});
+    Step(steps::InsertWalkStart, {v});
     while (v >= Current->Value && Current->Next) {
         const std::int32_t passed = Current->Value;
         Current = Current->Next;
-        Step(steps::InsertWalkOn, {{"Head", Head}, {"Current", Current}, {"N", N}}, {v, passed});
+        Step(steps::InsertWalkOn, {v, passed});
     }
-    Step(steps::InsertWalkStop, {{"Head", Head}, {"Current", Current}, {"N", N}}, {v, Current->Value});
+    Step(steps::InsertWalkStop, {v, Current->Value});
 
     if (v >= Current->Value) {  // only at the last node: append
         Current->Next = N;
         N->Value = v;
         N->Next = nullptr;
         Current = N;
-        Step(steps::InsertAppend, {{"Head", Head}, {"Current", Current}, {"N", N}}, {v});
+        Step(steps::InsertAppend, {v});
     } else if (Current == Head) {  // prepend
         N->Value = v;
         N->Next = Head;
         Head = N;
         Current = N;
-        Step(steps::InsertPrepend, {{"Head", Head}, {"Current", Current}, {"N", N}}, {v});
+        Step(steps::InsertPrepend, {v});
     } else {  // in front of Current by exchange: its value moves into N behind it
         N->Next = Current->Next;
-        Step(steps::InsertLinkNew, {{"Head", Head}, {"Current", Current}, {"N", N}});
+        Step(steps::InsertLinkNew);
         N->Value = Current->Value;
-        Step(steps::InsertCopyValue, {{"Head", Head}, {"Current", Current}, {"N", N}}, {N->Value});
+        Step(steps::InsertCopyValue, {N->Value});
         Current->Next = N;
-        Step(steps::InsertLinkCurrent, {{"Head", Head}, {"Current", Current}, {"N", N}});
+        Step(steps::InsertLinkCurrent);
         Current->Value = v;
-        Step(steps::InsertExchange, {{"Head", Head}, {"Current", Current}, {"N", N}}, {v, N->Value});
+        Step(steps::InsertExchange, {v, N->Value});
     }
     return true;
 }
 
 bool MoveNext(TSListNode*& Current) {
+    const frame::Watch watch{{"Current", &Current}};
     if (!Current || !Current->Next) {
-        Step(move_next_steps::Stays, {{"Current", Current}});
+        Step(move_next_steps::Stays);
         return false;
     }
     Current = Current->Next;
-    Step(move_next_steps::Moved, {{"Current", Current}});
+    Step(move_next_steps::Moved);
     return true;
 }
 
-void GoHead(TSListNode* Head, TSListNode*& Current) {
+void GoHead(TSListNode* const& Head, TSListNode*& Current) {
+    const frame::Watch watch{{"Head", &Head}, {"Current", &Current}};
     Current = Head;
-    Step(steps::GoHeadMoved, {{"Head", Head}, {"Current", Current}});
+    Step(steps::GoHeadMoved);
 }
 
 void DeleteAtCursor(TSListNode*& Head, TSListNode*& Current) {
+    TSListNode* S = nullptr;
+    TSListNode* P = nullptr;
+    const frame::Watch watch{{"Head", &Head}, {"Current", &Current}, {"S", &S}, {"P", &P}};
     if (!Current) {
-        Step(steps::DeleteEmpty, {{"Head", Head}, {"Current", Current}});
+        Step(steps::DeleteEmpty);
         return;
     }
     if (Current == Head) {
         Head = Current->Next;
-        Step(steps::DeleteHead, {{"Head", Head}, {"Current", Current}});
+        Step(steps::DeleteHead);
         frame::FreeRecord(Current);
         Current = Head;
-        Step(steps::DeleteHeadDone, {{"Head", Head}, {"Current", Current}});
+        Step(steps::DeleteHeadDone);
     } else if (Current->Next) {  // copy the successor in and free its node
-        TSListNode* S = Current->Next;
-        Step(steps::DeleteSuccessor, {{"Head", Head}, {"Current", Current}, {"S", S}});
+        S = Current->Next;
+        Step(steps::DeleteSuccessor);
         Current->Value = S->Value;
-        Step(steps::DeleteCopyValue, {{"Head", Head}, {"Current", Current}, {"S", S}}, {S->Value});
+        Step(steps::DeleteCopyValue, {S->Value});
         Current->Next = S->Next;
-        Step(steps::DeleteSkip, {{"Head", Head}, {"Current", Current}, {"S", S}});
-        Step(steps::DeleteFreeSuccessor, {{"Head", Head}, {"Current", Current}, {"S", S}});
+        Step(steps::DeleteSkip);
+        Step(steps::DeleteFreeSuccessor);
         frame::FreeRecord(S);
     } else {  // the last node: find its predecessor from the head
-        TSListNode* P = Head;
-        Step(steps::DeleteSearch, {{"Head", Head}, {"Current", Current}, {"P", P}});
+        P = Head;
+        Step(steps::DeleteSearch);
         while (P->Next != Current) {
             P = P->Next;
-            Step(steps::DeleteSearch, {{"Head", Head}, {"Current", Current}, {"P", P}});
+            Step(steps::DeleteSearch);
         }
         P->Next = nullptr;
-        Step(steps::DeleteLast, {{"Head", Head}, {"Current", Current}, {"P", P}});
+        Step(steps::DeleteLast);
         frame::FreeRecord(Current);
         Current = P;
-        Step(steps::DeleteLastDone, {{"Head", Head}, {"Current", Current}, {"P", P}});
+        Step(steps::DeleteLastDone);
     }
 }
 
 void FreeList(TSListNode* node) {
+    TSListNode* next = nullptr;
+    const frame::Watch watch{{"node", &node}, {"next", &next}};
     while (node) {
-        TSListNode* next = node->Next;
-        Step(steps::FreeNode, {{"node", node}, {"next", next}});
+        next = node->Next;
+        Step(steps::FreeNode);
         frame::FreeRecord(node);
         node = next;
     }

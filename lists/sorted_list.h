@@ -32,7 +32,8 @@ bool InsertSorted(TSListNode*& Head, TSListNode*& Current, std::int32_t v);
 // Moves the cursor to the next node and reports whether it moved.
 bool MoveNext(TSListNode*& Current);
 
-void GoHead(TSListNode* Head, TSListNode*& Current);
+// Head is the window's own, named by reference.
+void GoHead(TSListNode* const& Head, TSListNode*& Current);
 
 // Removes the value under the cursor.
 void DeleteAtCursor(TSListNode*& Head, TSListNode*& Current);

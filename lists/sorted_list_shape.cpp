@@ -4,10 +4,10 @@ namespace lists {
 
 void ReadFields(const TSListNode& node, heapview::RecordFields& out) { out.Holds(node.Value).Link("Next", node.Next); }
 
-void DescribeSortedList(const TSListNode* Head, const TSListNode* Current, heapview::HeapSnapshot& out) {
+void DescribeSortedList(const TSListNode* const* Head, const TSListNode* const* Current, heapview::HeapSnapshot& out) {
     out.Shape = heapview::HeapShape::Row;
-    out.Read<TSListNode>();
-    for (const TSListNode* node = Head; node; node = node->Next) out.Add(node);
+    out.DeclareNodes<TSListNode>();
+    for (const TSListNode* node = *Head; node; node = node->Next) out.Add(node);
     out.Point("Head", Head);
     out.Point("Current", Current, true);
 }

@@ -8,7 +8,7 @@
 
 namespace lists::sorted_list_steps {
 
-using frame::Listing;
+using frame::OperationCode;
 using frame::StepPoint;
 
 inline constexpr std::string_view kInsertLines[] = {
@@ -26,7 +26,7 @@ inline constexpr std::string_view kInsertLines[] = {
     "    Current.Next := N",
     "    Current.Value := v",
 };
-inline constexpr Listing kInsert{"InsertSorted(v)", kInsertLines};
+inline constexpr OperationCode kInsert{"InsertSorted(v)", kInsertLines};
 inline constexpr StepPoint InsertNew{&kInsert, 1, "Alokován nový uzel {N} pro hodnotu {0}."};
 inline constexpr StepPoint InsertFirst{&kInsert, 2, "Seznam byl prázdný: {N} s hodnotou {0} je jeho jediný uzel."};
 inline constexpr StepPoint InsertWalkStart{&kInsert, 3, "Hledám místo pro {0} od začátku seznamu, z {Current}."};
@@ -42,7 +42,7 @@ inline constexpr StepPoint InsertExchange{&kInsert, 13, "Do {Current} se zapisuj
 inline constexpr std::string_view kGoHeadLines[] = {
     "Current := Head",
 };
-inline constexpr Listing kGoHead{"GoHead", kGoHeadLines};
+inline constexpr OperationCode kGoHead{"GoHead", kGoHeadLines};
 inline constexpr StepPoint GoHeadMoved{&kGoHead, 1, "Kurzor se vrací na začátek seznamu, na {Current}."};
 
 inline constexpr std::string_view kDeleteLines[] = {
@@ -58,7 +58,7 @@ inline constexpr std::string_view kDeleteLines[] = {
     "    P := Head;  dokud P.Next ≠ Current:  P := P.Next",
     "    P.Next := nil;  uvolni Current;  Current := P",
 };
-inline constexpr Listing kDelete{"DeleteAtCursor", kDeleteLines};
+inline constexpr OperationCode kDelete{"DeleteAtCursor", kDeleteLines};
 inline constexpr StepPoint DeleteEmpty{&kDelete, 1, "Seznam je prázdný: není co mazat."};
 inline constexpr StepPoint DeleteHead{&kDelete, 3, "Mažu první uzel {Current}: Head se posouvá na {Head}."};
 inline constexpr StepPoint DeleteHeadDone{&kDelete, 3, "Kurzor je na novém začátku {Current}."};
@@ -74,7 +74,7 @@ inline constexpr std::string_view kFreeLines[] = {
     "dokud node ≠ nil:",
     "    next := node.Next;  uvolni node;  node := next",
 };
-inline constexpr Listing kFree{"FreeList(node)", kFreeLines, frame::WorkMemory::None, true};
+inline constexpr OperationCode kFree{"FreeList(node)", kFreeLines, frame::WorkMemory::None, true};
 inline constexpr StepPoint FreeNode{&kFree, 2, "Uvolňuji {node}; předtím si pamatuji jeho následníka {next}."};
 
 }  // namespace lists::sorted_list_steps

@@ -2,4 +2,4 @@
 #include "trees/tree_window.h"
 #include "viewer/run_viewer.h"
 
-int main(int argc, char* argv[]) { return viewer::RunViewer<treeview::TForm1>(argc, argv, trees::RecursiveDisposal); }
+int main(int argc, char* argv[]) { return viewer::RunViewer<treeview::TForm1>(argc, argv, trees::FreeByRecursion); }

@@ -24,66 +24,69 @@ std::string TextOrNil(const TBSTNode* node) {
 
 bool InsertValue(TBSTNode*& Root, TBSTNode*& Current, std::int32_t v) {
     TBSTNode* N = frame::NewRecord<TBSTNode>();
+    TBSTNode* Parent = nullptr;
+    const frame::Watch watch{{"Root", &Root}, {"Current", &Current}, {"N", &N}, {"Parent", &Parent}};
     if (!N) return false;
     N->Value = v;
     N->Left = nullptr;
     N->Right = nullptr;
-    Step(steps::InsertNew, {{"Root", Root}, {"Current", Current}, {"N", N}}, {v});
+    Step(steps::InsertNew, {v});
 
     // The cursor itself walks down to the leaf position; it returns to the root below.
     Current = Root;
-    TBSTNode* Parent = nullptr;
-    Step(steps::InsertWalkStart, {{"Root", Root}, {"Current", Current}, {"N", N}, {"Parent", Parent}}, {v});
+    Parent = nullptr;
+    Step(steps::InsertWalkStart, {v});
     while (Current) {
         Parent = Current;
         if (v < Current->Value) {
             Current = Current->Left;
-            Step(steps::InsertLeft, {{"Root", Root}, {"Current", Current}, {"N", N}, {"Parent", Parent}},
-                 {v, Parent->Value});
+            Step(steps::InsertLeft, {v, Parent->Value});
         } else {
             Current = Current->Right;
-            Step(steps::InsertRight, {{"Root", Root}, {"Current", Current}, {"N", N}, {"Parent", Parent}},
-                 {v, Parent->Value});
+            Step(steps::InsertRight, {v, Parent->Value});
         }
     }
     if (!Parent) {
         Root = N;
-        Step(steps::InsertRoot, {{"Root", Root}, {"Current", Current}, {"N", N}, {"Parent", Parent}});
+        Step(steps::InsertRoot);
     } else if (v < Parent->Value) {
         Parent->Left = N;
-        Step(steps::InsertAsLeft, {{"Root", Root}, {"Current", Current}, {"N", N}, {"Parent", Parent}});
+        Step(steps::InsertAsLeft);
     } else {
         Parent->Right = N;
-        Step(steps::InsertAsRight, {{"Root", Root}, {"Current", Current}, {"N", N}, {"Parent", Parent}});
+        Step(steps::InsertAsRight);
     }
     Current = Root;
-    Step(steps::InsertBackToRoot, {{"Root", Root}, {"Current", Current}, {"N", N}});
+    Step(steps::InsertBackToRoot);
     return true;
 }
 
 bool MoveLeft(TBSTNode*& Current) {
+    const frame::Watch watch{{"Current", &Current}};
     if (!Current || !Current->Left) {
-        Step(steps::MoveLeftStays, {{"Current", Current}});
+        Step(steps::MoveLeftStays);
         return false;
     }
     Current = Current->Left;
-    Step(steps::MoveLeftMoved, {{"Current", Current}});
+    Step(steps::MoveLeftMoved);
     return true;
 }
 
 bool MoveRight(TBSTNode*& Current) {
+    const frame::Watch watch{{"Current", &Current}};
     if (!Current || !Current->Right) {
-        Step(steps::MoveRightStays, {{"Current", Current}});
+        Step(steps::MoveRightStays);
         return false;
     }
     Current = Current->Right;
-    Step(steps::MoveRightMoved, {{"Current", Current}});
+    Step(steps::MoveRightMoved);
     return true;
 }
 
-void GoRoot(TBSTNode* Root, TBSTNode*& Current) {
+void GoRoot(TBSTNode* const& Root, TBSTNode*& Current) {
+    const frame::Watch watch{{"Root", &Root}, {"Current", &Current}};
     Current = Root;
-    Step(steps::GoRootMoved, {{"Root", Root}, {"Current", Current}});
+    Step(steps::GoRootMoved);
 }
 
 BSTNeighbourhood Neighbourhood(const TBSTNode* node) {

@@ -1,5 +1,5 @@
 // An unbalanced binary search tree of values with one cursor. Values are only
-// inserted; the whole tree is freed at once (trees/tree_disposal.h).
+// inserted; the whole tree is freed at once (trees/free_tree.h).
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,8 @@ bool InsertValue(TBSTNode*& Root, TBSTNode*& Current, std::int32_t v);
 bool MoveLeft(TBSTNode*& Current);
 bool MoveRight(TBSTNode*& Current);
 
-void GoRoot(TBSTNode* Root, TBSTNode*& Current);
+// Root is the window's own, named by reference.
+void GoRoot(TBSTNode* const& Root, TBSTNode*& Current);
 
 BSTNeighbourhood Neighbourhood(const TBSTNode* node);
 

@@ -14,12 +14,12 @@ void ReadFields(const TWorkCell& cell, heapview::RecordFields& out) { out.Link("
 
 // In order without recursion: equal values make long right paths, and the
 // view must not be the thing that runs out of stack.
-void DescribeTree(const TBSTNode* Root, const TBSTNode* Current, heapview::HeapSnapshot& out) {
+void DescribeTree(const TBSTNode* const* Root, const TBSTNode* const* Current, heapview::HeapSnapshot& out) {
     out.Shape = heapview::HeapShape::Tree;
-    out.Read<TBSTNode>();
-    out.ReadHelper<TWorkCell>();
+    out.DeclareNodes<TBSTNode>();
+    out.DeclareWorkCells<TWorkCell>({.Holds = "Node", .Next = "Next"});
     std::vector<std::pair<const TBSTNode*, int>> path;
-    const TBSTNode* node = Root;
+    const TBSTNode* node = *Root;
     int level = 0;
     while (node || !path.empty()) {
         for (; node; node = node->Left) path.emplace_back(node, level++);

@@ -9,7 +9,7 @@
 
 namespace trees::bst_steps {
 
-using frame::Listing;
+using frame::OperationCode;
 using frame::StepPoint;
 
 inline constexpr std::string_view kInsertLines[] = {
@@ -23,7 +23,7 @@ inline constexpr std::string_view kInsertLines[] = {
     "jinak:  Parent.Right := N",
     "Current := Root",
 };
-inline constexpr Listing kInsert{"InsertValue(v)", kInsertLines};
+inline constexpr OperationCode kInsert{"InsertValue(v)", kInsertLines};
 inline constexpr StepPoint InsertNew{&kInsert, 1, "Alokován nový list {N} s hodnotou {0}."};
 inline constexpr StepPoint InsertWalkStart{&kInsert, 2, "Hledám místo pro {0} od kořene {Current}."};
 inline constexpr StepPoint InsertLeft{&kInsert, 5, "Porovnávám {0} s {1}: {0} < {1}, jdu doleva na {Current}."};
@@ -37,7 +37,7 @@ inline constexpr std::string_view kMoveLeftLines[] = {
     "když Current ≠ nil a Current.Left ≠ nil:",
     "    Current := Current.Left",
 };
-inline constexpr Listing kMoveLeft{"MoveLeft", kMoveLeftLines};
+inline constexpr OperationCode kMoveLeft{"MoveLeft", kMoveLeftLines};
 inline constexpr StepPoint MoveLeftStays{&kMoveLeft, 1, "{Current} nemá levého potomka: kurzor zůstává."};
 inline constexpr StepPoint MoveLeftMoved{&kMoveLeft, 2, "Kurzor jde na levého potomka {Current}."};
 
@@ -45,14 +45,14 @@ inline constexpr std::string_view kMoveRightLines[] = {
     "když Current ≠ nil a Current.Right ≠ nil:",
     "    Current := Current.Right",
 };
-inline constexpr Listing kMoveRight{"MoveRight", kMoveRightLines};
+inline constexpr OperationCode kMoveRight{"MoveRight", kMoveRightLines};
 inline constexpr StepPoint MoveRightStays{&kMoveRight, 1, "{Current} nemá pravého potomka: kurzor zůstává."};
 inline constexpr StepPoint MoveRightMoved{&kMoveRight, 2, "Kurzor jde na pravého potomka {Current}."};
 
 inline constexpr std::string_view kGoRootLines[] = {
     "Current := Root",
 };
-inline constexpr Listing kGoRoot{"GoRoot", kGoRootLines};
+inline constexpr OperationCode kGoRoot{"GoRoot", kGoRootLines};
 inline constexpr StepPoint GoRootMoved{&kGoRoot, 1, "Kurzor se vrací na kořen {Root}."};
 
 }  // namespace trees::bst_steps

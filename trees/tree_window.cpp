@@ -15,7 +15,7 @@ using frame::Glyph;
 using viewer::GlyphBitmap;
 using platform::TLabelSize;
 
-TForm1::TForm1(const trees::DisposalStrategy& disposal) : TForm("Form1"), Disposal(disposal) {
+TForm1::TForm1(const trees::FreeStrategy& strategy) : TForm("Form1"), Strategy(strategy) {
     const std::string_view nil = frame::NilText;
     Label1 = AddLabel({160, 96, 41, 31}, TLabelSize::Large, nil);
     Label2 = AddLabel({128, 136, 25, 21}, TLabelSize::Small, nil);
@@ -44,10 +44,10 @@ void TForm1::FormCreate() {
 
 // Leaves nothing to free twice, should the window be closed again.
 void TForm1::FormClose() {
-    if (!Disposal.GuardEmptyTree || Root) FreeTree();
+    if (!Strategy.GuardEmptyTree || Root) FreeTree();
 }
 
-void TForm1::DescribeHeap(heapview::HeapSnapshot& out) const { trees::DescribeTree(Root, Current, out); }
+void TForm1::DescribeHeap(heapview::HeapSnapshot& out) const { trees::DescribeTree(&Root, &Current, out); }
 
 void TForm1::Button1Click() {
     const std::int32_t v = frame::NewValue();
@@ -74,14 +74,14 @@ void TForm1::BitBtn4Click() {
 
 // The memo is cleared only here: it logs insertions and is never rebuilt from the tree.
 void TForm1::Button2Click() {
-    if (Disposal.GuardEmptyTree && !Root) return;
+    if (Strategy.GuardEmptyTree && !Root) return;
     FreeTree();
     ShowNode(nullptr);
     Memo1->Clear();
 }
 
 void TForm1::FreeTree() {
-    Disposal.FreeTree(Root);
+    Strategy.FreeTree(Root);
     Root = nullptr;
     Current = nullptr;
 }

@@ -1,19 +1,19 @@
 // The window shared by bstrec, bstpile and bstline: the cursor's value with its
 // two children, a log of every inserted value, and buttons to add, step down,
 // go back to the root and destroy the tree. The programs differ only in the
-// disposal strategy they hand to the constructor.
+// strategy of freeing the tree they hand to the constructor.
 #pragma once
 
 #include "heapview/snapshot.h"
 #include "platform/form.h"
 #include "trees/bst.h"
-#include "trees/tree_disposal.h"
+#include "trees/free_tree.h"
 
 namespace treeview {
 
 class TForm1 : public platform::TForm {
 public:
-    explicit TForm1(const trees::DisposalStrategy& disposal);
+    explicit TForm1(const trees::FreeStrategy& strategy);
 
     void FormCreate() override;
     void FormClose() override;
@@ -40,7 +40,7 @@ private:
     void ShowNode(const trees::TBSTNode* node);
     void FreeTree();
 
-    trees::DisposalStrategy Disposal;
+    trees::FreeStrategy Strategy;
     trees::TBSTNode* Root = nullptr;
     trees::TBSTNode* Current = nullptr;
 };

@@ -13,7 +13,7 @@
 namespace viewer {
 
 // Extra arguments go to the window's constructor (the tree programs pass their
-// disposal strategy).
+// strategy of freeing the tree).
 template <class TForm1, class... Args>
 int RunViewer(int argc, char* argv[], Args&&... args) {
     if (const auto stop = ReadCommandLine(argc, argv, std::cout, std::cerr)) return *stop;

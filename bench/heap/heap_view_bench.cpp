@@ -18,7 +18,7 @@
 #include "lists/sorted_list.h"
 #include "lists/sortlist_window.h"
 #include "trees/bst_shape.h"
-#include "trees/tree_disposal.h"
+#include "trees/free_tree.h"
 #include "trees/tree_window.h"
 #include "viewer/heap_view.h"
 
@@ -82,7 +82,7 @@ void BM_AddOnList(benchmark::State& state) {
 
 // bstpile grown to n values through its own button; a tree is drawn whole.
 std::unique_ptr<treeview::TForm1> GrownTree(int n) {
-    auto form = std::make_unique<treeview::TForm1>(trees::StackDisposal);
+    auto form = std::make_unique<treeview::TForm1>(trees::FreeByStack);
     form->FormCreate();
     form->Show();
     for (int i = 0; i < n; ++i) Press(form->Button1);
@@ -218,11 +218,11 @@ void BM_ReplayStepDrawn(benchmark::State& state) {
 // 2 queue). Reports the frames and the bytes the recording holds per frame.
 void BM_RecordTreeDestroy(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const trees::DisposalStrategy strategies[] = {trees::RecursiveDisposal, trees::StackDisposal, trees::QueueDisposal};
-    const trees::DisposalStrategy& strategy = strategies[state.range(1)];
+    const trees::FreeStrategy strategies[] = {trees::FreeByRecursion, trees::FreeByStack, trees::FreeByQueue};
+    const trees::FreeStrategy& strategy = strategies[state.range(1)];
     trees::TBSTNode* Root = nullptr;
     trees::TBSTNode* Current = nullptr;
-    heapview::HeapModel model([&](heapview::HeapSnapshot& out) { trees::DescribeTree(Root, Current, out); });
+    heapview::HeapModel model([&](heapview::HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); });
     std::mt19937 random(7);
     std::size_t frames = 0, bytes = 0;
     for (auto _ : state) {
@@ -237,9 +237,9 @@ void BM_RecordTreeDestroy(benchmark::State& state) {
         model.EndOperation();
         state.PauseTiming();
         const heapview::Replay& replay = *model.LastDestroy();
-        frames = replay.Frames.size();
+        frames = replay.Steps.size();
         bytes = replay.Initial.capacity() * sizeof(heapview::HeapRecord) +
-                replay.Frames.size() * sizeof(heapview::ReplayFrame) + replay.PointerPool.Bytes() +
+                replay.Steps.size() * sizeof(heapview::ReplayStep) + replay.PointerPool.Bytes() +
                 replay.ChangePool.Bytes();
         state.ResumeTiming();
     }

@@ -13,27 +13,25 @@
 #include "containers/linked_stack_shape.h"
 #include "frame/record_heap.h"
 #include "heapview/model.h"
+#include "heapview/texts.h"
 #include "tests/support/replay_check.h"
 
 namespace {
 
 using heapview::HeapModel;
 using heapview::HeapSnapshot;
-using heapview::ReplayFrame;
-using testing_support::ReplayEndsAsDescribed;
+using heapview::ReplayStep;
+using testing_support::Recorded;
 
-template <class Op>
-void Recorded(HeapModel& model, Op op) {
-    model.BeginOperation({});
-    op();
-    model.EndOperation();
-    EXPECT_TRUE(ReplayEndsAsDescribed(model));
-}
+// Random puts and takes on a container that starts with as many records as
+// the parameter says, each recorded and checked.
+class ContainerReplay : public testing::TestWithParam<int> {};
 
-TEST(ContainerReplay, EveryPutAndTakeEndsWhereTheStackIs) {
+TEST_P(ContainerReplay, EveryPutAndTakeEndsWhereTheStackIs) {
     containers::TStackNode* Top = nullptr;
-    HeapModel model([&](HeapSnapshot& out) { containers::DescribeStack(Top, out); });
     std::mt19937 random(5);
+    for (int i = 0; i < GetParam(); ++i) containers::Push(Top, 1 + static_cast<int>(random() % 100));
+    HeapModel model([&](HeapSnapshot& out) { containers::DescribeStack(&Top, out); });
     for (int i = 0; i < 200; ++i) {
         SCOPED_TRACE(i);
         if (random() % 3 != 0)
@@ -45,10 +43,11 @@ TEST(ContainerReplay, EveryPutAndTakeEndsWhereTheStackIs) {
     }
 }
 
-TEST(ContainerReplay, EveryPutAndTakeEndsWhereTheQueueIs) {
+TEST_P(ContainerReplay, EveryPutAndTakeEndsWhereTheQueueIs) {
     containers::TQueueEnds Queue{};
-    HeapModel model([&](HeapSnapshot& out) { containers::DescribeQueue(Queue, out); });
     std::mt19937 random(9);
+    for (int i = 0; i < GetParam(); ++i) containers::Enqueue(Queue, 1 + static_cast<int>(random() % 100));
+    HeapModel model([&](HeapSnapshot& out) { containers::DescribeQueue(Queue, out); });
     for (int i = 0; i < 200; ++i) {
         SCOPED_TRACE(i);
         if (random() % 3 == 0)
@@ -60,9 +59,11 @@ TEST(ContainerReplay, EveryPutAndTakeEndsWhereTheQueueIs) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(StartingSizes, ContainerReplay, testing::Values(0, 30, 600));
+
 // After the last node is taken, Rear still holds its address. The next put
 // reports Rear as it is, and the replay never reads the record it names.
-TEST(ContainerReplay, TheQueuesStaleRearIsShownButNeverFollowed) {
+TEST(ContainerSteps, TheQueuesStaleRearIsShownButNeverFollowed) {
     containers::TQueueEnds Queue{};
     containers::Enqueue(Queue, 5);
     const heapview::RecordId taken = frame::RecordSerial(Queue.Front);
@@ -78,8 +79,8 @@ TEST(ContainerReplay, TheQueuesStaleRearIsShownButNeverFollowed) {
     const heapview::RecordId added = frame::RecordSerial(Queue.Front);
     bool saidSo = false;
     for (std::size_t i = 0; i < replay->Size(); ++i) {
-        if (replay->Frames[i].What != ReplayFrame::Kind::Step) continue;
-        saidSo |= replay->Narration(i).find("Starý Rear se nečte") != std::string::npos;
+        if (replay->Steps[i].What != ReplayStep::Kind::Mark) continue;
+        saidSo |= heapview::Narration(*replay, i).find("Starý Rear se nečte") != std::string::npos;
         for (const heapview::HeapPointer& pointer : replay->Pointers(i))
             if (pointer.Name == "Rear") {
                 EXPECT_TRUE(pointer.Target == heapview::kDanglingId || pointer.Target == added)

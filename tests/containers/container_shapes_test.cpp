@@ -10,6 +10,7 @@
 #include "containers/linked_stack_shape.h"
 #include "frame/record_heap.h"
 #include "heapview/model.h"
+#include "heapview/texts.h"
 #include "tests/support/heap_snapshot_text.h"
 
 namespace {
@@ -22,15 +23,15 @@ using Lines = std::vector<std::string>;
 TEST(StackShape, IsAColumnFromTheTop) {
     const std::uint64_t base = frame::RecordHeap::AllocationCount();
     containers::TStackNode* Top = nullptr;
-    HeapModel model([&](HeapSnapshot& out) { containers::DescribeStack(Top, out); });
+    HeapModel model([&](HeapSnapshot& out) { containers::DescribeStack(&Top, out); });
     ASSERT_TRUE(containers::Push(Top, 5));
     ASSERT_TRUE(containers::Push(Top, 9));
-    model.Refresh();
+    model.EndOperation();
     EXPECT_EQ(model.Snapshot().Shape, heapview::HeapShape::Column);
     EXPECT_EQ(SnapshotLines(model.Snapshot(), base), (Lines{"2:9 Next=1 [Top]", "1:5 Next=nil"}));
 
     EXPECT_EQ(containers::Pop(Top), 9);
-    model.Refresh();
+    model.EndOperation();
     EXPECT_EQ(SnapshotLines(model.Snapshot(), base), (Lines{"1:5 Next=nil [Top]"}));
     EXPECT_EQ(heapview::LogLine(model.Log().back()),
               std::to_string(model.EventsSeen()) + ". uvolnění TStackNode #" + std::to_string(base + 2) +
@@ -66,7 +67,7 @@ TEST(QueueShape, IsARowFromFrontToRearAndIgnoresAStaleRear) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.Name);
         step.Do(Queue);
-        model.Refresh();
+        model.EndOperation();
         EXPECT_EQ(SnapshotLines(model.Snapshot(), base), step.Records);
         if (!step.Pointers.empty()) {
             EXPECT_EQ(heapview::PointerSummary(model.Snapshot()), step.Pointers);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "heapview/layout.h"
+#include "heapview/texts.h"
 
 namespace {
 
@@ -236,9 +237,16 @@ TEST(HeapLayout, GhostsAndWorkCellsOfAReplay) {
     AddRecord(s, 70, {{"Left", 0}, {"Right", 0}}, 1);
     s.Records[1].State = heapview::RecordState::Freed;
     s.Records[0].State = heapview::RecordState::Live;
-    s.Memory = frame::WorkMemory::CellStack;
+    s.Work = frame::WorkMemory::CellStack;
+    s.WorkInUse = 2;
+    s.WorkPeak = 3;
+    heapview::RecordType cellType;
+    cellType.Name = "TCell";
+    cellType.Role = heapview::RecordRole::WorkCell;
+    cellType.Cell = {"Node", "Next"};
+    s.Types.push_back(cellType);
     for (RecordId id : {91, 92}) {
-        heapview::HeapRecord& cell = s.Helpers.emplace_back();
+        heapview::HeapRecord& cell = s.Cells.emplace_back();
         cell.Type = "TCell";
         cell.Id = id;
         cell.HasValue = false;
@@ -248,21 +256,21 @@ TEST(HeapLayout, GhostsAndWorkCellsOfAReplay) {
     s.Pointers = {{"Top", 91, false, true}};
     const HeapPicture picture = heapview::LayOutHeap(s);
     ASSERT_EQ(picture.Boxes.size(), 5u);
-    EXPECT_TRUE(picture.Boxes[1].Ghost);
-    EXPECT_FALSE(picture.Boxes[0].Ghost);
+    EXPECT_TRUE(picture.Boxes[1].Freed);
+    EXPECT_FALSE(picture.Boxes[0].Freed);
     EXPECT_TRUE(picture.Arrows.empty() ||
                 std::none_of(picture.Arrows.begin(), picture.Arrows.end(), [&](const HeapArrow& a) {
                     return a.Y1 == picture.Boxes[1].Rect.Bottom();  // a ghost's own links are not drawn
                 }));
     const heapview::HeapBox& top = picture.Boxes[3];
     const heapview::HeapBox& below = picture.Boxes[4];
-    EXPECT_EQ(top.Kind, heapview::BoxKind::Helper);
+    EXPECT_EQ(top.Kind, heapview::BoxKind::Cell);
     EXPECT_EQ(top.Record, 0u);
     EXPECT_GT(top.Rect.X, picture.Boxes[2].Rect.Right());
     EXPECT_EQ(below.Rect.X, top.Rect.X);
     EXPECT_GT(below.Rect.Y, top.Rect.Bottom());
     ASSERT_EQ(picture.Captions.size(), 1u);
-    EXPECT_EQ(picture.Captions[0].Text, "Zásobník buněk (vrchol nahoře)");
+    EXPECT_EQ(picture.Captions[0].Text, "Zásobník buněk (vrchol nahoře): 2, nejvíc dosud: 3");
     ASSERT_EQ(picture.Tags.size(), 1u);
     EXPECT_EQ(picture.Tags[0].Lines, (std::vector<std::string_view>{"Top"}));
     EXPECT_EQ(picture.Tags[0].Local, (std::vector<bool>{true}));

@@ -10,6 +10,7 @@
 #include "frame/record_heap.h"
 #include "frame/step_trace.h"
 #include "heapview/model.h"
+#include "heapview/texts.h"
 #include "tests/support/replay_check.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using heapview::HeapModel;
 using heapview::HeapSnapshot;
 using heapview::Replay;
-using heapview::ReplayFrame;
+using heapview::ReplayStep;
 using Lines = std::vector<std::string>;
 
 struct TItem {
@@ -42,35 +43,42 @@ std::string Id(const TItem* item) { return "#" + std::to_string(frame::RecordSer
 
 // A chain of TItem records drawn as a row, with operations that report steps.
 inline constexpr std::string_view kPushLines[] = {"N := nový TItem", "N.Next := First", "First := N"};
-inline constexpr frame::Listing kPush{"Push(v)", kPushLines};
+inline constexpr frame::OperationCode kPush{"Push(v)", kPushLines};
 inline constexpr frame::StepPoint PushNew{&kPush, 1, "Nový {N} s hodnotou {0}."};
 inline constexpr frame::StepPoint PushLink{&kPush, 2, "{N} ukazuje na {First}."};
 inline constexpr frame::StepPoint PushFirst{&kPush, 3, "First je {First}."};
 inline constexpr std::string_view kFreeLines[] = {"dokud First ≠ nil:  uvolni"};
-inline constexpr frame::Listing kFreeAll{"FreeAll", kFreeLines, frame::WorkMemory::None, true};
+inline constexpr frame::OperationCode kFreeAll{"FreeAll", kFreeLines, frame::WorkMemory::None, true};
 inline constexpr frame::StepPoint FreeOne{&kFreeAll, 1, "Uvolňuji {First}."};
 
 struct Chain {
     TItem* First = nullptr;
 
     void Describe(HeapSnapshot& out) const {
-        out.Read<TItem>();
+        out.DeclareNodes<TItem>();
         for (const TItem* item = First; item; item = item->Next) out.Add(item);
-        out.Point("First", First, true);
+        out.Point("First", &First, true);
     }
     void Push(std::int32_t v) {
         TItem* N = frame::NewRecord<TItem>();
+        const frame::Watch watch{{"First", &First}, {"N", &N}};
         N->Value = v;
-        frame::Step(PushNew, {{"First", First}, {"N", N}}, {v});
+        frame::Step(PushNew, {v});
         N->Next = First;
-        frame::Step(PushLink, {{"First", First}, {"N", N}});
+        frame::Step(PushLink);
         First = N;
-        frame::Step(PushFirst, {{"First", First}, {"N", N}});
+        frame::Step(PushFirst);
+    }
+    // A step mark of its own, with First watched.
+    void Mark(const frame::StepPoint& point) {
+        const frame::Watch watch{{"First", &First}};
+        frame::Step(point);
     }
     void FreeAll() {
+        const frame::Watch watch{{"First", &First}};
         while (First) {
             TItem* next = First->Next;
-            frame::Step(FreeOne, {{"First", First}});
+            frame::Step(FreeOne);
             frame::FreeRecord(First);
             First = next;
         }
@@ -84,9 +92,9 @@ struct Chain {
     }
 };
 
-std::vector<ReplayFrame::Kind> Kinds(const Replay& replay) {
-    std::vector<ReplayFrame::Kind> kinds;
-    for (const ReplayFrame& frame : replay.Frames) kinds.push_back(frame.What);
+std::vector<ReplayStep::Kind> Kinds(const Replay& replay) {
+    std::vector<ReplayStep::Kind> kinds;
+    for (const ReplayStep& frame : replay.Steps) kinds.push_back(frame.What);
     return kinds;
 }
 
@@ -113,7 +121,7 @@ TEST(HeapModel, LogsEveryAllocationAndFreeWithTheValueOnceItIsKnown) {
     chain.First = a;
     const std::string idA = Id(a);
     EXPECT_EQ(LogLines(model), (Lines{"1. alokace TItem " + idA}));
-    model.Refresh();
+    model.EndOperation();
     EXPECT_EQ(LogLines(model), (Lines{"1. alokace TItem " + idA + ", hodnota 10"}));
 
     // Allocated and freed within one handler: both lines read it at the free.
@@ -127,7 +135,7 @@ TEST(HeapModel, LogsEveryAllocationAndFreeWithTheValueOnceItIsKnown) {
     frame::FreeRecord(other);
     chain.First = nullptr;
     frame::FreeRecord(a);
-    model.Refresh();
+    model.EndOperation();
 
     EXPECT_EQ(LogLines(model), (Lines{
                                    "1. alokace TItem " + idA + ", hodnota 10",
@@ -148,21 +156,21 @@ TEST(HeapModel, LogKeepsTheNewestEventsAndCountsThemAll) {
     for (int i = 1; i <= 4; ++i) items.push_back(frame::NewRecord<TItem>());
     for (TItem* item : items) item->Value = 7;
     frame::FreeRecord(items[0]);  // its allocation line has already gone
-    model.Refresh();
+    model.EndOperation();
     ASSERT_EQ(model.Log().size(), 3u);
     EXPECT_EQ(model.Log().front().Number, 3u);
     EXPECT_EQ(model.Log().back().Number, 5u);
     EXPECT_EQ(model.EventsSeen(), 5u);
-    EXPECT_EQ(model.Log().back().Detail(), "hodnota 7");
+    EXPECT_EQ(heapview::LogDetail(model.Log().back()), "hodnota 7");
     for (std::size_t i = 1; i < items.size(); ++i) frame::FreeRecord(items[i]);
 }
 
 TEST(HeapModel, CountersFollowTheRecordHeap) {
-    const heapview::HeapCounts before = HeapModel::Counts();
+    const heapview::HeapCounts before = heapview::CountHeap();
     TItem* a = frame::NewRecord<TItem>();
     TItem* b = frame::NewRecord<TItem>();
     frame::FreeRecord(a);
-    const heapview::HeapCounts after = HeapModel::Counts();
+    const heapview::HeapCounts after = heapview::CountHeap();
     EXPECT_EQ(after.Allocated - before.Allocated, 2u);
     EXPECT_EQ(after.Freed - before.Freed, 1u);
     EXPECT_EQ(after.Live - before.Live, 1);
@@ -199,22 +207,22 @@ TEST(HeapModel, RecordsAnOperationFrameByFrameAsItsStepsAndTheHeapReportThem) {
     const auto replay = model.LastOperation();
     ASSERT_NE(replay, nullptr);
     EXPECT_EQ(replay->Operation, "Vlož");
-    using Kind = ReplayFrame::Kind;
+    using Kind = ReplayStep::Kind;
     EXPECT_EQ(Kinds(*replay),
-              (std::vector<Kind>{Kind::Start, Kind::Allocated, Kind::Step, Kind::Step, Kind::Step, Kind::End}));
+              (std::vector<Kind>{Kind::Start, Kind::Allocated, Kind::Mark, Kind::Mark, Kind::Mark, Kind::End}));
     // The allocation stands at the line of the step after it.
-    EXPECT_EQ(replay->Narration(1), "Alokuji TItem " + Id(chain.First));
-    EXPECT_EQ(replay->Frames[1].Line, 1);
-    EXPECT_EQ(replay->Narration(2), "Nový " + Id(chain.First) + " s hodnotou 20.");
-    EXPECT_EQ(replay->Narration(3), Id(chain.First) + " ukazuje na " + Id(chain.First->Next) + ".");
-    EXPECT_EQ(replay->Frames[4].Code, &kPush);
-    EXPECT_EQ(replay->Frames[4].Line, 3);
+    EXPECT_EQ(heapview::Narration(*replay, 1), "Alokuji TItem " + Id(chain.First));
+    EXPECT_EQ(replay->Steps[1].Line, 1);
+    EXPECT_EQ(heapview::Narration(*replay, 2), "Nový " + Id(chain.First) + " s hodnotou 20.");
+    EXPECT_EQ(heapview::Narration(*replay, 3), Id(chain.First) + " ukazuje na " + Id(chain.First->Next) + ".");
+    EXPECT_EQ(replay->Steps[4].Code, &kPush);
+    EXPECT_EQ(replay->Steps[4].Line, 3);
 
     // The new record is in its final place, but shows only once allocated,
     // and its link appears at the step that set it.
     EXPECT_EQ(Drawn(*replay, 0), (Lines{"10"}));
     EXPECT_EQ(Drawn(*replay, 1), (Lines{"0", "10"}));
-    EXPECT_EQ(replay->At(1).Records[0].State, heapview::RecordState::New);
+    EXPECT_EQ(replay->At(1).Records[0].State, heapview::RecordState::Empty);
     EXPECT_EQ(Drawn(*replay, 2), (Lines{"20", "10"}));
     EXPECT_EQ(heapview::LinkTarget(replay->At(2).Records[0], "Next"), heapview::kNilId);
     EXPECT_EQ(heapview::LinkTarget(replay->At(3).Records[0], "Next"), frame::RecordSerial(chain.First->Next));
@@ -229,7 +237,7 @@ TEST(HeapModel, RecordsAnOperationFrameByFrameAsItsStepsAndTheHeapReportThem) {
     EXPECT_EQ(pointers[1].Name, "N");
     EXPECT_TRUE(pointers[1].Local);
     EXPECT_EQ(replay->At(4).Pointers[0].Target, frame::RecordSerial(chain.First));
-    EXPECT_EQ(replay->StepText(2), "Krok 3 z 6");
+    EXPECT_EQ(heapview::StepCounter(*replay, 2), "Krok 3 z 6");
 }
 
 // However the frames went, the last one shows the structure as the describer
@@ -259,16 +267,16 @@ TEST(HeapModel, AValueWrittenIntoARecordIsAnEventAndAFrameOfItsOwn) {
     HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
     model.BeginOperation({});
     chain.First->Value = 27;
-    frame::Step(PushFirst, {{"First", chain.First}});
+    chain.Mark(PushFirst);
     model.EndOperation();
 
     const auto replay = model.LastOperation();
     ASSERT_NE(replay, nullptr);
     const std::string id = Id(chain.First);
     ASSERT_GE(replay->Size(), 3u);
-    EXPECT_EQ(replay->Frames[1].What, ReplayFrame::Kind::Written);
-    EXPECT_EQ(replay->Narration(1), id + ": hodnota 81 → 27");
-    EXPECT_EQ(replay->Frames[1].Marked, frame::RecordSerial(chain.First));
+    EXPECT_EQ(replay->Steps[1].What, ReplayStep::Kind::Written);
+    EXPECT_EQ(heapview::Narration(*replay, 1), id + ": hodnota 81 → 27");
+    EXPECT_EQ(replay->Steps[1].Marked, frame::RecordSerial(chain.First));
     EXPECT_TRUE(replay->At(1).Records[0].Marked);
     EXPECT_EQ(Drawn(*replay, 0), (Lines{"81"}));
     EXPECT_EQ(Drawn(*replay, 1), (Lines{"27"}));
@@ -289,7 +297,7 @@ TEST(HeapModel, ADestroyKeepsItsRecordsAsNumberedGhostsAndItsWholeFreeOrder) {
     ASSERT_NE(destroyed, nullptr);
     EXPECT_EQ(destroyed, model.LastOperation());
     EXPECT_EQ(destroyed->FreeOrder, ids);
-    EXPECT_EQ(destroyed->FreeOrderText(), "Uvolněno uzlů: 3, v pořadí #" + std::to_string(ids[0]) + " (10), #" +
+    EXPECT_EQ(heapview::FreeOrderText(*destroyed), "Uvolněno uzlů: 3, v pořadí #" + std::to_string(ids[0]) + " (10), #" +
                                               std::to_string(ids[1]) + " (20), #" + std::to_string(ids[2]) +
                                               " (30).");
     // Before: the whole structure, numbered in the order it will go.
@@ -300,8 +308,8 @@ TEST(HeapModel, ADestroyKeepsItsRecordsAsNumberedGhostsAndItsWholeFreeOrder) {
     EXPECT_EQ(Drawn(*destroyed, 0), (Lines{"10", "20", "30"}));
     // Records go one at a time and stay where they were, as ghosts.
     std::size_t firstFree = 0;
-    while (destroyed->Frames[firstFree].What != ReplayFrame::Kind::Freed) ++firstFree;
-    EXPECT_EQ(destroyed->Narration(firstFree), "Uvolňuji uzel 10 (#" + std::to_string(ids[0]) + ")");
+    while (destroyed->Steps[firstFree].What != ReplayStep::Kind::Freed) ++firstFree;
+    EXPECT_EQ(heapview::Narration(*destroyed, firstFree), "Uvolňuji uzel 10 (#" + std::to_string(ids[0]) + ")");
     EXPECT_EQ(Drawn(*destroyed, firstFree), (Lines{"(10)", "20", "30"}));
     EXPECT_EQ(Drawn(*destroyed, destroyed->Size() - 1), (Lines{"(10)", "(20)", "(30)"}));
 
@@ -320,16 +328,26 @@ TEST(HeapModel, PointersToFreedRecordsAreNeverFollowed) {
     TItem* stale = chain.First;
     const heapview::RecordId staleId = frame::RecordSerial(stale);
     HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
+    // An operation's pointer that still holds the freed record's address.
+    const auto markStale = [&] {
+        const frame::Watch watch{{"P", &stale}};
+        frame::Step(PushFirst);
+    };
+    const auto targetOfP = [](std::span<const heapview::HeapPointer> pointers) {
+        for (const heapview::HeapPointer& pointer : pointers)
+            if (pointer.Name == "P") return pointer.Target;
+        return heapview::kNilId;
+    };
     model.BeginOperation({});
     chain.FreeAll();
-    frame::Step(PushFirst, {{"First", stale}});
+    markStale();
     model.EndOperation();
-    EXPECT_EQ(model.LastOperation()->Pointers(model.LastOperation()->Size() - 2)[0].Target, staleId);
+    EXPECT_EQ(targetOfP(model.LastOperation()->Pointers(model.LastOperation()->Size() - 2)), staleId);
 
     model.BeginOperation({});
-    frame::Step(PushFirst, {{"First", stale}});
+    markStale();
     model.EndOperation();
-    EXPECT_EQ(model.LastOperation()->Pointers(1)[0].Target, heapview::kDanglingId);
+    EXPECT_EQ(targetOfP(model.LastOperation()->Pointers(1)), heapview::kDanglingId);
     EXPECT_EQ(heapview::IdText(heapview::kDanglingId), "uvolněný");
 }
 
@@ -345,26 +363,26 @@ TEST(HeapModel, AnOperationThatDoesNothingLeavesTheLastReplay) {
     EXPECT_EQ(model.LastOperation(), pushed);
 }
 
-// Over a larger structure a step reads only the records near the code: a
-// value written one link from a pointer the step names is a step of its own,
-// one written far from every pointer shows when the operation ends.
-TEST(HeapModel, OverALargerStructureAStepReadsTheRecordsNearTheCode) {
+// A step reads only the records near the code: a value written one link from
+// a pointer the step watches is a step of its own, one written far from
+// every pointer shows when the operation ends.
+TEST(HeapModel, AStepReadsTheRecordsNearTheCode) {
     Chain chain;
-    for (std::size_t i = 0; i <= heapview::kMaxFullReadRecords; ++i) chain.Push(7);
+    for (int i = 0; i < 5; ++i) chain.Push(7);
     HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
     TItem* near = chain.First->Next;
     TItem* far = near->Next->Next;
     model.BeginOperation({});
     near->Value = 8;
     far->Value = 9;
-    frame::Step(PushFirst, {{"First", chain.First}});
+    chain.Mark(PushFirst);
     model.EndOperation();
 
     const auto replay = model.LastOperation();
     ASSERT_NE(replay, nullptr);
-    EXPECT_EQ(Kinds(*replay), (std::vector<ReplayFrame::Kind>{ReplayFrame::Kind::Start, ReplayFrame::Kind::Written,
-                                                               ReplayFrame::Kind::Step, ReplayFrame::Kind::End}));
-    EXPECT_EQ(replay->Narration(1), Id(near) + ": hodnota 7 → 8");
+    EXPECT_EQ(Kinds(*replay), (std::vector<ReplayStep::Kind>{ReplayStep::Kind::Start, ReplayStep::Kind::Written,
+                                                               ReplayStep::Kind::Mark, ReplayStep::Kind::End}));
+    EXPECT_EQ(heapview::Narration(*replay, 1), Id(near) + ": hodnota 7 → 8");
     const auto valueAt = [&](std::size_t i, const TItem* item) {
         for (const heapview::HeapRecord& record : replay->At(i).Records)
             if (record.Id == frame::RecordSerial(item)) return record.Value;
@@ -383,10 +401,10 @@ TEST(HeapModel, ALongOperationEndsAsTheStructureDoesThoughItsMiddleIsLeftOut) {
     chain.Push(2);
     HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
     model.BeginOperation({});
-    for (std::size_t i = 0; i < heapview::kMaxReplayFrames; ++i) frame::Step(PushFirst, {{"First", chain.First}});
+    for (std::size_t i = 0; i < heapview::kMaxReplaySteps; ++i) chain.Mark(PushFirst);
     TItem* second = chain.First->Next;
     second->Value = 5;
-    frame::Step(PushFirst, {{"First", chain.First}});
+    chain.Mark(PushFirst);
     chain.First->Next = nullptr;
     frame::FreeRecord(second);
     chain.Push(3);
@@ -395,10 +413,10 @@ TEST(HeapModel, ALongOperationEndsAsTheStructureDoesThoughItsMiddleIsLeftOut) {
     const auto replay = model.LastOperation();
     ASSERT_NE(replay, nullptr);
     EXPECT_TRUE(replay->Truncated);
-    EXPECT_EQ(replay->Size(), heapview::kMaxReplayFrames);
+    EXPECT_EQ(replay->Size(), heapview::kMaxReplaySteps);
     EXPECT_EQ(Drawn(*replay, replay->Size() - 2), (Lines{"2", "1"}));
     EXPECT_EQ(Drawn(*replay, replay->Size() - 1), (Lines{"3", "2", "(5)"}));
-    EXPECT_EQ(replay->Narration(replay->Size() - 1), "Po operaci. Kroky mezi nimi se nevešly do záznamu.");
+    EXPECT_EQ(heapview::Narration(*replay, replay->Size() - 1), "Po operaci. Kroky mezi nimi se nevešly do záznamu.");
     EXPECT_TRUE(testing_support::ReplayEndsAsDescribed(model));
 }
 
@@ -421,7 +439,7 @@ TEST(HeapModel, ALargeStructureIsNotRecordedStepByStep) {
     model.EndOperation();
     const auto destroyed = model.LastDestroy();
     ASSERT_NE(destroyed, nullptr);
-    EXPECT_EQ(Kinds(*destroyed), (std::vector<ReplayFrame::Kind>{ReplayFrame::Kind::Start, ReplayFrame::Kind::End}));
+    EXPECT_EQ(Kinds(*destroyed), (std::vector<ReplayStep::Kind>{ReplayStep::Kind::Start, ReplayStep::Kind::End}));
     EXPECT_EQ(destroyed->At(0).Records.front().Number, 1);
     EXPECT_EQ(destroyed->At(0).Records.back().Number, static_cast<int>(heapview::kMaxReplayRecords) + 2);
     for (const heapview::HeapRecord& record : destroyed->At(1).Records)
@@ -429,14 +447,14 @@ TEST(HeapModel, ALargeStructureIsNotRecordedStepByStep) {
 
     chain.Push(1);
     chain.Push(2);
-    model.Refresh();
+    model.EndOperation();
     chain.First->Next->Value = 3;  // written outside any operation the model saw
     model.BeginOperation({});
     chain.Push(4);
     model.EndOperation();
     const auto replay = model.LastOperation();
     for (std::size_t i = 0; i < replay->Size(); ++i)
-        EXPECT_NE(replay->Frames[i].What, ReplayFrame::Kind::Written) << replay->Narration(i);
+        EXPECT_NE(replay->Steps[i].What, ReplayStep::Kind::Written) << heapview::Narration(*replay, i);
 }
 
 TEST(Narration, NamesRecordsByPointerAndWritesValues) {
@@ -444,7 +462,10 @@ TEST(Narration, NamesRecordsByPointerAndWritesValues) {
     const std::int32_t values[] = {42, 57};
     EXPECT_EQ(heapview::Narrate("Porovnávám {0} s {1}: jdu doleva na {Current}.", pointers, values),
               "Porovnávám 42 s 57: jdu doleva na #12.");
-    EXPECT_EQ(heapview::Narrate("{N} a {Missing}, {5}", pointers, {}), "nil a nil, ?");
+    // A name no pointer supplies is no nil: it is said to be missing, and reported.
+    std::vector<std::string_view> unknown;
+    EXPECT_EQ(heapview::Narrate("{N} a {Missing}, {5}", pointers, {}, &unknown), "nil a ‹Missing?›, ?");
+    EXPECT_EQ(unknown, (std::vector<std::string_view>{"Missing"}));
     EXPECT_EQ(heapview::Narrate("{1} a {99999999999999999999} a {Current", pointers, values), "57 a ? a {Current");
 }
 
@@ -466,7 +487,7 @@ TEST(HeapSnapshot, WritesPointersAndIdsAsTheViewShowsThem) {
 
 TEST(HeapSnapshot, KnowsTheLinkColumnsOfItsTypesEvenWhenEmpty) {
     HeapSnapshot snapshot;
-    snapshot.Read<TItem>();
+    snapshot.DeclareNodes<TItem>();
     EXPECT_EQ(heapview::LinkNames(snapshot), (std::vector<std::string_view>{"Next"}));
 }
 

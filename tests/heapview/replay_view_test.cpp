@@ -23,12 +23,13 @@
 #include "heapview/placement.h"
 #include "heapview/replay_panel_widget.h"
 #include "heapview/view_window.h"
+#include "heapview/texts.h"
 #include "lists/duolist_window.h"
 #include "lists/sortlist_window.h"
 #include "tests/support/heap_view_reader.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
-#include "trees/tree_disposal.h"
+#include "trees/free_tree.h"
 #include "trees/tree_window.h"
 #include "viewer/heap_view.h"
 
@@ -69,11 +70,11 @@ TEST(ReplayView, TheBarAndItsKeysStepThroughTheLastOperation) {
     ScriptedValues values{10, 81, 27};
     ClickTimes(w.form->Button1, 3);
     ReplayPanel* panel = w.view->OperationPanel();
-    const heapview::Replay* replay = panel->Recording();
+    const heapview::Replay* replay = panel->Shown();
     ASSERT_NE(replay, nullptr);
     EXPECT_EQ(replay->Operation, "Přidej prvek");
     const std::size_t last = replay->Size() - 1;
-    EXPECT_EQ(panel->Frame(), last);  // after a handler the view shows its result
+    EXPECT_EQ(panel->Step(), last);  // after a handler the view shows its result
 
     auto* first = Part<QToolButton>(panel, "replayFirst");
     auto* back = Part<QToolButton>(panel, "replayBack");
@@ -81,23 +82,23 @@ TEST(ReplayView, TheBarAndItsKeysStepThroughTheLastOperation) {
     auto* forward = Part<QToolButton>(panel, "replayForward");
     EXPECT_FALSE(forward->isEnabled());
     QTest::mouseClick(first, Qt::LeftButton);
-    EXPECT_EQ(panel->Frame(), 0u);
+    EXPECT_EQ(panel->Step(), 0u);
     EXPECT_FALSE(back->isEnabled());
     QTest::mouseClick(forward, Qt::LeftButton);
-    EXPECT_EQ(panel->Frame(), 1u);
+    EXPECT_EQ(panel->Step(), 1u);
 
     // The keys, while the panel has the keyboard.
     QApplication::setActiveWindow(w.view);
     forward->setFocus();
     QApplication::processEvents();
     QTest::keyClick(forward, Qt::Key_Right);
-    EXPECT_EQ(panel->Frame(), 2u);
+    EXPECT_EQ(panel->Step(), 2u);
     QTest::keyClick(forward, Qt::Key_Left);
-    EXPECT_EQ(panel->Frame(), 1u);
+    EXPECT_EQ(panel->Step(), 1u);
     QTest::keyClick(forward, Qt::Key_End);
-    EXPECT_EQ(panel->Frame(), last);
+    EXPECT_EQ(panel->Step(), last);
     QTest::keyClick(forward, Qt::Key_Home);
-    EXPECT_EQ(panel->Frame(), 0u);
+    EXPECT_EQ(panel->Step(), 0u);
 
     // What a screen reader reads: the bar's buttons by name, the narration,
     // the step counter and the code's current line.
@@ -106,26 +107,26 @@ TEST(ReplayView, TheBarAndItsKeysStepThroughTheLastOperation) {
     auto* speed = Part<QComboBox>(panel, "replaySpeed");
     EXPECT_EQ(speed->accessibleName(), "Rychlost přehrávání");
     std::size_t step = 0;
-    while (replay->Frames[step].What != heapview::ReplayFrame::Kind::Step) ++step;
+    while (replay->Steps[step].What != heapview::ReplayStep::Kind::Mark) ++step;
     for (std::size_t i = 0; i < step; ++i) QTest::keyClick(forward, Qt::Key_Right);
-    EXPECT_EQ(Spoken(Part<QLabel>(panel, "heapPictureNarration")).toStdString(), replay->Narration(step));
-    EXPECT_EQ(Spoken(Part<QLabel>(panel, "heapPictureCounter")).toStdString(), replay->StepText(step));
+    EXPECT_EQ(Spoken(Part<QLabel>(panel, "heapPictureNarration")).toStdString(), heapview::Narration(*replay, step));
+    EXPECT_EQ(Spoken(Part<QLabel>(panel, "heapPictureCounter")).toStdString(), heapview::StepCounter(*replay, step));
     auto* code = Part<QListWidget>(panel, "heapPictureCode");
-    EXPECT_EQ(code->currentRow(), replay->Frames[step].Line - 1);
-    EXPECT_TRUE(Spoken(code, QAccessible::Description).startsWith(QStringLiteral("Řádek %1: ").arg(replay->Frames[step].Line)));
+    EXPECT_EQ(code->currentRow(), replay->Steps[step].Line - 1);
+    EXPECT_TRUE(Spoken(code, QAccessible::Description).startsWith(QStringLiteral("Řádek %1: ").arg(replay->Steps[step].Line)));
 
     // Play runs to the end and stops there; P toggles it.
     speed->setCurrentIndex(3);
     QTest::keyClick(forward, Qt::Key_P);
     EXPECT_TRUE(panel->Playing());
     EXPECT_EQ(Spoken(play), "Pozastavit");
-    QTRY_COMPARE_WITH_TIMEOUT(panel->Frame(), last, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->Step(), last, 20000);
     QTRY_VERIFY(!panel->Playing());
     EXPECT_EQ(Spoken(play), "Přehrát");
 }
 
 TEST(ReplayView, ADestroyTurnsTheViewToWhatWasFreedWithTheCellsOnTheWay) {
-    WithView<treeview::TForm1> w{trees::QueueDisposal};
+    WithView<treeview::TForm1> w{trees::FreeByQueue};
     ScriptedValues values{50, 30, 70, 20, 40};
     ClickTimes(w.form->Button1, 5);
     auto* tabs = w.view->findChild<QTabWidget*>("heapTabs");
@@ -134,28 +135,28 @@ TEST(ReplayView, ADestroyTurnsTheViewToWhatWasFreedWithTheCellsOnTheWay) {
     EXPECT_EQ(tabs->currentIndex(), 1);
 
     ReplayPanel* panel = w.view->DestroyPanel();
-    ASSERT_NE(panel->Recording(), nullptr);
-    EXPECT_EQ(panel->Frame(), 0u);
+    ASSERT_NE(panel->Shown(), nullptr);
+    EXPECT_EQ(panel->Step(), 0u);
     std::vector<int> numbers;
     for (const heapview::HeapBox& box : panel->Picture()->Picture().Boxes) numbers.push_back(box.Number);
     EXPECT_EQ(numbers, (std::vector<int>{4, 2, 5, 1, 3}));  // 20, 30, 40, 50, 70 as drawn
 
     // Step on until a cell is in use: it is drawn, named and counted.
     auto* forward = Part<QToolButton>(panel, "replayForward");
-    while (panel->Recording()->MemoryUse(panel->Frame()) == 0) QTest::mouseClick(forward, Qt::LeftButton);
+    while (panel->Shown()->WorkInUse(panel->Step()) == 0) QTest::mouseClick(forward, Qt::LeftButton);
     QTest::mouseClick(forward, Qt::LeftButton);
     bool cellDrawn = false;
     for (const heapview::HeapBox& box : panel->Picture()->Picture().Boxes)
-        cellDrawn |= box.Kind == heapview::BoxKind::Helper;
+        cellDrawn |= box.Kind == heapview::BoxKind::Cell;
     EXPECT_TRUE(cellDrawn);
-    EXPECT_TRUE(Part<QLabel>(panel, "heapDisposalPictureHelpers")->text().startsWith(QStringLiteral("Fronta buněk od čela: #")));
-    EXPECT_TRUE(Part<QLabel>(panel, "heapDisposalPictureMemory")->text().startsWith(QStringLiteral("Buněk TWorkCell: 1")));
+    EXPECT_TRUE(Part<QLabel>(panel, "heapDestroyPictureWorkList")->text().startsWith(QStringLiteral("Fronta buněk od čela: #")));
+    EXPECT_TRUE(Part<QLabel>(panel, "heapDestroyPictureWork")->text().startsWith(QStringLiteral("Buněk TWorkCell: 1")));
 }
 
 // Thirty records fit the view's picture at its designed size without
 // scrolling, large enough to read; the user can zoom and fit again.
 TEST(ReplayView, PicturesFitTheirAreaAndZoomOnRequest) {
-    WithView<treeview::TForm1> w{trees::StackDisposal};
+    WithView<treeview::TForm1> w{trees::FreeByStack};
     w.view->resize(heapview::kHeapViewWidth, heapview::kHeapViewHeight);
     ScriptedValues values{53, 12, 88, 4, 31, 70, 97, 19, 45, 62, 2, 8, 25, 38, 49, 57,
                           66, 75, 81, 91, 99, 16, 22, 34, 41, 47, 59, 64, 77, 85};
@@ -219,7 +220,7 @@ TEST(ReplayView, AHiddenViewRecordsNothing) {
     PressF2(*w.form);
     const testing_support::ViewReader reader{w.view};
     EXPECT_EQ(reader.Rows(), 3);
-    EXPECT_EQ(w.view->OperationPanel()->Recording(), nullptr);  // nothing recorded while hidden
+    EXPECT_EQ(w.view->OperationPanel()->Shown(), nullptr);  // nothing recorded while hidden
     EXPECT_EQ(w.view->OperationPanel()->Picture()->Picture().Boxes.size(), 3u);
 }
 

@@ -9,6 +9,7 @@
 
 #include "frame/record_heap.h"
 #include "heapview/model.h"
+#include "heapview/texts.h"
 #include "lists/cursor_list.h"
 #include "lists/cursor_list_shape.h"
 #include "lists/sorted_list.h"
@@ -19,34 +20,29 @@ namespace {
 
 using heapview::HeapModel;
 using heapview::HeapSnapshot;
-using heapview::ReplayFrame;
-using testing_support::ReplayEndsAsDescribed;
+using heapview::ReplayStep;
+using testing_support::Recorded;
 using Lines = std::vector<std::string>;
 
 Lines Narrations(const heapview::Replay& replay) {
     Lines lines;
-    for (std::size_t i = 0; i < replay.Size(); ++i) lines.push_back(replay.Narration(i));
+    for (std::size_t i = 0; i < replay.Size(); ++i) lines.push_back(heapview::Narration(replay, i));
     return lines;
 }
 
 std::string Id(const void* record) { return "#" + std::to_string(frame::RecordSerial(static_cast<const lists::TSListNode*>(record))); }
 
-// Runs op as one recorded operation and checks where its replay ends.
-template <class Op>
-void Recorded(HeapModel& model, Op op) {
-    const auto before = model.LastOperation();
-    model.BeginOperation({});
-    op();
-    model.EndOperation();
-    if (model.LastOperation() != before) {
-        EXPECT_TRUE(ReplayEndsAsDescribed(model));
-    }
-}
+// Random operations on a list that starts with as many records as the
+// parameter says, each recorded and checked.
+class CursorListReplay : public testing::TestWithParam<int> {};
+class SortedListReplay : public testing::TestWithParam<int> {};
 
-TEST(CursorListReplay, EveryOperationEndsWhereTheListIs) {
+TEST_P(CursorListReplay, EveryOperationEndsWhereTheListIs) {
     lists::TDListNode* Current = nullptr;
-    HeapModel model([&](HeapSnapshot& out) { lists::DescribeCursorList(Current, out); });
     std::mt19937 random(7);
+    for (int i = 0; i < GetParam(); ++i) lists::InsertBeforeCursor(Current, 1 + static_cast<int>(random() % 100));
+    for (int i = 0; i < GetParam() / 2; ++i) lists::MoveNext(Current);
+    HeapModel model([&](HeapSnapshot& out) { lists::DescribeCursorList(&Current, out); });
     for (int i = 0; i < 300; ++i) {
         SCOPED_TRACE(i);
         switch (random() % 6) {
@@ -67,12 +63,12 @@ TEST(CursorListReplay, EveryOperationEndsWhereTheListIs) {
     lists::FreeList(Current);
 }
 
-TEST(CursorListReplay, InsertingIntoTheMiddleRewiresOneLinkAtATime) {
+TEST(CursorListSteps, InsertingIntoTheMiddleRewiresOneLinkAtATime) {
     lists::TDListNode* Current = nullptr;
     lists::InsertBeforeCursor(Current, 10);
     lists::InsertBeforeCursor(Current, 20);  // 20 10, cursor on 20
     lists::MoveNext(Current);                // on 10
-    HeapModel model([&](HeapSnapshot& out) { lists::DescribeCursorList(Current, out); });
+    HeapModel model([&](HeapSnapshot& out) { lists::DescribeCursorList(&Current, out); });
     model.BeginOperation("Přidej prvek");
     lists::InsertBeforeCursor(Current, 15);
     model.EndOperation();
@@ -97,11 +93,12 @@ TEST(CursorListReplay, InsertingIntoTheMiddleRewiresOneLinkAtATime) {
     lists::FreeList(Current);
 }
 
-TEST(SortedListReplay, EveryOperationEndsWhereTheListIs) {
+TEST_P(SortedListReplay, EveryOperationEndsWhereTheListIs) {
     lists::TSListNode* Head = nullptr;
     lists::TSListNode* Current = nullptr;
-    HeapModel model([&](HeapSnapshot& out) { lists::DescribeSortedList(Head, Current, out); });
     std::mt19937 random(11);
+    for (int i = 0; i < GetParam(); ++i) lists::InsertSorted(Head, Current, 1 + static_cast<int>(random() % 20));
+    HeapModel model([&](HeapSnapshot& out) { lists::DescribeSortedList(&Head, &Current, out); });
     for (int i = 0; i < 300; ++i) {
         SCOPED_TRACE(i);
         switch (random() % 6) {
@@ -122,15 +119,18 @@ TEST(SortedListReplay, EveryOperationEndsWhereTheListIs) {
     lists::FreeList(Head);
 }
 
+INSTANTIATE_TEST_SUITE_P(StartingSizes, CursorListReplay, testing::Values(0, 30, 600));
+INSTANTIATE_TEST_SUITE_P(StartingSizes, SortedListReplay, testing::Values(0, 30, 600));
+
 // 27 goes in front of 81: a new record after 81's takes 81, and 81's record
-// takes 27. The write into the old record is a frame of its own.
-TEST(SortedListReplay, TheExchangeOfValuesIsShownAsAWrite) {
+// takes 27. The write into the old record is a step of its own.
+TEST(SortedListSteps, TheExchangeOfValuesIsShownAsAWrite) {
     lists::TSListNode* Head = nullptr;
     lists::TSListNode* Current = nullptr;
     lists::InsertSorted(Head, Current, 10);
     lists::InsertSorted(Head, Current, 81);
     const lists::TSListNode* old = Head->Next;
-    HeapModel model([&](HeapSnapshot& out) { lists::DescribeSortedList(Head, Current, out); });
+    HeapModel model([&](HeapSnapshot& out) { lists::DescribeSortedList(&Head, &Current, out); });
     model.BeginOperation({});
     lists::InsertSorted(Head, Current, 27);
     model.EndOperation();
@@ -138,10 +138,10 @@ TEST(SortedListReplay, TheExchangeOfValuesIsShownAsAWrite) {
     const auto replay = model.LastOperation();
     const std::string write = Id(old) + ": hodnota 81 → 27";
     std::size_t at = 0;
-    while (at < replay->Size() && replay->Narration(at) != write) ++at;
+    while (at < replay->Size() && heapview::Narration(*replay, at) != write) ++at;
     ASSERT_LT(at, replay->Size()) << "no frame says " << write;
-    EXPECT_EQ(replay->Frames[at].What, ReplayFrame::Kind::Written);
-    EXPECT_EQ(replay->Frames[at].Line, 13);  // Current.Value := v
+    EXPECT_EQ(replay->Steps[at].What, ReplayStep::Kind::Written);
+    EXPECT_EQ(replay->Steps[at].Line, 13);  // Current.Value := v
     const HeapSnapshot shown = replay->At(at);
     ASSERT_EQ(shown.Records.size(), 3u);
     EXPECT_TRUE(shown.Records[1].Marked);

@@ -7,6 +7,7 @@
 
 #include "frame/record_heap.h"
 #include "heapview/model.h"
+#include "heapview/texts.h"
 #include "lists/cursor_list.h"
 #include "lists/cursor_list_shape.h"
 #include "lists/sorted_list.h"
@@ -27,7 +28,7 @@ Lines LogSince(const HeapModel& model, std::uint64_t from, std::uint64_t base) {
     for (const heapview::HeapLogEntry& entry : model.Log()) {
         if (entry.Number <= from) continue;
         lines.push_back((entry.Kind == heapview::LogKind::Allocated ? "+" : entry.Kind == heapview::LogKind::Freed ? "-" : "=") + std::string(entry.Type) + " " +
-                        RelativeId(entry.Id, base) + (entry.Detail().empty() ? "" : " " + entry.Detail()));
+                        RelativeId(entry.Id, base) + (heapview::LogDetail(entry).empty() ? "" : " " + heapview::LogDetail(entry)));
     }
     return lines;
 }
@@ -35,16 +36,16 @@ Lines LogSince(const HeapModel& model, std::uint64_t from, std::uint64_t base) {
 TEST(CursorListShape, ShowsTheRowTheCursorAndEveryRewiredLink) {
     const std::uint64_t base = frame::RecordHeap::AllocationCount();
     lists::TDListNode* Current = nullptr;
-    HeapModel model([&](HeapSnapshot& out) { lists::DescribeCursorList(Current, out); });
+    HeapModel model([&](HeapSnapshot& out) { lists::DescribeCursorList(&Current, out); });
     EXPECT_TRUE(model.Snapshot().Records.empty());
     EXPECT_EQ(heapview::PointerSummary(model.Snapshot()), "Current = nil");
 
     for (int v : {10, 20, 30}) {
         ASSERT_TRUE(lists::InsertBeforeCursor(Current, v));
-        model.Refresh();
+        model.EndOperation();
     }
     lists::MoveNext(Current);
-    model.Refresh();
+    model.EndOperation();
     EXPECT_EQ(model.Snapshot().Shape, heapview::HeapShape::Row);
     EXPECT_EQ(SnapshotLines(model.Snapshot(), base), (Lines{
                                                          "3:30 Prev=nil Next=2",
@@ -54,7 +55,7 @@ TEST(CursorListShape, ShowsTheRowTheCursorAndEveryRewiredLink) {
 
     const std::uint64_t seen = model.EventsSeen();
     lists::DeleteAtCursor(Current);
-    model.Refresh();
+    model.EndOperation();
     EXPECT_EQ(SnapshotLines(model.Snapshot(), base), (Lines{
                                                          "3:30 Prev=nil Next=1",
                                                          "1:10 Prev=3 Next=nil [Current]",
@@ -63,7 +64,7 @@ TEST(CursorListShape, ShowsTheRowTheCursorAndEveryRewiredLink) {
 
     lists::FreeList(Current);
     Current = nullptr;
-    model.Refresh();
+    model.EndOperation();
     EXPECT_TRUE(model.Snapshot().Records.empty());
     EXPECT_EQ(LogSince(model, 0, base), (Lines{
                                             "+TDListNode 1 hodnota 10",
@@ -82,12 +83,12 @@ TEST(SortedListShape, ShowsWhichRecordsHoldWhichValues) {
     const std::uint64_t base = frame::RecordHeap::AllocationCount();
     lists::TSListNode* Head = nullptr;
     lists::TSListNode* Current = nullptr;
-    HeapModel model([&](HeapSnapshot& out) { lists::DescribeSortedList(Head, Current, out); });
+    HeapModel model([&](HeapSnapshot& out) { lists::DescribeSortedList(&Head, &Current, out); });
     EXPECT_EQ(heapview::PointerSummary(model.Snapshot()), "Head = nil   Current = nil");
 
     for (int v : {40, 20, 30, 20}) {
         ASSERT_TRUE(lists::InsertSorted(Head, Current, v));
-        model.Refresh();
+        model.EndOperation();
     }
     EXPECT_EQ(SnapshotLines(model.Snapshot(), base), (Lines{
                                                          "2:20 Next=1 [Head]",
@@ -134,7 +135,7 @@ TEST(SortedListShape, ShowsWhichRecordsHoldWhichValues) {
         SCOPED_TRACE(step.Name);
         const std::uint64_t seen = model.EventsSeen();
         step.Do(Head, Current);
-        model.Refresh();
+        model.EndOperation();
         EXPECT_EQ(SnapshotLines(model.Snapshot(), base), step.Records);
         EXPECT_EQ(LogSince(model, seen, base), step.Log);
     }

@@ -53,10 +53,10 @@ struct ViewReader {
         return headings;
     }
     QStringList LogLines() const { return View->findChild<QPlainTextEdit*>("heapLog")->toPlainText().split('\n'); }
-    // A label of the view by its object name: "heapCounts", "heapPointers", "heapDisposal".
+    // A label of the view by its object name: "heapCounts", "heapPointers", "heapDestroy".
     std::string Text(const char* name) const { return View->findChild<QLabel*>(name)->text().toStdString(); }
     std::string Counts() const { return Text("heapCounts"); }
-    // A drawing by its object name: "heapPicture", or "heapDisposalPicture" for the freed tree.
+    // A drawing by its object name: "heapPicture", or "heapDestroyPicture" for the freed tree.
     const heapview::HeapPicture& Picture(const char* name = "heapPicture") const {
         return View->findChild<heapview::HeapPictureWidget*>(name)->Picture();
     }

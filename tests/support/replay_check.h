@@ -1,9 +1,10 @@
-// Checks that a recorded operation ends where the structure is: the last frame
+// Checks a recorded operation. It ends where the structure is: the last step
 // of the replay shows the same records, values and links, in the same order,
-// as the describer reads them after the operation; and the operation's own
-// frames got there, so that the frame after the handler changes no record. A
-// step a structure forgot to report after its last write, or a change the
-// model failed to see, shows up here.
+// as the shape reads them after the operation; and the operation's own steps
+// got there, so that the step after the handler changes no record. A step a
+// structure forgot to mark after its last write, or a change the model failed
+// to see, shows up here. And every narration names only pointers the
+// operation watches: a name nobody watches would be no nil, but a fault.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "heapview/model.h"
 #include "heapview/snapshot.h"
+#include "heapview/texts.h"
 
 namespace testing_support {
 
@@ -52,9 +54,26 @@ inline testing::AssertionResult ReplayEndsAsDescribed(const heapview::HeapModel&
             found |= end.Name == pointer.Name && end.Target == pointer.Target;
         if (!found) return testing::AssertionFailure() << pointer.Name << " does not end where it points";
     }
-    if (!last.Helpers.empty() || !last.Calls.empty())
-        return testing::AssertionFailure() << "helper memory is still in use at the end";
+    if (!last.Cells.empty() || !last.Calls.empty())
+        return testing::AssertionFailure() << "work memory is still in use at the end";
+    for (std::size_t i = 0; i < replay->Size(); ++i)
+        for (std::string_view name : heapview::UnwatchedNames(*replay, i))
+            return testing::AssertionFailure() << "step " << i << " (" << heapview::Narration(*replay, i)
+                                               << ") names " << name << ", which its operation does not watch";
     return testing::AssertionSuccess();
+}
+
+// Runs op as one recorded operation and, when it did something worth a
+// replay, checks the replay.
+template <class Op>
+void Recorded(heapview::HeapModel& model, Op op) {
+    const auto before = model.LastOperation();
+    model.BeginOperation({});
+    op();
+    model.EndOperation();
+    if (model.LastOperation() != before) {
+        EXPECT_TRUE(ReplayEndsAsDescribed(model));
+    }
 }
 
 }  // namespace testing_support

@@ -13,7 +13,7 @@
 #include "frame/record_heap.h"
 #include "tests/support/failing_allocations.h"
 #include "trees/bst.h"
-#include "trees/tree_disposal.h"
+#include "trees/free_tree.h"
 
 namespace {
 

@@ -15,11 +15,12 @@
 #include <QTabWidget>
 
 #include "heapview/model.h"
+#include "heapview/texts.h"
 #include "tests/support/example_trees.h"
 #include "tests/support/heap_view_reader.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
-#include "trees/tree_disposal.h"
+#include "trees/free_tree.h"
 #include "trees/tree_window.h"
 #include "viewer/heap_view.h"
 
@@ -34,13 +35,13 @@ using testing_support::ViewReader;
 using Lines = std::vector<std::string>;
 
 TEST(TreeHeapView, TurnsToTheFreedTreeAndNumbersItsDrawing) {
-    OpenWindow<treeview::TForm1> form{trees::StackDisposal};
+    OpenWindow<treeview::TForm1> form{trees::FreeByStack};
     heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
     PressF2(*form);
     const ViewReader view{heap.View()};
     auto* tabs = view.View->findChild<QTabWidget*>("heapTabs");
     EXPECT_TRUE(tabs->isTabVisible(1));  // the tree programs have a freed tree to show
-    EXPECT_EQ(view.Text("heapDisposal"), "Zatím nic nebylo zrušeno.");
+    EXPECT_EQ(view.Text("heapDestroy"), "Zatím nic nebylo zrušeno.");
 
     ScriptedValues values{testing_support::kRootWithTwoChildren};
     ClickTimes(form->Button1, 3);
@@ -53,8 +54,8 @@ TEST(TreeHeapView, TurnsToTheFreedTreeAndNumbersItsDrawing) {
     EXPECT_EQ(tabs->currentIndex(), 1);
     const auto destroyed = view.Model().LastDestroy();
     ASSERT_NE(destroyed, nullptr);
-    EXPECT_EQ(view.Text("heapDisposal"), destroyed->FreeOrderText());
-    const heapview::HeapPicture& freed = view.Picture("heapDisposalPicture");
+    EXPECT_EQ(view.Text("heapDestroy"), heapview::FreeOrderText(*destroyed));
+    const heapview::HeapPicture& freed = view.Picture("heapDestroyPicture");
     std::vector<int> numbers;
     for (const heapview::HeapBox& box : freed.Boxes)
         if (box.Kind == heapview::BoxKind::Record) numbers.push_back(box.Number);
@@ -67,7 +68,7 @@ TEST(TreeHeapView, TurnsToTheFreedTreeAndNumbersItsDrawing) {
 // A teacher types the values the next presses of "Přidej prvek" use, so that
 // the three tree programs build the same tree; a bad list is refused whole.
 TEST(TreeHeapView, TheValuesFieldPlansTheNextAddsAndRefusesBadLists) {
-    OpenWindow<treeview::TForm1> form{trees::QueueDisposal};
+    OpenWindow<treeview::TForm1> form{trees::FreeByQueue};
     heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
     PressF2(*form);
     const ViewReader view{heap.View()};

@@ -9,18 +9,21 @@
 
 #include "frame/record_heap.h"
 #include "heapview/model.h"
+#include "heapview/texts.h"
 #include "tests/support/example_trees.h"
+#include "tests/support/failing_allocations.h"
 #include "tests/support/heap_log.h"
 #include "tests/support/replay_check.h"
 #include "trees/bst.h"
 #include "trees/bst_shape.h"
-#include "trees/tree_disposal.h"
+#include "trees/free_tree.h"
 
 namespace {
 
 using heapview::HeapModel;
 using heapview::HeapSnapshot;
-using heapview::ReplayFrame;
+using heapview::ReplayStep;
+using testing_support::Recorded;
 using testing_support::ReplayEndsAsDescribed;
 using trees::TBSTNode;
 using Lines = std::vector<std::string>;
@@ -28,28 +31,30 @@ using Lines = std::vector<std::string>;
 struct Tree {
     TBSTNode* Root = nullptr;
     TBSTNode* Current = nullptr;
-    HeapModel Model{[this](HeapSnapshot& out) { trees::DescribeTree(Root, Current, out); }};
+    HeapModel Model{[this](HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); }};
 
     template <class Op>
     void Recorded(Op op) {
-        const auto before = Model.LastOperation();
-        Model.BeginOperation({});
-        op();
-        Model.EndOperation();
-        if (Model.LastOperation() != before) {
-            EXPECT_TRUE(ReplayEndsAsDescribed(Model));
-        }
+        testing_support::Recorded(Model, op);
     }
 };
 
 std::string Id(const TBSTNode* node) { return "#" + std::to_string(frame::RecordSerial(node)); }
 
-TEST(TreeReplay, EveryOperationEndsWhereTheTreeIs) {
-    for (const trees::DisposalStrategy* strategy :
-         {&trees::RecursiveDisposal, &trees::StackDisposal, &trees::QueueDisposal}) {
+// Random operations on a tree that starts with as many nodes as the
+// parameter says, each recorded and checked.
+class TreeReplay : public testing::TestWithParam<int> {};
+
+TEST_P(TreeReplay, EveryOperationEndsWhereTheTreeIs) {
+    for (const trees::FreeStrategy* strategy :
+         {&trees::FreeByRecursion, &trees::FreeByStack, &trees::FreeByQueue}) {
         SCOPED_TRACE(strategy->Name);
         Tree tree;
         std::mt19937 random(3);
+        tree.Model.StopWatching();
+        for (int i = 0; i < GetParam(); ++i)
+            trees::InsertValue(tree.Root, tree.Current, 1 + static_cast<int>(random() % 100));
+        tree.Model.StartWatching();
         for (int i = 0; i < 200; ++i) {
             switch (random() % 6) {
                 case 0:
@@ -72,18 +77,52 @@ TEST(TreeReplay, EveryOperationEndsWhereTheTreeIs) {
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(StartingSizes, TreeReplay, testing::Values(0, 30, 600));
+
+// With no work cell to be had, the loops free the whole tree by rotations
+// instead, a step at each. Root 50 with left child 30 (children 20 and 40)
+// and right child 70 then goes in order: 20, 30, 40, 50, 70.
+TEST(TreeSteps, FreeingWithoutCellsIsRecordedStepByStep) {
+    for (const trees::FreeStrategy* strategy : {&trees::FreeByStack, &trees::FreeByQueue}) {
+        SCOPED_TRACE(strategy->Name);
+        Tree tree;
+        for (int v : testing_support::kFiveNodes) trees::InsertValue(tree.Root, tree.Current, v);
+        tree.Model.EndOperation();
+        const std::string fifty = Id(tree.Root), thirty = Id(tree.Root->Left);
+        {
+            testing_support::FailingAllocations noCells(1000);
+            tree.Recorded([&] {
+                strategy->FreeTree(tree.Root);
+                tree.Root = tree.Current = nullptr;
+            });
+        }
+        const auto replay = tree.Model.LastDestroy();
+        ASSERT_NE(replay, nullptr);
+        Lines freed;
+        for (heapview::RecordId id : replay->FreeOrder)
+            freed.push_back(std::to_string(replay->RecordAt(replay->Size() - 1, id)->Value));
+        EXPECT_EQ(freed, (Lines{"20", "30", "40", "50", "70"}));
+        Lines said;
+        for (std::size_t i = 0; i < replay->Size(); ++i)
+            if (replay->Steps[i].What == ReplayStep::Kind::Mark) said.push_back(heapview::Narration(*replay, i));
+        ASSERT_GE(said.size(), 2u);
+        EXPECT_EQ(said[0], "Buňka nejde alokovat: levého potomka " + fifty + " otáčím nahoru.");
+        EXPECT_EQ(said[1], "Buňka nejde alokovat: levého potomka " + thirty + " otáčím nahoru.");
+    }
+}
+
 // 42 walks down from 57: left to 30, right to nothing, and hangs under 30.
 TEST(TreeReplay, TheWalkDownSaysWhichWayItGoesAndWhy) {
     Tree tree;
     for (int v : {57, 30, 80}) trees::InsertValue(tree.Root, tree.Current, v);
-    tree.Model.Refresh();
+    tree.Model.EndOperation();
     tree.Model.BeginOperation("Přidej prvek");
     trees::InsertValue(tree.Root, tree.Current, 42);
     tree.Model.EndOperation();
     const auto replay = tree.Model.LastOperation();
     Lines steps;
     for (std::size_t i = 0; i < replay->Size(); ++i)
-        if (replay->Frames[i].What == ReplayFrame::Kind::Step) steps.push_back(replay->Narration(i));
+        if (replay->Steps[i].What == ReplayStep::Kind::Mark) steps.push_back(heapview::Narration(*replay, i));
     const TBSTNode* thirty = tree.Root->Left;
     const std::string n = Id(thirty->Right);
     EXPECT_EQ(steps, (Lines{
@@ -107,20 +146,20 @@ TEST(TreeReplay, TheWalkDownSaysWhichWayItGoesAndWhy) {
 TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
     struct Case {
         const char* Name;
-        const trees::DisposalStrategy* Strategy;
-        frame::WorkMemory Memory;
+        const trees::FreeStrategy* Strategy;
+        frame::WorkMemory Work;
         Lines HeldWhenTheRootGoes;  // values of the nodes held when the root is freed
     };
     const Case cases[] = {
-        {"bstrec", &trees::RecursiveDisposal, frame::WorkMemory::CallStack, {}},
-        {"bstpile", &trees::StackDisposal, frame::WorkMemory::CellStack, {"30", "70"}},
-        {"bstline", &trees::QueueDisposal, frame::WorkMemory::CellQueue, {"30", "70"}},
+        {"bstrec", &trees::FreeByRecursion, frame::WorkMemory::CallStack, {}},
+        {"bstpile", &trees::FreeByStack, frame::WorkMemory::CellStack, {"30", "70"}},
+        {"bstline", &trees::FreeByQueue, frame::WorkMemory::CellQueue, {"30", "70"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Tree tree;
         for (int v : testing_support::kFiveNodes) trees::InsertValue(tree.Root, tree.Current, v);
-        tree.Model.Refresh();
+        tree.Model.EndOperation();
         const heapview::RecordId root = heapview::IdOf(tree.Root);
         const int height = trees::Height(tree.Root);
         testing_support::HeapLog log;
@@ -130,19 +169,19 @@ TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
         tree.Model.EndOperation();
         const auto replay = tree.Model.LastDestroy();
         ASSERT_NE(replay, nullptr);
-        EXPECT_EQ(replay->Memory, c.Memory);
+        EXPECT_EQ(replay->Work, c.Work);
 
         std::size_t rootFreed = 0;
-        while (!(replay->Frames[rootFreed].What == ReplayFrame::Kind::Freed && replay->Frames[rootFreed].Marked == root))
+        while (!(replay->Steps[rootFreed].What == ReplayStep::Kind::Freed && replay->Steps[rootFreed].Marked == root))
             ++rootFreed;
         Lines held;
         for (const heapview::HeapRecord& record : replay->At(rootFreed).Records)
-            if (record.Held) held.push_back(std::to_string(record.Value));
+            if (record.Waiting) held.push_back(std::to_string(record.Value));
         EXPECT_EQ(held, c.HeldWhenTheRootGoes);
 
         // The open calls are a path down from the root: distinct nodes, each
         // a child of the one before.
-        if (c.Memory == frame::WorkMemory::CallStack)
+        if (c.Work == frame::WorkMemory::CallStack)
             for (std::size_t i = 0; i < replay->Size(); ++i) {
                 const HeapSnapshot shown = replay->At(i);
                 for (std::size_t k = 0; k < shown.Calls.size(); ++k) {
@@ -164,14 +203,14 @@ TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
         // peak is what the heap saw at once, or the tree's height for the calls.
         for (std::size_t i = 0; i < replay->Size(); ++i) {
             const HeapSnapshot shown = replay->At(i);
-            const std::size_t drawn = c.Memory == frame::WorkMemory::CallStack ? shown.Calls.size() : shown.Helpers.size();
-            ASSERT_EQ(static_cast<int>(drawn), replay->MemoryUse(i)) << "frame " << i;
+            const std::size_t drawn = c.Work == frame::WorkMemory::CallStack ? shown.Calls.size() : shown.Cells.size();
+            ASSERT_EQ(static_cast<int>(drawn), replay->WorkInUse(i)) << "frame " << i;
         }
         const std::size_t last = replay->Size() - 1;
-        EXPECT_EQ(replay->MemoryPeak(last), c.Memory == frame::WorkMemory::CallStack
+        EXPECT_EQ(replay->WorkPeak(last), c.Work == frame::WorkMemory::CallStack
                                                 ? height
                                                 : static_cast<int>(log.PeakLive(trees::TWorkCell::TypeName)));
-        EXPECT_EQ(replay->MemoryUse(last), 0);
+        EXPECT_EQ(replay->WorkInUse(last), 0);
         for (const heapview::HeapRecord& record : replay->At(last).Records)
             EXPECT_EQ(record.State, heapview::RecordState::Freed);
     }

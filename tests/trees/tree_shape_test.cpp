@@ -8,11 +8,12 @@
 
 #include "frame/record_heap.h"
 #include "heapview/model.h"
+#include "heapview/texts.h"
 #include "tests/support/example_trees.h"
 #include "tests/support/heap_snapshot_text.h"
 #include "trees/bst.h"
 #include "trees/bst_shape.h"
-#include "trees/tree_disposal.h"
+#include "trees/free_tree.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ using Lines = std::vector<std::string>;
 struct Tree {
     TBSTNode* Root = nullptr;
     TBSTNode* Current = nullptr;
-    HeapModel Model{[this](HeapSnapshot& out) { trees::DescribeTree(Root, Current, out); }};
+    HeapModel Model{[this](HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); }};
 
     void Insert(const std::vector<int>& values) {
         for (int v : values) {
             ASSERT_TRUE(trees::InsertValue(Root, Current, v));
-            Model.Refresh();
+            Model.EndOperation();
         }
     }
 };
@@ -41,7 +42,7 @@ TEST(TreeShape, ShowsNodesInOrderByLevelWithRootAndCursor) {
     EXPECT_EQ(heapview::PointerSummary(tree.Model.Snapshot()), "Root = nil   Current = nil");
     tree.Insert(testing_support::kFiveNodes);
     trees::MoveLeft(tree.Current);
-    tree.Model.Refresh();
+    tree.Model.EndOperation();
     EXPECT_EQ(tree.Model.Snapshot().Shape, heapview::HeapShape::Tree);
     EXPECT_EQ(SnapshotLines(tree.Model.Snapshot(), base), (Lines{
                                                              "4:20 Left=nil Right=nil L2",
@@ -83,13 +84,13 @@ TEST(TreeShape, LetsTheModelRecordAFreedTreeAndItsWorkCells) {
     for (const heapview::HeapRecord& record : before.Records) numbers.push_back(record.Number);
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(destroyed->HelperType(), trees::TWorkCell::TypeName);
+    EXPECT_EQ(destroyed->CellType()->Name, trees::TWorkCell::TypeName);
 
     // Each cell is logged, when freed, with the node it held.
     std::vector<std::string> cells;
     for (const heapview::HeapLogEntry& entry : tree.Model.Log())
         if (entry.Number > seen && entry.Type == trees::TWorkCell::TypeName && entry.Kind == heapview::LogKind::Freed)
-            cells.push_back(entry.Detail());
+            cells.push_back(heapview::LogDetail(entry));
     ASSERT_EQ(cells.size(), 5u);
     EXPECT_EQ(cells.front(), "Node " + heapview::IdText(root) + ", Next nil");  // the first cell holds the root
     for (const std::string& cell : cells) {
@@ -113,7 +114,7 @@ TEST(TreeShape, DescribesAVeryDeepTree) {
         place = &(*place)->Right;
     }
     HeapSnapshot snapshot;
-    trees::DescribeTree(root, root, snapshot);
+    trees::DescribeTree(&root, &root, snapshot);
     ASSERT_EQ(snapshot.Records.size(), static_cast<std::size_t>(kDepth));
     EXPECT_EQ(snapshot.Records.front().Level, 0);
     EXPECT_EQ(snapshot.Records.back().Level, kDepth - 1);

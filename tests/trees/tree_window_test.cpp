@@ -1,5 +1,5 @@
 // The tree window of bstrec, bstpile and bstline, driven through its real
-// buttons, labels and memo, once for each program's disposal strategy.
+// buttons, labels and memo, once for each program's strategy of freeing the tree.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,7 +13,7 @@
 #include "tests/support/heap_log.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
-#include "trees/tree_disposal.h"
+#include "trees/free_tree.h"
 #include "trees/tree_window.h"
 
 namespace {
@@ -31,7 +31,7 @@ using Lines = std::vector<std::string>;
 
 struct Program {
     const char* Name;
-    const trees::DisposalStrategy* Strategy;
+    const trees::FreeStrategy* Strategy;
     bool DestroyIgnoresEmptyTree;
 };
 
@@ -140,9 +140,9 @@ TEST_P(TreeWindow, DestroyOnAnEmptyTreeWithTypedText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, TreeWindow,
-    testing::Values(Program{"bstrec", &trees::RecursiveDisposal, true},
-                    Program{"bstpile", &trees::StackDisposal, false},
-                    Program{"bstline", &trees::QueueDisposal, false}),
+    testing::Values(Program{"bstrec", &trees::FreeByRecursion, true},
+                    Program{"bstpile", &trees::FreeByStack, false},
+                    Program{"bstline", &trees::FreeByQueue, false}),
     [](const testing::TestParamInfo<Program>& info) { return info.param.Name; });
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The programs' windows as kinds that typed tests run over: how each is
 // opened, how it was designed, what of it the user sees, and the presses the
 // shared tests make. The three tree programs share one window and differ in
-// the disposal strategy they give it.
+// the strategy of freeing the tree they give it.
 #pragma once
 
 #include <QImage>
@@ -22,7 +22,7 @@
 #include "platform/form.h"
 #include "tests/platform/picture.h"
 #include "tests/support/window_driver.h"
-#include "trees/tree_disposal.h"
+#include "trees/free_tree.h"
 #include "trees/tree_window.h"
 
 namespace window_kinds {
@@ -218,7 +218,7 @@ struct Sortlist {
 };
 
 // The window of bstrec, bstpile and bstline, made with one program's strategy.
-template <const trees::DisposalStrategy& Strategy>
+template <const trees::FreeStrategy& Strategy>
 struct TreeProgram {
     using Form = treeview::TForm1;
     static constexpr std::string_view Record = trees::TBSTNode::TypeName;
@@ -278,9 +278,9 @@ struct TreeProgram {
     }
 };
 
-struct Bstrec : TreeProgram<trees::RecursiveDisposal> {};
-struct Bstpile : TreeProgram<trees::StackDisposal> {};
-struct Bstline : TreeProgram<trees::QueueDisposal> {};
+struct Bstrec : TreeProgram<trees::FreeByRecursion> {};
+struct Bstpile : TreeProgram<trees::FreeByStack> {};
+struct Bstline : TreeProgram<trees::FreeByQueue> {};
 
 // The stack and queue windows share their controls and handlers; they differ
 // in caption, record type, the bar's place and which way along it lies away
@@ -341,6 +341,6 @@ struct Fronta : ContainerWindow<fronta::TForm1, containers::TQueueNode, testing_
 };
 
 // The tree programs' one window, for tests of the window rather than of a program.
-struct TreeWindow : TreeProgram<trees::RecursiveDisposal> {};
+struct TreeWindow : TreeProgram<trees::FreeByRecursion> {};
 
 }  // namespace window_kinds

@@ -23,7 +23,7 @@
 
 #include "frame/record_heap.h"
 #include "trees/bst.h"
-#include "trees/tree_disposal.h"
+#include "trees/free_tree.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ void Report(benchmark::State& state, const Pattern& pattern) {
     if (frame::RecordHeap::LiveTotal() != 0) state.SkipWithError("records left alive");
 }
 
-void BM_FreeTree(benchmark::State& state, const trees::DisposalStrategy* strategy, Shape shape) {
+void BM_FreeTree(benchmark::State& state, const trees::FreeStrategy* strategy, Shape shape) {
     const Pattern& pattern = PatternFor(shape, static_cast<int>(state.range(0)));
     std::vector<TBSTNode*> nodes;
     for (auto _ : state) {
@@ -177,14 +177,14 @@ void DeepSizes(benchmark::internal::Benchmark* b) { b->Arg(10'000)->Arg(100'000)
 
 BENCHMARK_CAPTURE(BM_Floor, bushy_allocation_order, Shape::Bushy, Order::Allocation)->Apply(BushySizes);
 BENCHMARK_CAPTURE(BM_Floor, bushy_key_order, Shape::Bushy, Order::Key)->Apply(BushySizes);
-BENCHMARK_CAPTURE(BM_FreeTree, bushy_recursion, &trees::RecursiveDisposal, Shape::Bushy)->Apply(BushySizes);
-BENCHMARK_CAPTURE(BM_FreeTree, bushy_stack, &trees::StackDisposal, Shape::Bushy)->Apply(BushySizes);
-BENCHMARK_CAPTURE(BM_FreeTree, bushy_queue, &trees::QueueDisposal, Shape::Bushy)->Apply(BushySizes);
+BENCHMARK_CAPTURE(BM_FreeTree, bushy_recursion, &trees::FreeByRecursion, Shape::Bushy)->Apply(BushySizes);
+BENCHMARK_CAPTURE(BM_FreeTree, bushy_stack, &trees::FreeByStack, Shape::Bushy)->Apply(BushySizes);
+BENCHMARK_CAPTURE(BM_FreeTree, bushy_queue, &trees::FreeByQueue, Shape::Bushy)->Apply(BushySizes);
 
 BENCHMARK_CAPTURE(BM_Floor, deep_allocation_order, Shape::Deep, Order::Allocation)->Apply(DeepSizes);
 BENCHMARK_CAPTURE(BM_Floor, deep_key_order, Shape::Deep, Order::Key)->Apply(DeepSizes);
-BENCHMARK_CAPTURE(BM_FreeTree, deep_recursion, &trees::RecursiveDisposal, Shape::Deep)->Apply(DeepSizes);
-BENCHMARK_CAPTURE(BM_FreeTree, deep_stack, &trees::StackDisposal, Shape::Deep)->Apply(DeepSizes);
-BENCHMARK_CAPTURE(BM_FreeTree, deep_queue, &trees::QueueDisposal, Shape::Deep)->Apply(DeepSizes);
+BENCHMARK_CAPTURE(BM_FreeTree, deep_recursion, &trees::FreeByRecursion, Shape::Deep)->Apply(DeepSizes);
+BENCHMARK_CAPTURE(BM_FreeTree, deep_stack, &trees::FreeByStack, Shape::Deep)->Apply(DeepSizes);
+BENCHMARK_CAPTURE(BM_FreeTree, deep_queue, &trees::FreeByQueue, Shape::Deep)->Apply(DeepSizes);
 
 }  // namespace

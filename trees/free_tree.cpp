@@ -1,13 +1,13 @@
-#include "trees/tree_disposal.h"
+#include "trees/free_tree.h"
 
 #include "frame/record_heap.h"
 #include "frame/step_trace.h"
-#include "trees/tree_disposal_steps.h"
+#include "trees/free_tree_steps.h"
 
 namespace trees {
 namespace {
 
-namespace steps = tree_disposal_steps;
+namespace steps = free_tree_steps;
 using frame::Step;
 
 // Frees a subtree using no memory beyond a few pointers, for when no work cell
@@ -16,15 +16,19 @@ using frame::Step;
 // Every rotation moves one node onto the right spine for good, so the work is
 // linear in the size of the subtree.
 void FreeWithoutCells(TBSTNode* node) {
+    TBSTNode* L = nullptr;
+    TBSTNode* R = nullptr;
+    const frame::Watch watch{{"node", &node}, {"L", &L}, {"R", &R}};
     while (node) {
-        if (TBSTNode* L = node->Left) {
-            Step(steps::WithoutCellsRotate, {{"node", node}, {"L", L}});
+        if (node->Left) {
+            L = node->Left;
+            Step(steps::WithoutCellsRotate);
             node->Left = L->Right;
             L->Right = node;
             node = L;
         } else {
-            TBSTNode* R = node->Right;
-            Step(steps::WithoutCellsFree, {{"node", node}, {"R", R}});
+            R = node->Right;
+            Step(steps::WithoutCellsFree);
             frame::FreeRecord(node);
             node = R;
         }
@@ -69,16 +73,17 @@ bool Append(TWorkCell*& Front, TWorkCell*& Rear, TBSTNode* node) {
 namespace recursion {
 
 void FreeTree(TBSTNode* node) {
-    Step(steps::RecursionEnter, {{"node", node}});
+    const frame::Watch watch{{"node", &node}};
+    Step(steps::RecursionEnter);
     if (node->Left) {
-        Step(steps::RecursionLeft, {{"node", node}});
+        Step(steps::RecursionLeft);
         FreeTree(node->Left);
     }
     if (node->Right) {
-        Step(steps::RecursionRight, {{"node", node}});
+        Step(steps::RecursionRight);
         FreeTree(node->Right);
     }
-    Step(steps::RecursionFree, {{"node", node}});
+    Step(steps::RecursionFree);
     frame::FreeRecord(node);
 }
 
@@ -88,17 +93,19 @@ namespace work_stack {
 
 void FreeTree(TBSTNode* node) {
     TWorkCell* Top = nullptr;
-    if (node && Push(Top, node)) Step(steps::StackFirst, {{"node", node}, {"Top", Top}});
+    TWorkCell* C = nullptr;
+    TBSTNode* T = nullptr;
+    const frame::Watch watch{{"node", &node}, {"Top", &Top}, {"C", &C}, {"T", &T}};
+    if (node && Push(Top, node)) Step(steps::StackFirst);
     while (Top) {
-        TWorkCell* C = Top;
-        TBSTNode* T = C->Node;
+        C = Top;
+        T = C->Node;
         Top = C->Next;
-        Step(steps::StackTake, {{"T", T}, {"C", C}, {"Top", Top}});
+        Step(steps::StackTake);
         frame::FreeRecord(C);
-        if (T->Left && Push(Top, T->Left)) Step(steps::StackPushLeft, {{"T", T}, {"Top", Top}, {"T.Left", T->Left}});
-        if (T->Right && Push(Top, T->Right))
-            Step(steps::StackPushRight, {{"T", T}, {"Top", Top}, {"T.Right", T->Right}});
-        Step(steps::StackFree, {{"T", T}, {"Top", Top}});
+        if (T->Left && Push(Top, T->Left)) Step(steps::StackPushLeft);
+        if (T->Right && Push(Top, T->Right)) Step(steps::StackPushRight);
+        Step(steps::StackFree);
         frame::FreeRecord(T);
     }
 }
@@ -110,18 +117,19 @@ namespace work_queue {
 void FreeTree(TBSTNode* node) {
     TWorkCell* Front = nullptr;
     TWorkCell* Rear = nullptr;
-    if (node && Append(Front, Rear, node)) Step(steps::QueueFirst, {{"node", node}, {"Front", Front}, {"Rear", Rear}});
+    TWorkCell* C = nullptr;
+    TBSTNode* T = nullptr;
+    const frame::Watch watch{{"node", &node}, {"Front", &Front}, {"Rear", &Rear}, {"C", &C}, {"T", &T}};
+    if (node && Append(Front, Rear, node)) Step(steps::QueueFirst);
     while (Front) {
-        TWorkCell* C = Front;
-        TBSTNode* T = C->Node;
+        C = Front;
+        T = C->Node;
         Front = C->Next;  // Rear is left as it is
-        Step(steps::QueueTake, {{"T", T}, {"C", C}, {"Front", Front}, {"Rear", Rear}});
+        Step(steps::QueueTake);
         frame::FreeRecord(C);
-        if (T->Left && Append(Front, Rear, T->Left))
-            Step(steps::QueueAppendLeft, {{"T", T}, {"Front", Front}, {"Rear", Rear}, {"T.Left", T->Left}});
-        if (T->Right && Append(Front, Rear, T->Right))
-            Step(steps::QueueAppendRight, {{"T", T}, {"Front", Front}, {"Rear", Rear}, {"T.Right", T->Right}});
-        Step(steps::QueueFree, {{"T", T}, {"Front", Front}, {"Rear", Rear}});
+        if (T->Left && Append(Front, Rear, T->Left)) Step(steps::QueueAppendLeft);
+        if (T->Right && Append(Front, Rear, T->Right)) Step(steps::QueueAppendRight);
+        Step(steps::QueueFree);
         frame::FreeRecord(T);
     }
 }

@@ -16,18 +16,18 @@
 #include "tests/support/failing_allocations.h"
 #include "tests/support/heap_log.h"
 #include "trees/bst.h"
-#include "trees/tree_disposal.h"
+#include "trees/free_tree.h"
 
 // A strategy parameter prints as its name, not as an address.
 namespace trees {
-void PrintTo(const DisposalStrategy* strategy, std::ostream* os) { *os << strategy->Name; }
+void PrintTo(const FreeStrategy* strategy, std::ostream* os) { *os << strategy->Name; }
 }  // namespace trees
 
 namespace {
 
 using testing_support::GrowTree;
 using testing_support::HeapLog;
-using trees::DisposalStrategy;
+using trees::FreeStrategy;
 using trees::TBSTNode;
 using trees::TWorkCell;
 
@@ -47,11 +47,11 @@ std::vector<const TBSTNode*> NodesOf(const TBSTNode* root) {
     return nodes;
 }
 
-bool UsesCells(const DisposalStrategy& s) { return &s != &trees::RecursiveDisposal; }
+bool UsesCells(const FreeStrategy& s) { return &s != &trees::FreeByRecursion; }
 
 struct OrderCase {
     const char* Name;
-    const DisposalStrategy* Strategy;
+    const FreeStrategy* Strategy;
     std::vector<int> Values;  // inserted in this order
     std::vector<int> Freed;   // values in the order their nodes are freed
     long PeakCells;           // work cells alive at once, at most
@@ -59,9 +59,9 @@ struct OrderCase {
 
 void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.Name; }
 
-class TreeDisposalOrder : public testing::TestWithParam<OrderCase> {};
+class FreeTreeOrder : public testing::TestWithParam<OrderCase> {};
 
-TEST_P(TreeDisposalOrder, FreesInTheStrategysOrder) {
+TEST_P(FreeTreeOrder, FreesInTheStrategysOrder) {
     const OrderCase& c = GetParam();
     TBSTNode* root = GrowTree(c.Values);
     HeapLog log;
@@ -84,41 +84,41 @@ const std::vector<int> kLeftChain{50, 40, 30};
 const std::vector<int> kRightChain{50, 50, 50};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TreeDisposalOrder,
-    testing::Values(OrderCase{"RecursionOneNode", &trees::RecursiveDisposal, kOne, {50}, 0},
-                    OrderCase{"StackOneNode", &trees::StackDisposal, kOne, {50}, 1},
-                    OrderCase{"QueueOneNode", &trees::QueueDisposal, kOne, {50}, 1},
-                    OrderCase{"RecursionRootWithTwoChildren", &trees::RecursiveDisposal, kThree, {30, 70, 50}, 0},
-                    OrderCase{"StackRootWithTwoChildren", &trees::StackDisposal, kThree, {50, 70, 30}, 2},
-                    OrderCase{"QueueRootWithTwoChildren", &trees::QueueDisposal, kThree, {50, 30, 70}, 2},
-                    OrderCase{"RecursionFiveNodes", &trees::RecursiveDisposal, kFive, {20, 40, 30, 70, 50}, 0},
-                    OrderCase{"StackFiveNodes", &trees::StackDisposal, kFive, {50, 70, 30, 40, 20}, 2},
-                    OrderCase{"QueueFiveNodes", &trees::QueueDisposal, kFive, {50, 30, 70, 20, 40}, 3},
-                    OrderCase{"RecursionLeftChain", &trees::RecursiveDisposal, kLeftChain, {30, 40, 50}, 0},
-                    OrderCase{"StackLeftChain", &trees::StackDisposal, kLeftChain, {50, 40, 30}, 1},
-                    OrderCase{"QueueRightChain", &trees::QueueDisposal, kRightChain, {50, 50, 50}, 1}),
+    Cases, FreeTreeOrder,
+    testing::Values(OrderCase{"RecursionOneNode", &trees::FreeByRecursion, kOne, {50}, 0},
+                    OrderCase{"StackOneNode", &trees::FreeByStack, kOne, {50}, 1},
+                    OrderCase{"QueueOneNode", &trees::FreeByQueue, kOne, {50}, 1},
+                    OrderCase{"RecursionRootWithTwoChildren", &trees::FreeByRecursion, kThree, {30, 70, 50}, 0},
+                    OrderCase{"StackRootWithTwoChildren", &trees::FreeByStack, kThree, {50, 70, 30}, 2},
+                    OrderCase{"QueueRootWithTwoChildren", &trees::FreeByQueue, kThree, {50, 30, 70}, 2},
+                    OrderCase{"RecursionFiveNodes", &trees::FreeByRecursion, kFive, {20, 40, 30, 70, 50}, 0},
+                    OrderCase{"StackFiveNodes", &trees::FreeByStack, kFive, {50, 70, 30, 40, 20}, 2},
+                    OrderCase{"QueueFiveNodes", &trees::FreeByQueue, kFive, {50, 30, 70, 20, 40}, 3},
+                    OrderCase{"RecursionLeftChain", &trees::FreeByRecursion, kLeftChain, {30, 40, 50}, 0},
+                    OrderCase{"StackLeftChain", &trees::FreeByStack, kLeftChain, {50, 40, 30}, 1},
+                    OrderCase{"QueueRightChain", &trees::FreeByQueue, kRightChain, {50, 50, 50}, 1}),
     [](const testing::TestParamInfo<OrderCase>& info) { return info.param.Name; });
 
-const DisposalStrategy* const kAll[] = {&trees::RecursiveDisposal, &trees::StackDisposal, &trees::QueueDisposal};
-const DisposalStrategy* const kLoops[] = {&trees::StackDisposal, &trees::QueueDisposal};
+const FreeStrategy* const kAll[] = {&trees::FreeByRecursion, &trees::FreeByStack, &trees::FreeByQueue};
+const FreeStrategy* const kLoops[] = {&trees::FreeByStack, &trees::FreeByQueue};
 
-std::string StrategyName(const testing::TestParamInfo<const DisposalStrategy*>& info) {
+std::string StrategyName(const testing::TestParamInfo<const FreeStrategy*>& info) {
     return std::string(info.param->Name);
 }
 
 // Watches one FreeTree: how often each node of the tree is freed, and whether
 // the live cells ever outnumber the nodes still to free. Optionally makes cell
 // allocations fail, starting after a given number of cells were allocated.
-class DisposalWatch : public frame::HeapObserver {
+class FreeWatch : public frame::HeapObserver {
 public:
-    explicit DisposalWatch(const TBSTNode* root, int cellsBeforeFailure = -1, int failures = 0)
+    explicit FreeWatch(const TBSTNode* root, int cellsBeforeFailure = -1, int failures = 0)
         : cellsBeforeFailure_(cellsBeforeFailure), failures_(failures),
           failing_(cellsBeforeFailure == 0 ? failures : 0) {
         for (const TBSTNode* n : NodesOf(root)) timesFreed_[n] = 0;
         nodesLeft_ = static_cast<long>(timesFreed_.size());
         frame::RecordHeap::AddObserver(this);
     }
-    ~DisposalWatch() override { frame::RecordHeap::RemoveObserver(this); }
+    ~FreeWatch() override { frame::RecordHeap::RemoveObserver(this); }
 
     void OnHeapEvent(const frame::HeapEvent& e) override {
         const bool allocated = e.Kind == frame::HeapEventKind::Allocated;
@@ -194,15 +194,15 @@ const TreeShape kShapes[] = {
      }},
 };
 
-class TreeDisposalRandomized : public testing::TestWithParam<const DisposalStrategy*> {};
+class FreeTreeRandomized : public testing::TestWithParam<const FreeStrategy*> {};
 
-TEST_P(TreeDisposalRandomized, FreesEveryNodeOnceAndLeavesNothingAlive) {
+TEST_P(FreeTreeRandomized, FreesEveryNodeOnceAndLeavesNothingAlive) {
     std::mt19937 random(7);
     for (const TreeShape& shape : kShapes) {
         SCOPED_TRACE(shape.Name);
         TBSTNode* root = GrowTree(shape.Values(random));
         ASSERT_TRUE(trees::CheckInvariants(root, root));
-        DisposalWatch watch(root);
+        FreeWatch watch(root);
         GetParam()->FreeTree(root);
         watch.ExpectEveryNodeFreedOnce();
         EXPECT_LE(watch.PeakExcessOfCells(), 0);
@@ -212,11 +212,11 @@ TEST_P(TreeDisposalRandomized, FreesEveryNodeOnceAndLeavesNothingAlive) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strategies, TreeDisposalRandomized, testing::ValuesIn(kAll), StrategyName);
+INSTANTIATE_TEST_SUITE_P(Strategies, FreeTreeRandomized, testing::ValuesIn(kAll), StrategyName);
 
-class TreeDisposalLoops : public testing::TestWithParam<const DisposalStrategy*> {};
+class FreeTreeLoops : public testing::TestWithParam<const FreeStrategy*> {};
 
-TEST_P(TreeDisposalLoops, EmptyTreeTakesNoCell) {
+TEST_P(FreeTreeLoops, EmptyTreeTakesNoCell) {
     HeapLog log;
     GetParam()->FreeTree(nullptr);
     EXPECT_TRUE(log.Events().empty());
@@ -224,7 +224,7 @@ TEST_P(TreeDisposalLoops, EmptyTreeTakesNoCell) {
 
 // When a work cell cannot be allocated, the node it was for is freed with its
 // subtree at once; the rest goes on as usual.
-TEST_P(TreeDisposalLoops, CellFailuresStillFreeEveryNodeOnce) {
+TEST_P(FreeTreeLoops, CellFailuresStillFreeEveryNodeOnce) {
     struct Plan {
         int CellsBeforeFailure;
         int Failures;
@@ -237,7 +237,7 @@ TEST_P(TreeDisposalLoops, CellFailuresStillFreeEveryNodeOnce) {
             SCOPED_TRACE(std::string(shape.Name) + ", failing " + std::to_string(plan.Failures) + " after " +
                          std::to_string(plan.CellsBeforeFailure) + " cells");
             TBSTNode* root = GrowTree(shape.Values(random));
-            DisposalWatch watch(root, plan.CellsBeforeFailure, plan.Failures);
+            FreeWatch watch(root, plan.CellsBeforeFailure, plan.Failures);
             GetParam()->FreeTree(root);
             watch.ExpectEveryNodeFreedOnce();
             EXPECT_LE(watch.PeakExcessOfCells(), 0);
@@ -250,6 +250,6 @@ TEST_P(TreeDisposalLoops, CellFailuresStillFreeEveryNodeOnce) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Strategies, TreeDisposalLoops, testing::ValuesIn(kLoops), StrategyName);
+INSTANTIATE_TEST_SUITE_P(Strategies, FreeTreeLoops, testing::ValuesIn(kLoops), StrategyName);
 
 }  // namespace

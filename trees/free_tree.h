@@ -38,7 +38,7 @@ void FreeTree(TBSTNode* node);
 // differs from the usual one.
 
 // How a tree program frees its tree.
-struct DisposalStrategy {
+struct FreeStrategy {
     std::string_view Name;
     void (*FreeTree)(TBSTNode* node);
     // The strategy must not be given an empty tree. The window then frees only
@@ -46,8 +46,8 @@ struct DisposalStrategy {
     bool GuardEmptyTree;
 };
 
-inline constexpr DisposalStrategy RecursiveDisposal{"recursion", &recursion::FreeTree, true};
-inline constexpr DisposalStrategy StackDisposal{"stack", &work_stack::FreeTree, false};
-inline constexpr DisposalStrategy QueueDisposal{"queue", &work_queue::FreeTree, false};
+inline constexpr FreeStrategy FreeByRecursion{"recursion", &recursion::FreeTree, true};
+inline constexpr FreeStrategy FreeByStack{"stack", &work_stack::FreeTree, false};
+inline constexpr FreeStrategy FreeByQueue{"queue", &work_queue::FreeTree, false};
 
 }  // namespace trees

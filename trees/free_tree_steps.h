@@ -6,10 +6,10 @@
 
 #include "frame/step_trace.h"
 
-namespace trees::tree_disposal_steps {
+namespace trees::free_tree_steps {
 
 using frame::CallEdge;
-using frame::Listing;
+using frame::OperationCode;
 using frame::StepPoint;
 using frame::WorkMemory;
 
@@ -19,7 +19,8 @@ inline constexpr std::string_view kRecursionLines[] = {
     "    když node.Right ≠ nil:  FreeTree(node.Right)",
     "    uvolni node;  návrat",
 };
-inline constexpr Listing kRecursion{"FreeTree(node) rekurzí", kRecursionLines, WorkMemory::CallStack, true};
+inline constexpr OperationCode kRecursion{"FreeTree(node) rekurzí", kRecursionLines, WorkMemory::CallStack, true,
+                                          "FreeTree"};
 inline constexpr StepPoint RecursionEnter{&kRecursion, 1, "Volám FreeTree({node}).", CallEdge::Enter};
 inline constexpr StepPoint RecursionLeft{&kRecursion, 2, "{node} má levého potomka: nejdřív uvolním levý podstrom."};
 inline constexpr StepPoint RecursionRight{&kRecursion, 3, "{node} má pravého potomka: teď uvolním pravý podstrom."};
@@ -35,7 +36,7 @@ inline constexpr std::string_view kStackLines[] = {
     "    když T.Right ≠ nil:  Top := nová buňka(T.Right, Top)",
     "    uvolni T",
 };
-inline constexpr Listing kStack{"FreeTree(node) zásobníkem buněk", kStackLines, WorkMemory::CellStack, true};
+inline constexpr OperationCode kStack{"FreeTree(node) zásobníkem buněk", kStackLines, WorkMemory::CellStack, true};
 inline constexpr StepPoint StackFirst{&kStack, 1, "Na zásobník dávám buňku s kořenem {node}."};
 inline constexpr StepPoint StackTake{&kStack, 3, "Beru buňku {C} z vrcholu: na řadě je uzel {T}."};
 inline constexpr StepPoint StackPushLeft{&kStack, 4, "Na vrchol dávám buňku {Top} s levým potomkem {T.Left}."};
@@ -50,7 +51,7 @@ inline constexpr std::string_view kQueueLines[] = {
     "    když T.Right ≠ nil:  přidej buňku(T.Right) za Rear",
     "    uvolni T",
 };
-inline constexpr Listing kQueue{"FreeTree(node) frontou buněk", kQueueLines, WorkMemory::CellQueue, true};
+inline constexpr OperationCode kQueue{"FreeTree(node) frontou buněk", kQueueLines, WorkMemory::CellQueue, true};
 inline constexpr StepPoint QueueFirst{&kQueue, 1, "Do fronty dávám buňku s kořenem {node}."};
 inline constexpr StepPoint QueueTake{&kQueue, 3, "Beru buňku {C} z čela fronty: na řadě je uzel {T}."};
 inline constexpr StepPoint QueueAppendLeft{&kQueue, 4, "Na konec fronty řadím buňku {Rear} s levým potomkem {T.Left}."};
@@ -63,9 +64,9 @@ inline constexpr std::string_view kWithoutCellsLines[] = {
     "    když node.Left ≠ nil:  L := node.Left;  node.Left := L.Right;  L.Right := node;  node := L",
     "    jinak:  R := node.Right;  uvolni node;  node := R",
 };
-inline constexpr Listing kWithoutCells{"uvolnění podstromu bez buněk", kWithoutCellsLines, WorkMemory::None, true};
+inline constexpr OperationCode kWithoutCells{"uvolnění podstromu bez buněk", kWithoutCellsLines, WorkMemory::None, true};
 inline constexpr StepPoint WithoutCellsRotate{&kWithoutCells, 2,
                                               "Buňka nejde alokovat: levého potomka {node} otáčím nahoru."};
 inline constexpr StepPoint WithoutCellsFree{&kWithoutCells, 3, "Uzel {node} nemá levého potomka: uvolňuji ho."};
 
-}  // namespace trees::tree_disposal_steps
+}  // namespace trees::free_tree_steps
