@@ -3,7 +3,7 @@
 // step counter and the work memory in use, and a bar to go to the start,
 // step back, play or pause, step forward, go to the end, with a speed
 // control. Keys while the panel has the keyboard: Home, Left, P, Right, End.
-// Without a recording it shows the structure as it is.
+// Without a replay it shows the structure as it is.
 #pragma once
 
 #include <QIcon>
@@ -32,7 +32,7 @@ public:
 
     // Shows the replay at the given step.
     void Show(std::shared_ptr<const Replay> replay, std::size_t step);
-    // Shows the structure as it is, without a recording to step through,
+    // Shows the structure as it is, without a replay to step through,
     // and why there is none when there is a reason to give.
     void ShowSnapshot(const HeapSnapshot& snapshot, const QString& note = {});
 

@@ -169,7 +169,7 @@ void BM_SortlistAddWalkingTheList(benchmark::State& state) {
     frame::SetValueSource(previous);
 }
 
-// "Zruš strom" on bstpile's tree of n nodes, recorded frame by frame with the
+// "Zruš strom" on bstpile's tree of n nodes, recorded step by step with the
 // view open, and the view turning to the freed tree.
 void BM_DestroyTreeWithView(benchmark::State& state) {
     auto form = GrownTree(static_cast<int>(state.range(0)));
@@ -188,7 +188,7 @@ void BM_DestroyTreeWithView(benchmark::State& state) {
 }
 
 // One step of the replay drawn: bstpile's tree of n nodes destroyed with the
-// view open, then the destroy stepped through frame by frame, each step
+// view open, then the destroy stepped through one step at a time, each
 // painted before the next; at the end it starts again.
 void BM_ReplayStepDrawn(benchmark::State& state) {
     auto form = GrownTree(static_cast<int>(state.range(0)));
@@ -198,10 +198,10 @@ void BM_ReplayStepDrawn(benchmark::State& state) {
     Press(form->Button2);
     QApplication::processEvents();
     heapview::ReplayPanel& panel = *heap.View()->DestroyPanel();
-    const std::size_t frames = heap.View()->Model().LastDestroy()->Size();
+    const std::size_t steps = heap.View()->Model().LastDestroy()->Size();
     std::size_t at = 0;
     for (auto _ : state) {
-        if (++at == frames) {
+        if (++at == steps) {
             at = 0;
             panel.First();
         } else {
@@ -209,13 +209,13 @@ void BM_ReplayStepDrawn(benchmark::State& state) {
         }
         panel.repaint();
     }
-    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["steps"] = static_cast<double>(steps);
     form->FormClose();
 }
 
-// The model alone recording a whole destroy, frame by frame, as the open view
+// The model alone recording a whole destroy, step by step, as the open view
 // does: a random tree of n nodes freed by each strategy (0 recursion, 1 stack,
-// 2 queue). Reports the frames and the bytes the recording holds per frame.
+// 2 queue). Reports the steps and the bytes the replay holds per step.
 void BM_RecordTreeDestroy(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const trees::FreeStrategy strategies[] = {trees::FreeByRecursion, trees::FreeByStack, trees::FreeByQueue};
@@ -224,7 +224,7 @@ void BM_RecordTreeDestroy(benchmark::State& state) {
     trees::TBSTNode* Current = nullptr;
     heapview::HeapModel model([&](heapview::HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); });
     std::mt19937 random(7);
-    std::size_t frames = 0, bytes = 0;
+    std::size_t steps = 0, bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         model.StopWatching();  // the view was closed while the tree grew
@@ -237,14 +237,14 @@ void BM_RecordTreeDestroy(benchmark::State& state) {
         model.EndOperation();
         state.PauseTiming();
         const heapview::Replay& replay = *model.LastDestroy();
-        frames = replay.Steps.size();
+        steps = replay.Steps.size();
         bytes = replay.Initial.capacity() * sizeof(heapview::HeapRecord) +
                 replay.Steps.size() * sizeof(heapview::ReplayStep) + replay.PointerPool.Bytes() +
                 replay.ChangePool.Bytes();
         state.ResumeTiming();
     }
-    state.counters["frames"] = static_cast<double>(frames);
-    state.counters["bytes_per_frame"] = static_cast<double>(bytes) / static_cast<double>(frames);
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["bytes_per_step"] = static_cast<double>(bytes) / static_cast<double>(steps);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The heap view's model on small record structures of its own: the event log
 // and the values it can read, the counters, what it keeps while not watching,
-// and each operation recorded frame by frame for its replay.
+// and each operation recorded step by step for its replay.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -94,11 +94,11 @@ struct Chain {
 
 std::vector<ReplayStep::Kind> Kinds(const Replay& replay) {
     std::vector<ReplayStep::Kind> kinds;
-    for (const ReplayStep& frame : replay.Steps) kinds.push_back(frame.What);
+    for (const ReplayStep& step : replay.Steps) kinds.push_back(step.What);
     return kinds;
 }
 
-// The values of the structure's records as frame i shows them, ghosts in brackets.
+// The values of the structure's records as step i shows them, ghosts in brackets.
 Lines Drawn(const Replay& replay, std::size_t i) {
     Lines drawn;
     for (const heapview::HeapRecord& record : replay.At(i).Records) {
@@ -129,7 +129,7 @@ TEST(HeapModel, LogsEveryAllocationAndFreeWithTheValueOnceItIsKnown) {
     const std::string idB = Id(b);
     b->Value = 20;
     frame::FreeRecord(b);
-    // A type no describer reads is logged without a value.
+    // A type no shape declares is logged without a value.
     auto* other = frame::NewRecord<TNoReader>();
     const std::string idOther = "#" + std::to_string(frame::RecordSerial(other));
     frame::FreeRecord(other);
@@ -240,7 +240,7 @@ TEST(HeapModel, RecordsAnOperationFrameByFrameAsItsStepsAndTheHeapReportThem) {
     EXPECT_EQ(heapview::StepCounter(*replay, 2), "Krok 3 z 6");
 }
 
-// However the frames went, the last one shows the structure as the describer
+// However the steps went, the last one shows the structure as the shape
 // reads it after the operation.
 TEST(HeapModel, TheLastFrameIsTheStructureAsItIsAfterwards) {
     Chain chain;
@@ -392,7 +392,7 @@ TEST(HeapModel, AStepReadsTheRecordsNearTheCode) {
     EXPECT_EQ(valueAt(3, far), 9);
 }
 
-// An operation of more frames than a replay keeps: the frames left out still
+// An operation of more steps than a replay keeps: the steps left out still
 // reach the end, so a value written, a record freed and one allocated among
 // them show there as they are.
 TEST(HeapModel, ALongOperationEndsAsTheStructureDoesThoughItsMiddleIsLeftOut) {

@@ -139,7 +139,7 @@ TEST(SortedListSteps, TheExchangeOfValuesIsShownAsAWrite) {
     const std::string write = Id(old) + ": hodnota 81 → 27";
     std::size_t at = 0;
     while (at < replay->Size() && heapview::Narration(*replay, at) != write) ++at;
-    ASSERT_LT(at, replay->Size()) << "no frame says " << write;
+    ASSERT_LT(at, replay->Size()) << "no step says " << write;
     EXPECT_EQ(replay->Steps[at].What, ReplayStep::Kind::Written);
     EXPECT_EQ(replay->Steps[at].Line, 13);  // Current.Value := v
     const HeapSnapshot shown = replay->At(at);

@@ -142,13 +142,13 @@ TEST(TreeReplay, TheWalkDownSaysWhichWayItGoesAndWhy) {
 
 // Root 50 with left child 30 (children 20 and 40) and right child 70. The
 // recursion's open calls follow the path down; the cells of the loops hold
-// the nodes still to free, and those nodes are marked as held.
+// the nodes still to free, and those nodes are marked as waiting.
 TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
     struct Case {
         const char* Name;
         const trees::FreeStrategy* Strategy;
         frame::WorkMemory Work;
-        Lines HeldWhenTheRootGoes;  // values of the nodes held when the root is freed
+        Lines WaitingWhenTheRootGoes;  // values of the nodes waiting when the root is freed
     };
     const Case cases[] = {
         {"bstrec", &trees::FreeByRecursion, frame::WorkMemory::CallStack, {}},
@@ -174,10 +174,10 @@ TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
         std::size_t rootFreed = 0;
         while (!(replay->Steps[rootFreed].What == ReplayStep::Kind::Freed && replay->Steps[rootFreed].Marked == root))
             ++rootFreed;
-        Lines held;
+        Lines waiting;
         for (const heapview::HeapRecord& record : replay->At(rootFreed).Records)
-            if (record.Waiting) held.push_back(std::to_string(record.Value));
-        EXPECT_EQ(held, c.HeldWhenTheRootGoes);
+            if (record.Waiting) waiting.push_back(std::to_string(record.Value));
+        EXPECT_EQ(waiting, c.WaitingWhenTheRootGoes);
 
         // The open calls are a path down from the root: distinct nodes, each
         // a child of the one before.
@@ -199,7 +199,7 @@ TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
                 }
             }
 
-        // Every frame shows as many helpers (or open calls) as it counts; the
+        // Every step shows as many work cells (or open calls) as it counts; the
         // peak is what the heap saw at once, or the tree's height for the calls.
         for (std::size_t i = 0; i < replay->Size(); ++i) {
             const HeapSnapshot shown = replay->At(i);

@@ -54,10 +54,10 @@ TEST(TreeShape, ShowsNodesInOrderByLevelWithRootAndCursor) {
     trees::work_stack::FreeTree(tree.Root);
 }
 
-// What the describer gives is enough for the model to record how a tree went:
+// What the shape gives is enough for the model to record how a tree went:
 // the tree as it stood, level by level, every node of it numbered, and each
 // work cell read as a helper holding a node. Which order the strategy takes is
-// not the describer's business; one strategy with work cells serves.
+// not the shape's business; one strategy with work cells serves.
 TEST(TreeShape, LetsTheModelRecordAFreedTreeAndItsWorkCells) {
     const std::uint64_t base = frame::RecordHeap::AllocationCount();
     Tree tree;
@@ -102,7 +102,7 @@ TEST(TreeShape, LetsTheModelRecordAFreedTreeAndItsWorkCells) {
     EXPECT_EQ(frame::RecordHeap::Live(trees::TWorkCell::TypeName), 0);
 }
 
-// Equal values make one long path; the describer walks it without recursion.
+// Equal values make one long path; the shape walks it without recursion.
 TEST(TreeShape, DescribesAVeryDeepTree) {
     constexpr int kDepth = 50000;
     TBSTNode* root = nullptr;
