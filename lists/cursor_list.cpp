@@ -6,7 +6,7 @@
 #include "frame/step_trace.h"
 #include "frame/value_text.h"
 #include "lists/cursor_list_steps.h"
-#include "lists/move_next_steps.h"
+#include "lists/move_next.h"
 
 namespace lists {
 namespace {
@@ -52,16 +52,7 @@ bool InsertBeforeCursor(TDListNode*& Current, std::int32_t v) {
     return true;
 }
 
-bool MoveNext(TDListNode*& Current) {
-    const frame::Watch watch{{"Current", &Current}};
-    if (!Current || !Current->Next) {
-        Step(move_next_steps::Stays);
-        return false;
-    }
-    Current = Current->Next;
-    Step(move_next_steps::Moved);
-    return true;
-}
+bool MoveNext(TDListNode*& Current) { return MoveCursorNext(Current); }
 
 bool MovePrev(TDListNode*& Current) {
     const frame::Watch watch{{"Current", &Current}};

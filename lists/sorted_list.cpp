@@ -5,7 +5,7 @@
 #include "frame/record_heap.h"
 #include "frame/step_trace.h"
 #include "frame/value_text.h"
-#include "lists/move_next_steps.h"
+#include "lists/move_next.h"
 #include "lists/sorted_list_steps.h"
 
 namespace lists {
@@ -64,16 +64,7 @@ bool InsertSorted(TSListNode*& Head, TSListNode*& Current, std::int32_t v) {
     return true;
 }
 
-bool MoveNext(TSListNode*& Current) {
-    const frame::Watch watch{{"Current", &Current}};
-    if (!Current || !Current->Next) {
-        Step(move_next_steps::Stays);
-        return false;
-    }
-    Current = Current->Next;
-    Step(move_next_steps::Moved);
-    return true;
-}
+bool MoveNext(TSListNode*& Current) { return MoveCursorNext(Current); }
 
 void GoHead(TSListNode* const& Head, TSListNode*& Current) {
     const frame::Watch watch{{"Head", &Head}, {"Current", &Current}};

@@ -39,6 +39,13 @@ HeapSnapshot DoublyLinkedRow(RecordId n, RecordId cursor) {
     return s;
 }
 
+// The arrow that leaves one box's side and ends on another's, if any.
+const HeapArrow* ArrowFromTo(const HeapPicture& picture, int fromX, int toX) {
+    for (const HeapArrow& arrow : picture.Arrows)
+        if (arrow.X1 == fromX && arrow.X2 == toX) return &arrow;
+    return nullptr;
+}
+
 std::vector<RecordId> DrawnIds(const HeapSnapshot& s, const HeapPicture& picture) {
     std::vector<RecordId> ids;
     for (const heapview::HeapBox& box : picture.Boxes) ids.push_back(box.Record == heapview::kGapBox ? 0 : s.Records[box.Record].Id);
@@ -53,14 +60,20 @@ TEST(HeapLayout, RowRunsLeftToRightWithTwoArrowsBetweenDoublyLinkedNeighbours) {
     EXPECT_EQ(b.Y, a.Y);
     EXPECT_EQ(b.X, a.Right() + heapview::kHeapRowSpacing);
 
-    // Next along the upper third to the right, Prev along the lower third back.
-    const std::vector<HeapArrow> expected{
-        {a.Right(), a.Y + a.Height / 3, b.X, b.Y + b.Height / 3},            // 1.Next
-        {b.X, b.Y + 2 * b.Height / 3, a.Right(), a.Y + 2 * a.Height / 3},    // 2.Prev
-    };
+    // Next runs straight to the right, Prev straight back below it: two
+    // arrows a reader tells apart, each within the height of the boxes.
     ASSERT_EQ(picture.Arrows.size(), 4u);
-    EXPECT_EQ(picture.Arrows[0], expected[0]);
-    EXPECT_EQ(picture.Arrows[1], expected[1]);
+    const HeapArrow* next = ArrowFromTo(picture, a.Right(), b.X);
+    const HeapArrow* prev = ArrowFromTo(picture, b.X, a.Right());
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(prev, nullptr);
+    for (const HeapArrow* arrow : {next, prev}) {
+        EXPECT_EQ(arrow->Y1, arrow->Y2);
+        EXPECT_TRUE(arrow->Via.empty());
+        EXPECT_GT(arrow->Y1, a.Y);
+        EXPECT_LT(arrow->Y1, a.Bottom());
+    }
+    EXPECT_GE(prev->Y1 - next->Y1, 8);
 
     EXPECT_FALSE(picture.Boxes[0].Cursor);
     EXPECT_TRUE(picture.Boxes[1].Cursor);
@@ -92,8 +105,7 @@ TEST(HeapLayout, LongRowKeepsTheEndsAndTheCursorAndCountsWhatItLeavesOut) {
 
     // Links into a left-out run end on its gap box.
     const HeapRect three = picture.Boxes[2].Rect, gap = picture.Boxes[3].Rect;
-    const HeapArrow threeNext{three.Right(), three.Y + three.Height / 3, gap.X, gap.Y + gap.Height / 3};
-    EXPECT_NE(std::find(picture.Arrows.begin(), picture.Arrows.end(), threeNext), picture.Arrows.end());
+    EXPECT_NE(ArrowFromTo(picture, three.Right(), gap.X), nullptr);
     EXPECT_LT(picture.Width, 2000);
 }
 
@@ -140,8 +152,14 @@ TEST(HeapLayout, ColumnRunsDownWithTagsOnTheLeft) {
     const HeapRect top = picture.Boxes[0].Rect, second = picture.Boxes[1].Rect;
     EXPECT_EQ(second.X, top.X);
     EXPECT_EQ(second.Y, top.Bottom() + heapview::kHeapColumnSpacing);
+    // Next runs straight down from one box to the box below.
     ASSERT_EQ(picture.Arrows.size(), 2u);
-    EXPECT_EQ(picture.Arrows[0], (HeapArrow{top.X + top.Width / 3, top.Bottom(), top.X + top.Width / 3, second.Y}));
+    const HeapArrow& next = picture.Arrows[0];
+    EXPECT_EQ(next.Y1, top.Bottom());
+    EXPECT_EQ(next.Y2, second.Y);
+    EXPECT_EQ(next.X1, next.X2);
+    EXPECT_GT(next.X1, top.X);
+    EXPECT_LT(next.X1, top.Right());
     EXPECT_EQ(picture.CursorBox(), nullptr);  // a stack has no cursor
     ASSERT_EQ(picture.Tags.size(), 1u);
     EXPECT_LE(picture.Tags[0].Rect.Right(), top.X);

@@ -1,5 +1,5 @@
-// Stepping the cursor forward, which both lists do the same way: its code as
-// a replay shows it, and the points where it reports a step.
+// Stepping the cursor forward, which both lists do the same way: the
+// operation, and its code as a replay shows it.
 #pragma once
 
 #include <string_view>
@@ -17,3 +17,20 @@ inline constexpr frame::StepPoint Stays{&kMoveNext, 1, "Dál už žádný uzel n
 inline constexpr frame::StepPoint Moved{&kMoveNext, 2, "Kurzor se posouvá přes Next na {Current}."};
 
 }  // namespace lists::move_next_steps
+
+namespace lists {
+
+// Moves the cursor to the next node, if there is one, and reports whether it moved.
+template <class Node>
+bool MoveCursorNext(Node*& Current) {
+    const frame::Watch watch{{"Current", &Current}};
+    if (!Current || !Current->Next) {
+        frame::Step(move_next_steps::Stays);
+        return false;
+    }
+    Current = Current->Next;
+    frame::Step(move_next_steps::Moved);
+    return true;
+}
+
+}  // namespace lists
