@@ -31,7 +31,7 @@ bool SameFields(const HeapRecord& a, const HeapRecord& b) {
 }
 
 void KnownRecords::Clear() {
-    live_.clear();
+    addresses_.clear();
     freed_.clear();
     known_.clear();
 }
@@ -40,7 +40,7 @@ void KnownRecords::LearnSnapshot(const HeapSnapshot& snapshot) {
     for (std::size_t i = 0; i < snapshot.Records.size() && i < snapshot.Addresses.size(); ++i) {
         const HeapRecord& record = snapshot.Records[i];
         const void* address = snapshot.Addresses[i];
-        live_[address] = record.Id;
+        addresses_[address] = {record.Id, false};
         Known& known = KnowAt(record.Id, address, snapshot.TypeNamed(record.Type));
         known.Record = record;
         known.Record.State = RecordState::Live;
@@ -50,8 +50,7 @@ void KnownRecords::LearnSnapshot(const HeapSnapshot& snapshot) {
 }
 
 KnownRecords::Known* KnownRecords::LearnAllocated(RecordId id, const void* address, const RecordType* type) {
-    live_[address] = id;
-    freed_.erase(address);
+    addresses_[address] = {id, false};
     if (!type) return nullptr;
     Known& known = KnowAt(id, address, type);
     known.New = true;
@@ -60,8 +59,8 @@ KnownRecords::Known* KnownRecords::LearnAllocated(RecordId id, const void* addre
 }
 
 KnownRecords::Freed KnownRecords::LearnFreed(RecordId id, const void* address) {
-    live_.erase(address);
-    freed_[address] = id;
+    addresses_[address] = {id, true};
+    freed_.push_back(address);
     Freed freed;
     const auto found = known_.find(id);
     if (found == known_.end()) return freed;
@@ -78,9 +77,15 @@ KnownRecords::Freed KnownRecords::LearnFreed(RecordId id, const void* address) {
 
 RecordId KnownRecords::IdAt(const void* address) const {
     if (!address) return kNilId;
-    if (const auto found = live_.find(address); found != live_.end()) return found->second;
-    if (const auto freed = freed_.find(address); freed != freed_.end()) return freed->second;
-    return kDanglingId;
+    const auto found = addresses_.find(address);
+    return found == addresses_.end() ? kDanglingId : found->second.Id;
+}
+
+void KnownRecords::ForgetFreedAddresses() {
+    for (const void* address : freed_)
+        if (const auto found = addresses_.find(address); found != addresses_.end() && found->second.Freed)
+            addresses_.erase(found);
+    freed_.clear();
 }
 
 KnownRecords::Known* KnownRecords::Find(RecordId id) {

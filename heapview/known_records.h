@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "frame/record_heap.h"
 #include "heapview/record.h"
@@ -53,7 +54,7 @@ public:
     };
     Freed LearnFreed(RecordId id, const void* address);
     // The operation has ended: the addresses of what it freed name nothing now.
-    void ForgetFreedAddresses() { freed_.clear(); }
+    void ForgetFreedAddresses();
 
     // The record at an address: one alive, one freed by the operation being
     // recorded (its ghost), kNilId for nil, kDanglingId for any other.
@@ -72,8 +73,14 @@ public:
 private:
     Known& KnowAt(RecordId id, const void* address, const RecordType* type);
 
-    std::unordered_map<const void*, RecordId> live_;   // every record alive that the view knows of
-    std::unordered_map<const void*, RecordId> freed_;  // freed by the operation being recorded
+    // Every record alive that the view knows of, and those freed by the
+    // operation being recorded, by address; a free only marks its entry.
+    struct AtAddress {
+        RecordId Id = kNilId;
+        bool Freed = false;
+    };
+    std::unordered_map<const void*, AtAddress> addresses_;
+    std::vector<const void*> freed_;  // the marked ones, to forget when the operation ends
     std::unordered_map<RecordId, Known> known_;        // those of a declared type
 };
 

@@ -57,7 +57,7 @@ void Recorder::Allocated(const KnownRecords::Known& known) {
     ReplayStep step;
     step.What = ReplayStep::Kind::Allocated;
     step.Marked = known.Record.Id;
-    AddStep(step, {&known.Record, 1}, LastPointers());
+    AddEventStep(step, {&known.Record, 1});
 }
 
 void Recorder::Freed(RecordId id, const KnownRecords::Freed& freed) {
@@ -67,7 +67,7 @@ void Recorder::Freed(RecordId id, const KnownRecords::Freed& freed) {
     ReplayStep step;
     step.What = ReplayStep::Kind::Freed;
     step.Marked = id;
-    AddStep(step, {&*freed.Last, 1}, LastPointers());
+    AddEventStep(step, {&*freed.Last, 1});
 }
 
 std::span<const Recorder::Write> Recorder::Mark(const frame::StepPoint& point, std::span<const std::int32_t> values,
@@ -180,25 +180,36 @@ void Recorder::AddWrites(const frame::StepPoint& point) {
         step.Values = {write.Before, write.Now.Value};
         step.ValueCount = 2;
         step.Marked = write.Now.Id;
-        AddStep(step, {&write.Now, 1}, LastPointers());
+        AddEventStep(step, {&write.Now, 1});
     }
 }
 
 void Recorder::AddStep(ReplayStep step, std::span<const HeapRecord> changed, std::span<const HeapPointer> pointers,
                        bool always) {
+    if (Full(changed, always)) return;
     Replay& replay = *replay_;
-    if (!always && replay.Steps.size() + 1 >= kMaxReplaySteps) {
-        replay.Truncated = true;
-        for (const HeapRecord& record : changed) dropped_[record.Id] = record;
-        return;
-    }
-    const bool first = replay.Steps.empty();
-    if (first || !SamePointers(pointers, replay.Pointers(replay.Steps.size() - 1)))
+    if (replay.Steps.empty() || !SamePointers(pointers, replay.Pointers(replay.Steps.size() - 1)))
         step.PointerRun = replay.PointerPool.Append(pointers);
     else
         step.PointerRun = replay.Steps.back().PointerRun;
     step.ChangeRun = replay.ChangePool.Append(changed);
     replay.Steps.push_back(step);
+}
+
+void Recorder::AddEventStep(ReplayStep step, std::span<const HeapRecord> changed) {
+    if (Full(changed, false)) return;
+    Replay& replay = *replay_;
+    step.PointerRun = replay.Steps.back().PointerRun;
+    step.ChangeRun = replay.ChangePool.Append(changed);
+    replay.Steps.push_back(step);
+}
+
+bool Recorder::Full(std::span<const HeapRecord> changed, bool always) {
+    Replay& replay = *replay_;
+    if (always || replay.Steps.size() + 1 < kMaxReplaySteps) return false;
+    replay.Truncated = true;
+    for (const HeapRecord& record : changed) dropped_[record.Id] = record;
+    return true;
 }
 
 std::span<const HeapPointer> Recorder::LastPointers() const {

@@ -72,9 +72,13 @@ private:
     void ReadChange(KnownRecords::Known& known);
     void AddWrites(const frame::StepPoint& point);
     // Adds a step that shows `changed` as they are now, and the pointers
-    // given, or where the step before left them.
+    // given; a step of the heap's leaves the pointers where the step before
+    // left them. Unless `always`, a step beyond the most a replay keeps is
+    // left out, its changes kept for the end.
     void AddStep(ReplayStep step, std::span<const HeapRecord> changed, std::span<const HeapPointer> pointers,
                  bool always = false);
+    void AddEventStep(ReplayStep step, std::span<const HeapRecord> changed);
+    bool Full(std::span<const HeapRecord> changed, bool always);
     std::span<const HeapPointer> LastPointers() const;
     // What differs between the steps kept so far and the records as they are.
     std::vector<HeapRecord> Catchup() const;
