@@ -39,8 +39,6 @@ QPalette ClassicPalette() {
 }  // namespace
 
 void ApplyClassicLook() {
-    QFont::insertSubstitution(kWindowFontFamily, "Liberation Sans");
-    QFont::insertSubstitution(kValueFontFamily, "Liberation Serif");
     QApplication::setStyle(QStyleFactory::create("Windows"));
     QApplication::setPalette(ClassicPalette());
     QApplication::setFont(WindowFont());

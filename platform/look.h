@@ -7,16 +7,21 @@
 
 namespace platform {
 
-inline constexpr char kWindowFontFamily[] = "MS Sans Serif";
-inline constexpr char kValueFontFamily[] = "Times New Roman";
+// The classic MS Sans Serif and Times New Roman, drawn with the Liberation
+// fonts. They are asked for by the names they are installed under: for a
+// family the font database does not hold, Qt sorts every installed font by its
+// likeness (FcFontSort) twice before it takes a substitute, about 1.5 ms of a
+// start for the two.
+inline constexpr char kWindowFontFamily[] = "Liberation Sans";
+inline constexpr char kValueFontFamily[] = "Liberation Serif";
 inline constexpr int kWindowFontPixels = 11;
 inline constexpr int kLargeValuePixels = 27;
 inline constexpr int kSmallValuePixels = 19;
 
 inline const QColor kButtonFace{0xF0, 0xF0, 0xF0};
 
-// Style, palette, font substitutions and the application font. Call once, right
-// after the QApplication exists.
+// Style, palette and the application font. Call once, right after the
+// QApplication exists.
 void ApplyClassicLook();
 
 QFont WindowFont();
