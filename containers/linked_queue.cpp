@@ -19,7 +19,7 @@ void InitQueue(TQueueEnds& Queue) {
 
 bool Enqueue(TQueueEnds& Queue, std::int32_t v) {
     TQueueNode* N = frame::NewRecord<TQueueNode>();
-    const frame::Watch watch{{"Front", &Queue.Front}, {"Rear", &Queue.Rear}, {"N", &N}};
+    const frame::Watch watch{{"Front", &Queue.Front}, {"Rear", &Queue.Rear}, {"N", &N}, {"v", &v}};
     if (!N) return false;
     N->Value = v;
     N->Next = nullptr;
@@ -38,7 +38,8 @@ bool Enqueue(TQueueEnds& Queue, std::int32_t v) {
 
 std::int32_t Dequeue(TQueueNode*& Front) {
     TQueueNode* N = nullptr;
-    const frame::Watch watch{{"Front", &Front}, {"N", &N}};
+    std::int32_t v = 0;
+    const frame::Watch watch{{"Front", &Front}, {"N", &N}, {"v", &v}};
     if (!Front) {
         Step(steps::DequeueEmpty);
         return 0;
@@ -47,9 +48,9 @@ std::int32_t Dequeue(TQueueNode*& Front) {
     Step(steps::DequeueTake);
     Front = N->Next;
     Step(steps::DequeueUnlink);
-    const std::int32_t v = N->Value;
-    Step(steps::DequeueFree, {v});
+    v = N->Value;
     frame::FreeRecord(N);
+    Step(steps::DequeueFree, {v});
     return v;
 }
 

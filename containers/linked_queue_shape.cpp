@@ -6,10 +6,10 @@ void ReadFields(const TQueueNode& node, heapview::RecordFields& out) { out.Holds
 
 void DescribeQueue(const TQueueEnds& Queue, heapview::HeapSnapshot& out) {
     out.Shape = heapview::HeapShape::Row;
-    out.DeclareNodes<TQueueNode>();
+    out.DeclareNodes<TQueueNode>({.Forward = {"Next"}});
     for (const TQueueNode* node = Queue.Front; node; node = node->Next) out.Add(node);
-    out.Point("Front", &Queue.Front);
-    out.Point("Rear", &Queue.Rear, false, Queue.Front != nullptr);
+    out.Point("Front", &Queue.Front, {.Entry = true});
+    out.Point("Rear", &Queue.Rear);
 }
 
 }  // namespace containers

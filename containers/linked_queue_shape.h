@@ -1,7 +1,7 @@
 // How the heap view sees the linked queue: a row from Front through Next to
-// Rear. While the queue is empty Rear still holds the last node taken, long
-// freed, so it is not shown unless an operation watches it. The queue's ends
-// are the window's own, read by their addresses at every step.
+// Rear. The queue's ends are the window's own, read by their addresses at
+// every step. While the queue is empty Rear still holds the last node taken,
+// long freed: the view shows it so, and never follows it.
 #pragma once
 
 #include "containers/linked_queue.h"

@@ -32,7 +32,7 @@ inline constexpr std::string_view kDequeueLines[] = {
 inline constexpr OperationCode kDequeue{"Dequeue(Front)", kDequeueLines};
 inline constexpr StepPoint DequeueEmpty{&kDequeue, 1, "Fronta je prázdná: vracím 0."};
 inline constexpr StepPoint DequeueTake{&kDequeue, 2, "Beru uzel z čela {N}."};
-inline constexpr StepPoint DequeueUnlink{&kDequeue, 3, "Front se posouvá na {Front}. Rear zůstává, jak byl."};
+inline constexpr StepPoint DequeueUnlink{&kDequeue, 3, "Front se posouvá na {Front}; Rear zůstává, kde byl."};
 inline constexpr StepPoint DequeueFree{&kDequeue, 4, "Pamatuji si hodnotu {0} a uvolňuji {N}."};
 
 }  // namespace containers::linked_queue_steps

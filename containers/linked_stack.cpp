@@ -16,7 +16,7 @@ void InitStack(TStackNode*& Top) { Top = nullptr; }
 
 bool Push(TStackNode*& Top, std::int32_t v) {
     TStackNode* N = frame::NewRecord<TStackNode>();
-    const frame::Watch watch{{"Top", &Top}, {"N", &N}};
+    const frame::Watch watch{{"Top", &Top}, {"N", &N}, {"v", &v}};
     if (!N) return false;
     N->Value = v;
     Step(steps::PushNew, {v});
@@ -29,7 +29,8 @@ bool Push(TStackNode*& Top, std::int32_t v) {
 
 std::int32_t Pop(TStackNode*& Top) {
     TStackNode* N = nullptr;
-    const frame::Watch watch{{"Top", &Top}, {"N", &N}};
+    std::int32_t v = 0;
+    const frame::Watch watch{{"Top", &Top}, {"N", &N}, {"v", &v}};
     if (!Top) {
         Step(steps::PopEmpty);
         return 0;
@@ -38,9 +39,9 @@ std::int32_t Pop(TStackNode*& Top) {
     Step(steps::PopTake);
     Top = N->Next;
     Step(steps::PopUnlink);
-    const std::int32_t v = N->Value;
-    Step(steps::PopFree, {v});
+    v = N->Value;
     frame::FreeRecord(N);
+    Step(steps::PopFree, {v});
     return v;
 }
 

@@ -6,9 +6,9 @@ void ReadFields(const TStackNode& node, heapview::RecordFields& out) { out.Holds
 
 void DescribeStack(const TStackNode* const* Top, heapview::HeapSnapshot& out) {
     out.Shape = heapview::HeapShape::Column;
-    out.DeclareNodes<TStackNode>();
+    out.DeclareNodes<TStackNode>({.Forward = {"Next"}});
     for (const TStackNode* node = *Top; node; node = node->Next) out.Add(node);
-    out.Point("Top", Top);
+    out.Point("Top", Top, {.Entry = true});
 }
 
 }  // namespace containers

@@ -1,11 +1,12 @@
 // The steps of an operation, reported by the structures' own code at the
 // points a teacher would stop at, for whoever wants to replay them.
 //
-// An operation declares its pointers once, where it declares its locals, as a
-// textbook declares its variables at the top: a Watch holds the address of
-// each pointer variable, the window's own fields and the operation's locals
-// alike. Each step mark then names only its line of code and its values; the
-// listener reads the watched variables as they are at that moment. With
+// An operation declares its variables once, where it declares its locals, as
+// a textbook declares them at the top: a Watch holds the address of each
+// pointer variable, the window's own fields and the operation's locals alike,
+// and of the values the operation works with (v). Each step mark then names
+// only its line of code and the values its sentence needs; the listener
+// reads the watched variables as they are at that moment. With
 // nobody listening a step mark costs a load and a branch, and a watch a few
 // stores.
 #pragma once
@@ -49,20 +50,26 @@ struct StepPoint {
     CallEdge Call = CallEdge::None;
 };
 
-// A pointer variable an operation declares to its steps: its name as the code
-// spells it, and its address, through which it is read at every step.
-class WatchedPointer {
+// A variable an operation declares to its steps: a pointer or a value, its
+// name as the code spells it, and its address, through which it is read at
+// every step.
+class Watched {
 public:
-    // Left unset: a watch copies in only the pointers it is given.
-    WatchedPointer() = default;
+    // Left unset: a watch copies in only the variables it is given.
+    Watched() = default;
     template <class Record>
-    WatchedPointer(std::string_view name, Record* const* variable) noexcept
+    Watched(std::string_view name, Record* const* variable) noexcept
         : Name(name), variable_(variable), read_(&ReadAs<Record>) {}
+    Watched(std::string_view name, const std::int32_t* variable) noexcept
+        : Name(name), variable_(variable), read_(nullptr) {}
 
     std::string_view Name;
+    bool IsValue() const noexcept { return read_ == nullptr; }
     const void* Variable() const noexcept { return variable_; }
-    // The record the variable points at now.
+    // A pointer: the record it points at now.
     const void* Target() const noexcept { return read_(variable_); }
+    // A value: what it holds now.
+    std::int32_t Value() const noexcept { return *static_cast<const std::int32_t*>(variable_); }
 
 private:
     template <class Record>
@@ -74,26 +81,26 @@ private:
     const void* (*read_)(const void*) noexcept;
 };
 
-// No operation has more pointers than this.
-inline constexpr std::size_t kMaxWatched = 6;
+// No operation has more variables than this.
+inline constexpr std::size_t kMaxWatched = 7;
 
-// The pointers an operation watches for the steps made within its scope.
+// The variables an operation watches for the steps made within its scope.
 // Watches nest: a step sees the innermost one, so that a recursive call shows
 // its own node and a helper called from an operation its own locals.
 class Watch {
 public:
-    Watch(std::initializer_list<WatchedPointer> pointers) noexcept;
+    Watch(std::initializer_list<Watched> variables) noexcept;
     ~Watch();
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;
 
-    std::span<const WatchedPointer> Pointers() const noexcept { return {pointers_, count_}; }
+    std::span<const Watched> Variables() const noexcept { return {variables_, count_}; }
 
     // The watch of the innermost scope now running, or nullptr.
     static const Watch* Innermost() noexcept;
 
 private:
-    WatchedPointer pointers_[kMaxWatched];
+    Watched variables_[kMaxWatched];
     std::size_t count_ = 0;
     const Watch* outer_;
 };
@@ -101,7 +108,7 @@ private:
 class StepObserver {
 public:
     virtual ~StepObserver() = default;
-    // The pointers of the step are those of Watch::Innermost().
+    // The variables of the step are those of Watch::Innermost().
     virtual void OnStep(const StepPoint& point, std::span<const std::int32_t> values) = 0;
 };
 
@@ -120,9 +127,9 @@ inline void Step(const StepPoint& point, std::initializer_list<std::int32_t> val
         observer->OnStep(point, {values.begin(), values.size()});
 }
 
-inline Watch::Watch(std::initializer_list<WatchedPointer> pointers) noexcept : outer_(detail::innermostWatch) {
-    for (const WatchedPointer& pointer : pointers)
-        if (count_ < kMaxWatched) pointers_[count_++] = pointer;
+inline Watch::Watch(std::initializer_list<Watched> variables) noexcept : outer_(detail::innermostWatch) {
+    for (const Watched& variable : variables)
+        if (count_ < kMaxWatched) variables_[count_++] = variable;
     detail::innermostWatch = this;
 }
 

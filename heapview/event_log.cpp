@@ -11,10 +11,4 @@ std::uint64_t EventLog::Add(HeapLogEntry entry) {
     return seen_;
 }
 
-HeapLogEntry* EventLog::Entry(std::uint64_t number) {
-    if (entries_.empty() || number < entries_.front().Number) return nullptr;
-    const std::uint64_t index = number - entries_.front().Number;
-    return index < entries_.size() ? &entries_[index] : nullptr;
-}
-
 }  // namespace heapview

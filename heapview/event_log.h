@@ -15,15 +15,21 @@ namespace heapview {
 
 enum class LogKind { Allocated, Freed, Written };
 
+// Each event as it happened, with nothing from later: an allocation is of an
+// empty record, and what is written into it follows as writes.
 struct HeapLogEntry {
     std::uint64_t Number = 0;  // 1 for the first event the log saw
     LogKind Kind = LogKind::Allocated;
     std::string_view Type;
     RecordId Id = kNilId;
-    // The record as it was read: an allocation once filled in, a free as the
-    // record was, a write after it. Unset when nothing could be read.
+    // A free: the record as it was freed; a write: the record after it.
+    // Unset for an allocation, and for a record that cannot be read.
     std::optional<HeapRecord> Fields;
-    std::int32_t Before = 0;  // a write: the value it replaced
+    // A write: the field written (empty for the value) and what it held.
+    std::string_view Field;
+    bool Filled = false;  // a value set into an empty record: none was there
+    std::int32_t Before = 0;
+    RecordId LinkBefore = kNilId;
 };
 
 class EventLog {
@@ -32,8 +38,6 @@ public:
 
     // Numbers the entry and keeps it; returns its number.
     std::uint64_t Add(HeapLogEntry entry);
-    // The entry of that number while it is still kept, or nullptr.
-    HeapLogEntry* Entry(std::uint64_t number);
 
     const std::deque<HeapLogEntry>& Entries() const { return entries_; }
     // Entries made in all, including those dropped from the front.

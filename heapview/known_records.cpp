@@ -66,7 +66,6 @@ KnownRecords::Freed KnownRecords::LearnFreed(RecordId id, const void* address) {
     if (found == known_.end()) return freed;
     const Known& known = found->second;
     freed.Role = known.Role;
-    freed.PendingLog = known.PendingLog;
     if (known.Read) {
         freed.Last = Read(known);
         freed.Last->State = RecordState::Freed;

@@ -32,8 +32,7 @@ public:
         std::size_t Size = 0;
         std::array<unsigned char, 32> Bytes{};
         bool Copied = false;
-        HeapRecord Record;            // as last read
-        std::uint64_t PendingLog = 0;  // its allocation's log entry, still without fields
+        HeapRecord Record;  // as last read
     };
 
     // Forgets every record and address.
@@ -50,7 +49,6 @@ public:
     struct Freed {
         std::optional<HeapRecord> Last;  // unset for a record that cannot be read
         RecordRole Role = RecordRole::Node;
-        std::uint64_t PendingLog = 0;
     };
     Freed LearnFreed(RecordId id, const void* address);
     // The operation has ended: the addresses of what it freed name nothing now.

@@ -23,7 +23,6 @@ void HeapModel::StartWatching() {
 
 void HeapModel::StopWatching() {
     if (!watching_) return;
-    FillPendingDetails();
     frame::RecordHeap::RemoveObserver(this);
     if (frame::detail::stepObserver == this) frame::SetStepObserver(previousStepObserver_);
     watching_ = false;
@@ -48,8 +47,10 @@ void HeapModel::EnsureOperation() {
 
 void HeapModel::EndOperation() {
     Describe();
-    if (recorder_.Recording()) Keep(recorder_.End(snapshot_));
-    FillPendingDetails();
+    if (!recorder_.Recording()) return;
+    std::vector<FieldWrite> writes;
+    Keep(recorder_.End(snapshot_, writes));
+    LogWrites(writes);
 }
 
 void HeapModel::Keep(std::shared_ptr<const Replay> replay) {
@@ -62,59 +63,53 @@ void HeapModel::Keep(std::shared_ptr<const Replay> replay) {
     if (replay->DidSomething()) lastOperation_ = std::move(replay);
 }
 
+// An allocation is logged as it happens, empty: what goes into the record
+// is logged as writes when a step reads it.
 void HeapModel::OnHeapEvent(const frame::HeapEvent& event) {
     EnsureOperation();
+    LogWrites(recorder_.Flush(snapshot_));
     HeapLogEntry entry;
     entry.Type = event.Type;
     entry.Id = event.Serial;
     if (event.Kind == frame::HeapEventKind::Allocated) {
         entry.Kind = LogKind::Allocated;
-        const std::uint64_t number = log_.Add(std::move(entry));
-        // Not constructed yet: its fields are read at the next step.
-        if (KnownRecords::Known* known =
-                known_.LearnAllocated(event.Serial, event.Address, snapshot_.TypeNamed(event.Type))) {
-            known->PendingLog = number;
-            pending_.push_back(event.Serial);
+        if (const KnownRecords::Known* known =
+                known_.LearnAllocated(event.Serial, event.Address, snapshot_.TypeNamed(event.Type)))
             recorder_.Allocated(*known);
-        }
     } else {
         entry.Kind = LogKind::Freed;
         const KnownRecords::Freed freed = known_.LearnFreed(event.Serial, event.Address);
-        if (HeapLogEntry* allocation = freed.PendingLog ? log_.Entry(freed.PendingLog) : nullptr)
-            allocation->Fields = freed.Last;
         recorder_.Freed(event.Serial, freed);
         entry.Fields = freed.Last;
-        log_.Add(std::move(entry));
     }
+    log_.Add(std::move(entry));
     Told();
 }
 
 void HeapModel::OnStep(const frame::StepPoint& point, std::span<const std::int32_t> values) {
     EnsureOperation();
-    for (const Recorder::Write& write : recorder_.Mark(point, values, snapshot_)) {
+    LogWrites(recorder_.Mark(point, values, snapshot_));
+    Told();
+}
+
+void HeapModel::LogWrites(std::span<const FieldWrite> writes) {
+    for (const FieldWrite& write : writes) {
         HeapLogEntry entry;
         entry.Kind = LogKind::Written;
         entry.Type = write.Now.Type;
         entry.Id = write.Now.Id;
         entry.Fields = write.Now;
-        entry.Before = write.Before;
+        entry.Field = write.Field;
+        entry.Filled = write.Filled;
+        entry.Before = write.ValueBefore;
+        entry.LinkBefore = write.LinkBefore;
         log_.Add(std::move(entry));
     }
-    Told();
 }
 
 void HeapModel::Told() {
     if (!recorder_.AroundHandler() && onEvent_) onEvent_();
 }
 
-void HeapModel::FillPendingDetails() {
-    for (RecordId id : pending_) {
-        KnownRecords::Known* known = known_.Find(id);
-        if (!known || !known->PendingLog) continue;
-        if (HeapLogEntry* entry = log_.Entry(known->PendingLog)) entry->Fields = known_.Read(*known);
-        known->PendingLog = 0;
-    }
-    pending_.clear();
-}
 
 }  // namespace heapview

@@ -70,9 +70,7 @@ private:
     void Describe();
     void EnsureOperation();
     void Keep(std::shared_ptr<const Replay> replay);
-    // An allocation's log entry gets the record's fields once the handler is
-    // done, or when the record is freed, whichever comes first.
-    void FillPendingDetails();
+    void LogWrites(std::span<const FieldWrite> writes);
     void Told();
 
     Describer describe_;
@@ -81,7 +79,6 @@ private:
     KnownRecords known_;
     EventLog log_;
     Recorder recorder_{known_};
-    std::vector<RecordId> pending_;  // allocated, fields not yet in the log
     std::function<void()> onEvent_;
     frame::StepObserver* previousStepObserver_ = nullptr;
     std::shared_ptr<const Replay> lastOperation_;

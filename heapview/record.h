@@ -45,16 +45,18 @@ struct HeapRecord {
     std::string_view Type;
     RecordId Id = kNilId;
     std::array<HeapLink, kMaxLinks> Links{};
-    std::size_t LinkCount = 0;
     std::int32_t Value = 0;
     // Depth below the root in a tree (the root is 0); 0 in a row or column.
     int Level = 0;
+    std::uint8_t LinkCount = 0;
     bool HasValue = true;
 
     RecordState State = RecordState::Live;
+    // As a replay shows it at one step:
     bool Marked = false;   // the step is about this record: allocated, freed or written
     bool Waiting = false;  // a work cell or an open call holds it, to free it later
     int Number = 0;        // its place in the order a destroy frees; 0 for none
+    int FreedStep = 0;     // the step (counted from 1) that freed it; 0 for none
 };
 
 // The target of a record's link of that name; kNilId when it has none.
@@ -68,6 +70,15 @@ struct HeapPointer {
     RecordId Target = kNilId;
     bool Cursor = false;
     bool Local = false;
+    // The window's pointer the structure is reached from: its head, top,
+    // front or root, or the cursor of a list that has no head.
+    bool Entry = false;
+};
+
+// A value an operation works with (v), as it is at one step.
+struct NamedValue {
+    std::string_view Name;
+    std::int32_t Value = 0;
 };
 
 }  // namespace heapview

@@ -44,6 +44,13 @@ using RecordReader = void (*)(const void* record, RecordFields& out);
 // besides it, holding a node still to be freed.
 enum class RecordRole : std::uint8_t { Node, WorkCell };
 
+// The links of a node along which the structure is walked from its entry
+// (Next; Left and Right), and the one that leads back (Prev), if any.
+struct NodeLinks {
+    std::array<std::string_view, 2> Forward{};
+    std::string_view Backward{};
+};
+
 // The links of a work cell: the one by which it holds its node, and the one
 // to the next cell of its stack or queue.
 struct CellLinks {
@@ -59,18 +66,20 @@ struct RecordType {
     // A value-initialised record, as an empty one reads: its link names.
     RecordFields Empty;
     RecordRole Role = RecordRole::Node;
+    NodeLinks Node;  // of a node
     CellLinks Cell;  // of a work cell
 };
 
 // Records of type Record are read by ReadFields(const Record&, RecordFields&),
 // found next to the type.
 template <class Record>
-RecordType TypeOf(RecordRole role = RecordRole::Node, CellLinks cell = {}) {
+RecordType TypeOf(RecordRole role, NodeLinks node, CellLinks cell) {
     RecordType type{Record::TypeName,
                     [](const void* record, RecordFields& out) { ReadFields(*static_cast<const Record*>(record), out); },
                     sizeof(Record),
                     {},
                     role,
+                    node,
                     cell};
     const Record empty{};
     ReadFields(empty, type.Empty);

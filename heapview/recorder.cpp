@@ -9,8 +9,14 @@ namespace {
 
 bool SamePointers(std::span<const HeapPointer> a, std::span<const HeapPointer> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const HeapPointer& x, const HeapPointer& y) {
-        return x.Name == y.Name && x.Target == y.Target && x.Cursor == y.Cursor && x.Local == y.Local;
+        return x.Name == y.Name && x.Target == y.Target && x.Cursor == y.Cursor && x.Local == y.Local &&
+               x.Entry == y.Entry;
     });
+}
+
+bool SameValues(std::span<const NamedValue> a, std::span<const NamedValue> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const NamedValue& x, const NamedValue& y) { return x.Name == y.Name && x.Value == y.Value; });
 }
 
 bool ById(const HeapRecord& a, const HeapRecord& b) { return a.Id < b.Id; }
@@ -29,6 +35,8 @@ void Recorder::Begin(std::string name, const HeapSnapshot& now, bool aroundHandl
     aroundHandler_ = aroundHandler;
     dropped_.clear();
     unread_.clear();
+    events_.clear();
+    eventRecord_ = kNilId;
     if (stepByStep_) {
         replay.Initial.reserve(known_.Count());
         for (auto& [id, known] : known_.All()) {
@@ -41,37 +49,44 @@ void Recorder::Begin(std::string name, const HeapSnapshot& now, bool aroundHandl
     }
     ReplayStep start;
     start.What = ReplayStep::Kind::Start;
-    AddStep(start, {}, now.Pointers, true);
+    AddStep(start, {}, now.Pointers, {}, true);
 }
 
 void Recorder::Drop() {
     replay_.reset();
     dropped_.clear();
     unread_.clear();
+    events_.clear();
     aroundHandler_ = false;
 }
 
+std::span<const FieldWrite> Recorder::Flush(const HeapSnapshot& window) {
+    writes_.clear();
+    if (!stepByStep_) return writes_;
+    VariablesNow(window, pointers_, values_);
+    ReadNearRecords(pointers_);
+    events_.insert(events_.end(), changed_.begin(), changed_.end());
+    changed_.clear();
+    return writes_;
+}
+
 void Recorder::Allocated(const KnownRecords::Known& known) {
-    if (!stepByStep_) return;
     unread_.push_back(known.Record.Id);
-    ReplayStep step;
-    step.What = ReplayStep::Kind::Allocated;
-    step.Marked = known.Record.Id;
-    AddEventStep(step, {&known.Record, 1});
+    if (!stepByStep_) return;
+    events_.push_back(known.Record);
+    eventRecord_ = known.Record.Id;
 }
 
 void Recorder::Freed(RecordId id, const KnownRecords::Freed& freed) {
     if (!freed.Last) return;
     if (freed.Role == RecordRole::Node) replay_->FreeOrder.push_back(id);
     if (!stepByStep_) return;
-    ReplayStep step;
-    step.What = ReplayStep::Kind::Freed;
-    step.Marked = id;
-    AddEventStep(step, {&*freed.Last, 1});
+    events_.push_back(*freed.Last);
+    eventRecord_ = id;
 }
 
-std::span<const Recorder::Write> Recorder::Mark(const frame::StepPoint& point, std::span<const std::int32_t> values,
-                                                const HeapSnapshot& window) {
+std::span<const FieldWrite> Recorder::Mark(const frame::StepPoint& point, std::span<const std::int32_t> values,
+                                           const HeapSnapshot& window) {
     Replay& replay = *replay_;
     writes_.clear();
     if (point.Code) {
@@ -80,45 +95,53 @@ std::span<const Recorder::Write> Recorder::Mark(const frame::StepPoint& point, s
         if (!point.Code->Call.empty()) replay.CallName = point.Code->Call;
     }
     if (!stepByStep_) return writes_;
-    PointersNow(window, pointers_);
+    VariablesNow(window, pointers_, values_);
     ReadNearRecords(pointers_);
-    AddWrites(point);
+    // The events first: a record allocated and filled in before the mark
+    // shows filled in.
+    changed_.insert(changed_.begin(), events_.begin(), events_.end());
     ReplayStep step;
     step.What = ReplayStep::Kind::Mark;
     step.Code = point.Code;
     step.Line = point.Line;
     step.Text = point.Narration;
+    step.Marked = eventRecord_;
     step.ValueCount = static_cast<std::uint8_t>(std::min(values.size(), kMaxStepValues));
     std::copy_n(values.begin(), step.ValueCount, step.Values.begin());
     step.Call = point.Call;
     // A call is made on behalf of the first pointer its watch declares.
-    const frame::Watch* watch = frame::Watch::Innermost();
-    if (point.Call != frame::CallEdge::None && watch && !watch->Pointers().empty())
-        step.CallNode = known_.IdAt(watch->Pointers().front().Target());
-    AddStep(step, changed_, pointers_);
+    if (point.Call != frame::CallEdge::None)
+        if (const frame::Watch* watch = frame::Watch::Innermost())
+            for (const frame::Watched& variable : watch->Variables())
+                if (!variable.IsValue()) {
+                    step.CallNode = known_.IdAt(variable.Target());
+                    break;
+                }
+    AddStep(step, changed_, pointers_, values_);
+    events_.clear();
+    eventRecord_ = kNilId;
     return writes_;
 }
 
-// The window's fields as they are now (one the window does not read now only
-// where the operation watches it), then the operation's own pointers. An
-// operation's pointer is the window's field exactly when it lives at the
-// field's address, whatever its name.
-void Recorder::PointersNow(const HeapSnapshot& window, std::vector<HeapPointer>& out) const {
-    out.clear();
+// The window's fields as they are now, then the operation's own pointers;
+// and the operation's values. An operation's pointer is the window's field
+// exactly when it lives at the field's address, whatever its name.
+void Recorder::VariablesNow(const HeapSnapshot& window, std::vector<HeapPointer>& pointers,
+                            std::vector<NamedValue>& values) const {
+    pointers.clear();
+    values.clear();
     const frame::Watch* watch = frame::Watch::Innermost();
-    const std::span<const frame::WatchedPointer> watched =
-        watch ? watch->Pointers() : std::span<const frame::WatchedPointer>{};
-    const auto watches = [&](const void* variable) {
-        return std::any_of(watched.begin(), watched.end(),
-                           [&](const frame::WatchedPointer& p) { return p.Variable() == variable; });
-    };
+    const std::span<const frame::Watched> watched = watch ? watch->Variables() : std::span<const frame::Watched>{};
     for (const WindowPointer& field : window.WindowPointers)
-        if (field.Used || watches(field.Field.Variable()))
-            out.push_back({field.Field.Name, known_.IdAt(field.Field.Target()), field.Cursor, false});
-    for (const frame::WatchedPointer& pointer : watched) {
+        pointers.push_back({field.Field.Name, known_.IdAt(field.Field.Target()), field.Cursor, false, field.Entry});
+    for (const frame::Watched& variable : watched) {
+        if (variable.IsValue()) {
+            values.push_back({variable.Name, variable.Value()});
+            continue;
+        }
         const bool windows = std::any_of(window.WindowPointers.begin(), window.WindowPointers.end(),
-                                         [&](const WindowPointer& f) { return f.Field.Variable() == pointer.Variable(); });
-        if (!windows) out.push_back({pointer.Name, known_.IdAt(pointer.Target()), false, true});
+                                         [&](const WindowPointer& f) { return f.Field.Variable() == variable.Variable(); });
+        if (!windows) pointers.push_back({variable.Name, known_.IdAt(variable.Target()), false, true, false});
     }
 }
 
@@ -147,69 +170,54 @@ void Recorder::ReadNearRecords(std::span<const HeapPointer> pointers) {
     unread_.clear();
     // In id order, however the records were visited.
     std::sort(changed_.begin(), changed_.end(), ById);
-    std::sort(writes_.begin(), writes_.end(), [](const Write& a, const Write& b) { return ById(a.Now, b.Now); });
+    std::stable_sort(writes_.begin(), writes_.end(),
+                     [](const FieldWrite& a, const FieldWrite& b) { return ById(a.Now, b.Now); });
 }
 
+// Reads a record whose bytes changed since it was last read: its new fields
+// are a change of the step, and each field that differs a write for the log.
 void Recorder::ReadChange(KnownRecords::Known& known) {
     if (!known.Read || KnownRecords::Untouched(known)) return;
     HeapRecord now = known_.Read(known);
     KnownRecords::Remember(known);
     const HeapRecord& before = known.Record;
     now.State = before.State == RecordState::Empty && IsEmpty(now) ? RecordState::Empty : RecordState::Live;
-    // Filling in a record the operation allocated is no write: only a value
-    // that replaces one the record held before the operation is.
-    if (!known.New && before.HasValue && now.Value != before.Value) {
-        writes_.push_back({now, before.Value});
-        known.Record = now;
-        return;
+    if (SameFields(now, before)) return;
+    if (now.HasValue && now.Value != before.Value) {
+        // No stored value is 0: a record of the operation's own that held 0
+        // had none yet.
+        const bool filled = known.New && before.Value == 0;
+        writes_.push_back({now, {}, filled, before.Value, kNilId});
+        // A value written over one the record held is what its step is about.
+        if (!filled) eventRecord_ = now.Id;
     }
-    if (!SameFields(now, before)) {
-        known.Record = now;
-        changed_.push_back(now);
-    }
-}
-
-// Each value written since the step before is a step of its own, at the line
-// of the step mark that follows it.
-void Recorder::AddWrites(const frame::StepPoint& point) {
-    for (const Write& write : writes_) {
-        ReplayStep step;
-        step.What = ReplayStep::Kind::Written;
-        step.Code = point.Code;
-        step.Line = point.Line;
-        step.Values = {write.Before, write.Now.Value};
-        step.ValueCount = 2;
-        step.Marked = write.Now.Id;
-        AddEventStep(step, {&write.Now, 1});
-    }
+    for (std::size_t l = 0; l < now.LinkCount && l < before.LinkCount; ++l)
+        if (now.Links[l].Target != before.Links[l].Target)
+            writes_.push_back({now, now.Links[l].Name, false, 0, before.Links[l].Target});
+    known.Record = now;
+    changed_.push_back(now);
 }
 
 void Recorder::AddStep(ReplayStep step, std::span<const HeapRecord> changed, std::span<const HeapPointer> pointers,
-                       bool always) {
-    if (Full(changed, always)) return;
+                       std::span<const NamedValue> values, bool always) {
     Replay& replay = *replay_;
-    if (replay.Steps.empty() || !SamePointers(pointers, replay.Pointers(replay.Steps.size() - 1)))
+    if (!always && replay.Steps.size() + 1 >= kMaxReplaySteps) {
+        replay.Truncated = true;
+        for (const HeapRecord& record : changed) dropped_[record.Id] = record;
+        return;
+    }
+    const bool first = replay.Steps.empty();
+    const std::size_t before = replay.Steps.size() - (first ? 0 : 1);
+    if (first || !SamePointers(pointers, replay.Pointers(before)))
         step.PointerRun = replay.PointerPool.Append(pointers);
     else
         step.PointerRun = replay.Steps.back().PointerRun;
+    if (first || !SameValues(values, replay.Values(before)))
+        step.ValueRun = replay.ValuePool.Append(values);
+    else
+        step.ValueRun = replay.Steps.back().ValueRun;
     step.ChangeRun = replay.ChangePool.Append(changed);
     replay.Steps.push_back(step);
-}
-
-void Recorder::AddEventStep(ReplayStep step, std::span<const HeapRecord> changed) {
-    if (Full(changed, false)) return;
-    Replay& replay = *replay_;
-    step.PointerRun = replay.Steps.back().PointerRun;
-    step.ChangeRun = replay.ChangePool.Append(changed);
-    replay.Steps.push_back(step);
-}
-
-bool Recorder::Full(std::span<const HeapRecord> changed, bool always) {
-    Replay& replay = *replay_;
-    if (always || replay.Steps.size() + 1 < kMaxReplaySteps) return false;
-    replay.Truncated = true;
-    for (const HeapRecord& record : changed) dropped_[record.Id] = record;
-    return true;
 }
 
 std::span<const HeapPointer> Recorder::LastPointers() const {
@@ -219,75 +227,57 @@ std::span<const HeapPointer> Recorder::LastPointers() const {
 
 // Every change is in a step, except those of steps left out of a long
 // operation and whatever the code did after its last step mark.
-std::vector<HeapRecord> Recorder::Catchup() const {
+std::vector<HeapRecord> Recorder::Catchup() {
+    changed_.clear();
+    for (auto& [id, known] : known_.All()) ReadChange(known);
     std::vector<HeapRecord> changes;
-    changes.reserve(dropped_.size());
+    changes.reserve(dropped_.size() + events_.size() + changed_.size());
     for (const auto& [id, record] : dropped_) changes.push_back(record);
-    for (const auto& [id, known] : known_.All()) {
-        if (!known.Read) continue;
-        HeapRecord now = known_.Read(known);
-        now.State = known.Record.State == RecordState::Empty && IsEmpty(now) ? RecordState::Empty : RecordState::Live;
-        if (!SameFields(known.Record, now)) changes.push_back(now);
-    }
-    // A dropped change comes before a newer one of the same record.
+    changes.insert(changes.end(), events_.begin(), events_.end());
+    // A dropped change and an event come before a newer read of the same record.
     std::stable_sort(changes.begin(), changes.end(), ById);
+    std::sort(changed_.begin(), changed_.end(), ById);
+    changes.insert(changes.end(), changed_.begin(), changed_.end());
     return changes;
 }
 
-std::shared_ptr<Replay> Recorder::End(const HeapSnapshot& end) {
+std::shared_ptr<Replay> Recorder::End(const HeapSnapshot& end, std::vector<FieldWrite>& writes) {
     Replay& replay = *replay_;
+    writes_.clear();
     // Anything the steps do not show yet: the statements after the last step
     // mark, or steps left out of a long operation.
     ReplayStep last;
     last.What = ReplayStep::Kind::End;
+    last.Marked = eventRecord_;
     std::vector<HeapRecord> changes;
     if (stepByStep_) {
         changes = Catchup();
-    } else if (replay.Destroys) {
-        // Too large to record step by step, a destroy still shows what was
-        // freed, numbered in the order it went.
-        for (HeapRecord record : start_.Records) {
-            record.State = RecordState::Live;
-            replay.Initial.push_back(record);
-            record.State = RecordState::Freed;
-            if (!known_.Find(record.Id)) changes.push_back(record);
+    } else {
+        // Read once now: what the records allocated were filled in with.
+        for (RecordId id : unread_)
+            if (KnownRecords::Known* known = known_.Find(id)) ReadChange(*known);
+        if (replay.Destroys) {
+            // Too large to record step by step, a destroy still shows what
+            // was freed, numbered in the order it went.
+            for (HeapRecord record : start_.Records) {
+                record.State = RecordState::Live;
+                replay.Initial.push_back(record);
+                record.State = RecordState::Freed;
+                if (!known_.Find(record.Id)) changes.push_back(record);
+            }
         }
     }
-    AddStep(last, changes, end.Pointers, true);
-    if (stepByStep_) PlaceHeapEvents(replay);
+    AddStep(last, changes, end.Pointers, {}, true);
     MergeOrder(replay, end);
     replay.Finish();
     known_.ForgetFreedAddresses();
+    writes.assign(writes_.begin(), writes_.end());
     dropped_.clear();
     unread_.clear();
+    events_.clear();
+    eventRecord_ = kNilId;
     aroundHandler_ = false;
     return std::exchange(replay_, nullptr);
-}
-
-// Heap events stand at the line of the step mark that follows an allocation
-// and of the step mark that comes before a free.
-void Recorder::PlaceHeapEvents(Replay& replay) {
-    const frame::OperationCode* code = nullptr;
-    int line = 0;
-    for (ReplayStep& step : replay.Steps) {
-        if (step.Code) {
-            code = step.Code;
-            line = step.Line;
-        } else if (step.What == ReplayStep::Kind::Freed) {
-            step.Code = code;
-            step.Line = line;
-        }
-    }
-    code = nullptr;
-    for (auto step = replay.Steps.rbegin(); step != replay.Steps.rend(); ++step) {
-        if (step->What == ReplayStep::Kind::Mark) {
-            code = step->Code;
-            line = step->Line;
-        } else if (step->What == ReplayStep::Kind::Allocated && code) {
-            step->Code = code;
-            step->Line = line;
-        }
-    }
 }
 
 // Records of the end in their order, and each run of records that were there

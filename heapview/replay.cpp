@@ -45,6 +45,7 @@ const RecordType* Replay::CellType() const {
 void Replay::Finish() {
     workInUse_.assign(Steps.size(), 0);
     workPeak_.assign(Steps.size(), 0);
+    freedStep_.clear();
     int calls = 0;
     int peak = 0;
     std::unordered_set<RecordId> cells;
@@ -61,7 +62,9 @@ void Replay::Finish() {
     for (const HeapRecord& record : Initial)
         if (isCell(record.Type) && Alive(record)) cells.insert(record.Id);
     for (std::size_t i = 0; i < Steps.size(); ++i) {
+        if (i > 0 && Steps[i - 1].Call == frame::CallEdge::Leave) --calls;  // it returned after its last step
         for (const HeapRecord& record : Changed(i)) {
+            if (!Alive(record)) freedStep_.emplace(record.Id, static_cast<int>(i) + 1);
             if (!isCell(record.Type)) continue;
             if (Alive(record))
                 cells.insert(record.Id);
@@ -69,7 +72,6 @@ void Replay::Finish() {
                 cells.erase(record.Id);
         }
         if (Steps[i].Call == frame::CallEdge::Enter) ++calls;
-        if (Steps[i].Call == frame::CallEdge::Leave) --calls;
         const int inUse = Work == frame::WorkMemory::CallStack ? calls : static_cast<int>(cells.size());
         peak = std::max(peak, inUse);
         workInUse_[i] = inUse;
@@ -98,13 +100,14 @@ const Replay::State& Replay::StateAt(std::size_t i) const {
         for (const HeapRecord& record : Changed(0)) cache_.Records[record.Id] = record;
     }
     while (cache_.Step < i) {
+        // A call returns after its last step.
+        if (const ReplayStep& before = Steps[cache_.Step]; before.Call == frame::CallEdge::Leave) {
+            const auto open = std::find(cache_.Calls.rbegin(), cache_.Calls.rend(), before.CallNode);
+            if (open != cache_.Calls.rend()) cache_.Calls.erase(std::next(open).base());
+        }
         const ReplayStep& step = Steps[++cache_.Step];
         for (const HeapRecord& record : Changed(cache_.Step)) cache_.Records[record.Id] = record;
         if (step.Call == frame::CallEdge::Enter) cache_.Calls.push_back(step.CallNode);
-        if (step.Call == frame::CallEdge::Leave) {
-            const auto open = std::find(cache_.Calls.rbegin(), cache_.Calls.rend(), step.CallNode);
-            if (open != cache_.Calls.rend()) cache_.Calls.erase(std::next(open).base());
-        }
     }
     return cache_;
 }
@@ -136,6 +139,8 @@ HeapSnapshot Replay::At(std::size_t i) const {
         HeapRecord record = found->second;
         if (k < Levels.size()) record.Level = Levels[k];
         if (const auto number = numbers.find(id); number != numbers.end()) record.Number = number->second;
+        if (const auto freed = freedStep_.find(id); freed != freedStep_.end() && !Alive(record))
+            record.FreedStep = freed->second;
         record.Marked = id == step.Marked;
         out.Records.push_back(record);
     }
@@ -178,6 +183,8 @@ HeapSnapshot Replay::At(std::size_t i) const {
         record.Waiting = record.State == RecordState::Live && waiting.count(record.Id);
     out.WorkInUse = WorkInUse(i);
     out.WorkPeak = WorkPeak(i);
+    const std::span<const NamedValue> values = Values(i);
+    out.Values.assign(values.begin(), values.end());
     if (step.What == ReplayStep::Kind::Mark) PointLinksNamed(step.Text, state.Records, out.Pointers);
     return out;
 }

@@ -4,16 +4,21 @@
 //
 // How a recording is stored:
 //
-//   Replay     := Initial Steps PointerPool ChangePool Order FreeOrder
+//   Replay     := Initial Steps PointerPool ValuePool ChangePool Order FreeOrder
 //   Initial    := every record as it was read when the operation began
-//   Steps      := Step ...   one per picture, in order; a deque, so that
+//   Steps      := Step ...   one per picture, in order: the start, one for
+//                            each step mark, the end; a deque, so that
 //                            appending never moves the steps already kept
-//   Step       := What Code Line Text Values Marked CallNode PointerRun ChangeRun
+//   Step       := What Code Line Text Values Marked CallNode
+//                 PointerRun ValueRun ChangeRun
 //   PointerRun := a run of PointerPool: where every pointer pointed at the
 //                 step. A step that moves no pointer shares the run of the
 //                 step before.
+//   ValueRun   := a run of ValuePool: the operation's own values at the
+//                 step, shared in the same way.
 //   ChangeRun  := a run of ChangePool: each record whose fields or state
-//                 differ from the step before, as it is now.
+//                 changed since the step before (allocated, freed, written),
+//                 as it is now; a record may stand twice, the later wins.
 //   Order      := the structure's records in drawing order, those of the
 //                 start and of the end merged, with their levels in a tree
 //   FreeOrder  := the structure's records the operation freed, in order
@@ -53,23 +58,22 @@ inline constexpr std::size_t kMaxStepValues = 2;
 // keeps only what is its own, the small fields last, packed.
 struct ReplayStep {
     enum class Kind : std::uint8_t {
-        Start,      // the structure before the operation
-        Mark,       // a step mark in the operation's code
-        Allocated,  // a record was allocated
-        Freed,      // a record was freed
-        Written,    // a value was written into a record that already held one
-        End,        // the structure once the handler had returned
+        Start,  // the structure before the operation
+        Mark,   // a step mark in the operation's code, and what its line did
+        End,    // the structure once the handler had returned
     };
     const frame::OperationCode* Code = nullptr;  // nullptr at the start and the end
-    // A step mark's narration with its holes ({Name}, {0}); the text itself at
-    // the start and the end. Allocations, frees and writes are said from the record.
+    // A step mark's narration with its holes ({Name}, {0}).
     std::string_view Text;
+    // The record the step's line allocated, freed or wrote a value into.
     RecordId Marked = kNilId;
-    // A recursive call entered or left on CallNode's behalf.
+    // A recursive call entered on CallNode's behalf, or its last step: the
+    // call returns after it.
     RecordId CallNode = kNilId;
-    // A step mark's values; for a write, the value before and the value after.
+    // A step mark's values, for its narration.
     std::array<std::int32_t, kMaxStepValues> Values{};
     PoolRun PointerRun;
+    PoolRun ValueRun;
     PoolRun ChangeRun;
     int Line = 0;  // 1-based line of Code
     Kind What = Kind::Mark;
@@ -88,6 +92,7 @@ public:
     std::vector<int> Levels;  // of the records in Order, one for each
     std::deque<ReplayStep> Steps;
     ChunkedPool<HeapPointer> PointerPool;
+    ChunkedPool<NamedValue> ValuePool;
     ChunkedPool<HeapRecord> ChangePool;
     std::vector<RecordId> FreeOrder;
     bool Destroys = false;
@@ -108,6 +113,7 @@ public:
     // its narration names ({T.Left}) a pointer of that name, where it points.
     std::vector<HeapPointer> PointersShown(std::size_t i) const;
     std::span<const HeapRecord> Changed(std::size_t i) const { return ChangePool[Steps[i].ChangeRun]; }
+    std::span<const NamedValue> Values(std::size_t i) const { return ValuePool[Steps[i].ValueRun]; }
 
     // The structure at step i, drawn as it stood then: freed records stay as
     // ghosts where they were, records not yet allocated are left out, and the
@@ -116,6 +122,12 @@ public:
     // A record as it stood at step i, ghosts included; nullptr before it was
     // allocated.
     const HeapRecord* RecordAt(std::size_t i, RecordId id) const;
+
+    // The step (counted from 1) that freed the record; 0 while it is not freed.
+    int FreedStep(RecordId id) const {
+        const auto found = freedStep_.find(id);
+        return found == freedStep_.end() ? 0 : found->second;
+    }
 
     // Work cells alive (or calls open) at step i, and the most at any step up to i.
     int WorkInUse(std::size_t i) const { return i < workInUse_.size() ? workInUse_[i] : 0; }
@@ -134,6 +146,7 @@ private:
 
     std::vector<int> workInUse_;
     std::vector<int> workPeak_;
+    std::unordered_map<RecordId, int> freedStep_;  // the step (from 1) that freed each record
     mutable State cache_;
     mutable bool cached_ = false;
 };

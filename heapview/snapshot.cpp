@@ -4,9 +4,21 @@
 
 namespace heapview {
 
+RecordId HeapSnapshot::IdAtAddress(const void* address) const {
+    if (!address) return kNilId;
+    const auto found = std::find(Addresses.begin(), Addresses.end(), address);
+    return found == Addresses.end() ? kDanglingId : Records[static_cast<std::size_t>(found - Addresses.begin())].Id;
+}
+
 const RecordType* HeapSnapshot::TypeNamed(std::string_view name) const {
     for (const RecordType& type : Types)
         if (type.Name == name) return &type;
+    return nullptr;
+}
+
+const RecordType* HeapSnapshot::NodeType() const {
+    for (const RecordType& type : Types)
+        if (type.Role == RecordRole::Node) return &type;
     return nullptr;
 }
 

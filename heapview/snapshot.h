@@ -22,11 +22,15 @@ enum class HeapShape { Row, Column, Tree };
 // it is read afresh at every step of a replay, and an operation's pointer is
 // the window's own exactly when it lives at that address.
 struct WindowPointer {
-    frame::WatchedPointer Field;
+    frame::Watched Field;
     bool Cursor = false;
-    // A field the window keeps but does not read now (a queue's Rear while the
-    // queue is empty) is not shown, unless an operation watches it.
-    bool Used = true;
+    bool Entry = false;
+};
+
+// What part a window's pointer plays, as its shape declares it.
+struct PointerRole {
+    bool Cursor = false;  // drawn highlighted
+    bool Entry = false;   // the structure is reached from it (HeapPointer::Entry)
 };
 
 struct HeapSnapshot {
@@ -38,6 +42,7 @@ struct HeapSnapshot {
     std::vector<HeapPointer> Pointers;   // as shown: the window's used fields, then an operation's locals
     std::vector<WindowPointer> WindowPointers;
     std::vector<RecordType> Types;
+    std::vector<NamedValue> Values;      // during a replay: the operation's own values
 
     // During a replay: the work memory of the operation at that step. Its
     // work cells alive, from the head of their chain (top of a stack, front of
@@ -52,12 +57,12 @@ struct HeapSnapshot {
     // The types of the records the structure is made of, and of the work
     // cells an operation on it may use.
     template <class Record>
-    void DeclareNodes() {
-        Types.push_back(TypeOf<Record>());
+    void DeclareNodes(NodeLinks links) {
+        Types.push_back(TypeOf<Record>(RecordRole::Node, links, {}));
     }
     template <class Record>
     void DeclareWorkCells(CellLinks links) {
-        Types.push_back(TypeOf<Record>(RecordRole::WorkCell, links));
+        Types.push_back(TypeOf<Record>(RecordRole::WorkCell, {}, links));
     }
 
     // Adds a live record of the structure; its links must point at live
@@ -82,15 +87,20 @@ struct HeapSnapshot {
     }
 
     // A pointer field of the window, by its address; the window must outlive
-    // what the view records of it.
+    // what the view records of it. Given once the records are added: it
+    // points at one of them, is nil, or dangles (and then is not followed).
     template <class Record>
-    void Point(std::string_view name, Record* const* field, bool cursor = false, bool used = true) {
-        WindowPointers.push_back({frame::WatchedPointer(name, field), cursor, used});
-        if (used) Pointers.push_back({name, IdOf(*field), cursor, false});
+    void Point(std::string_view name, Record* const* field, PointerRole role = {}) {
+        WindowPointers.push_back({frame::Watched(name, field), role.Cursor, role.Entry});
+        Pointers.push_back({name, IdAtAddress(*field), role.Cursor, false, role.Entry});
     }
 
+    // The record added at that address: kNilId for nil, kDanglingId for none.
+    RecordId IdAtAddress(const void* address) const;
     // The declared type of that name, or nullptr.
     const RecordType* TypeNamed(std::string_view name) const;
+    // The declared type of the structure's nodes, or nullptr.
+    const RecordType* NodeType() const;
     // The type of the work cells, or nullptr when none is declared.
     const RecordType* CellType() const;
 };

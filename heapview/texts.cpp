@@ -13,13 +13,6 @@ std::string RecordText(const HeapRecord* record, RecordId id) {
     return IdText(id) + " (" + frame::ValueText(record->Value) + ")";
 }
 
-// "uzel 21 (#2)" for a node of the structure, "buňku #12" for a work cell.
-std::string RecordWords(const HeapRecord& record, bool cell) {
-    if (cell) return "buňku " + IdText(record.Id);
-    if (record.HasValue) return "uzel " + frame::ValueText(record.Value) + " (" + IdText(record.Id) + ")";
-    return "záznam " + IdText(record.Id);
-}
-
 std::string CellTypeName(const Replay& replay) {
     const RecordType* cell = replay.CellType();
     return std::string(cell ? cell->Name : std::string_view("buňka"));
@@ -82,9 +75,12 @@ std::string CountsLine(const HeapCounts& counts) {
 
 std::string LogDetail(const HeapLogEntry& entry) {
     if (!entry.Fields) return {};
-    if (entry.Kind == LogKind::Written)
-        return "hodnota " + frame::ValueText(entry.Before) + " → " + frame::ValueText(entry.Fields->Value);
-    return FieldsText(*entry.Fields);
+    if (entry.Kind != LogKind::Written) return FieldsText(*entry.Fields);
+    if (!entry.Field.empty())
+        return std::string(entry.Field) + " " + IdText(entry.LinkBefore) + " → " +
+               IdText(LinkTarget(*entry.Fields, entry.Field));
+    if (entry.Filled) return "hodnota " + frame::ValueText(entry.Fields->Value);
+    return "hodnota " + frame::ValueText(entry.Before) + " → " + frame::ValueText(entry.Fields->Value);
 }
 
 std::string LogLine(const HeapLogEntry& entry) {
@@ -148,25 +144,26 @@ std::string Narrate(std::string_view narration, std::span<const HeapPointer> poi
 std::string Narration(const Replay& replay, std::size_t i) {
     if (i >= replay.Size()) return {};
     const ReplayStep& step = replay.Steps[i];
-    const std::span<const HeapRecord> changed = replay.Changed(i);
-    const HeapRecord* record = changed.empty() ? nullptr : &changed.front();
-    switch (step.What) {
-        case ReplayStep::Kind::Mark:
-            return Narrate(step.Text, replay.PointersShown(i), {step.Values.data(), step.ValueCount});
-        case ReplayStep::Kind::Allocated:
-            return "Alokuji " + std::string(record ? record->Type : "") + " " + IdText(step.Marked);
-        case ReplayStep::Kind::Freed: {
-            const RecordType* cell = replay.CellType();
-            return "Uvolňuji " + (record ? RecordWords(*record, cell && record->Type == cell->Name) : IdText(step.Marked));
-        }
-        case ReplayStep::Kind::Written:
-            return IdText(step.Marked) + ": hodnota " + frame::ValueText(step.Values[0]) + " → " +
-                   frame::ValueText(step.Values[1]);
-        case ReplayStep::Kind::Start:
-        case ReplayStep::Kind::End:
-            break;
+    if (step.What != ReplayStep::Kind::Mark) return std::string(EdgeText(replay, step.What));
+    std::string text = Narrate(step.Text, replay.PointersShown(i), {step.Values.data(), step.ValueCount});
+    // Each pointer left holding a freed record is said so once, at the step
+    // that made it dangle.
+    const std::span<const HeapPointer> before = replay.Pointers(i - 1);
+    const RecordType* cell = replay.CellType();
+    for (const HeapPointer& pointer : replay.Pointers(i)) {
+        const int freed = replay.FreedStep(pointer.Target);
+        if (freed == 0 || freed > static_cast<int>(i) + 1) continue;
+        const bool already = freed <= static_cast<int>(i) &&
+                             std::any_of(before.begin(), before.end(), [&](const HeapPointer& p) {
+                                 return p.Name == pointer.Name && p.Target == pointer.Target;
+                             });
+        if (already) continue;
+        const HeapRecord* target = replay.RecordAt(i, pointer.Target);
+        const bool isCell = cell && target && target->Type == cell->Name;
+        text += " " + std::string(pointer.Name) + (isCell ? " ukazuje na uvolněnou buňku " : " ukazuje na uvolněný uzel ") +
+                IdText(pointer.Target) + ".";
     }
-    return std::string(EdgeText(replay, step.What));
+    return text;
 }
 
 std::vector<std::string_view> UnwatchedNames(const Replay& replay, std::size_t i) {

@@ -27,7 +27,7 @@ const TDListNode* FirstOf(const TDListNode* node) {
 
 bool InsertBeforeCursor(TDListNode*& Current, std::int32_t v) {
     TDListNode* N = frame::NewRecord<TDListNode>();
-    const frame::Watch watch{{"Current", &Current}, {"N", &N}};
+    const frame::Watch watch{{"Current", &Current}, {"N", &N}, {"v", &v}};
     if (!N) return false;
     N->Value = v;
     Step(steps::InsertNew, {v});
@@ -35,6 +35,8 @@ bool InsertBeforeCursor(TDListNode*& Current, std::int32_t v) {
         if (Current->Prev) {
             Current->Prev->Next = N;
             Step(steps::InsertPrevNext);
+        } else {
+            Step(steps::InsertNoPrev);
         }
         N->Prev = Current->Prev;
         Step(steps::InsertNewPrev);
@@ -97,8 +99,8 @@ void DeleteAtCursor(TDListNode*& Current) {
         Current = nullptr;
         Step(steps::DeleteOnly);
     }
-    Step(steps::DeleteFree);
     frame::FreeRecord(D);
+    Step(steps::DeleteFree);
 }
 
 // Reads each link before freeing the node that holds it.
@@ -113,20 +115,20 @@ void FreeList(TDListNode* node) {
     Step(steps::FreeStart);
     while (p) {
         before = p->Prev;
-        Step(steps::FreeBefore);
         frame::FreeRecord(p);
+        Step(steps::FreeBefore);
         p = before;
     }
     n = node->Next;
     Step(steps::FreeTurn);
     while (n) {
         after = n->Next;
-        Step(steps::FreeAfter);
         frame::FreeRecord(n);
+        Step(steps::FreeAfter);
         n = after;
     }
-    Step(steps::FreeNode);
     frame::FreeRecord(node);
+    Step(steps::FreeNode);
 }
 
 DListNeighbourhood Neighbourhood(const TDListNode* node) {

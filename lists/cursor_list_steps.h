@@ -24,6 +24,7 @@ inline constexpr std::string_view kInsertLines[] = {
 inline constexpr OperationCode kInsert{"InsertBeforeCursor(v)", kInsertLines};
 inline constexpr StepPoint InsertNew{&kInsert, 1, "Alokován nový uzel {N} s hodnotou {0}."};
 inline constexpr StepPoint InsertPrevNext{&kInsert, 3, "Předchůdce kurzoru teď ukazuje přes Next na nový uzel {N}."};
+inline constexpr StepPoint InsertNoPrev{&kInsert, 3, "Kurzor {Current} nemá předchůdce: na nový uzel zatím nic neukazuje."};
 inline constexpr StepPoint InsertNewPrev{&kInsert, 4, "Nový uzel ukazuje přes Prev na předchůdce kurzoru."};
 inline constexpr StepPoint InsertNewNext{&kInsert, 5, "Nový uzel ukazuje přes Next na kurzor {Current}."};
 inline constexpr StepPoint InsertCursorPrev{&kInsert, 6, "Kurzor {Current} ukazuje přes Prev na nový uzel {N}."};

@@ -18,7 +18,7 @@ using frame::Step;
 
 bool InsertSorted(TSListNode*& Head, TSListNode*& Current, std::int32_t v) {
     TSListNode* N = frame::NewRecord<TSListNode>();
-    const frame::Watch watch{{"Head", &Head}, {"Current", &Current}, {"N", &N}};
+    const frame::Watch watch{{"Head", &Head}, {"Current", &Current}, {"N", &N}, {"v", &v}};
     if (!N) return false;
     Step(steps::InsertNew, {v});
     if (!Head) {
@@ -82,8 +82,8 @@ void DeleteAtCursor(TSListNode*& Head, TSListNode*& Current) {
     }
     if (Current == Head) {
         Head = Current->Next;
-        Step(steps::DeleteHead);
         frame::FreeRecord(Current);
+        Step(steps::DeleteHead);
         Current = Head;
         Step(steps::DeleteHeadDone);
     } else if (Current->Next) {  // copy the successor in and free its node
@@ -93,8 +93,8 @@ void DeleteAtCursor(TSListNode*& Head, TSListNode*& Current) {
         Step(steps::DeleteCopyValue, {S->Value});
         Current->Next = S->Next;
         Step(steps::DeleteSkip);
-        Step(steps::DeleteFreeSuccessor);
         frame::FreeRecord(S);
+        Step(steps::DeleteFreeSuccessor);
     } else {  // the last node: find its predecessor from the head
         P = Head;
         Step(steps::DeleteSearch);
@@ -103,8 +103,8 @@ void DeleteAtCursor(TSListNode*& Head, TSListNode*& Current) {
             Step(steps::DeleteSearch);
         }
         P->Next = nullptr;
-        Step(steps::DeleteLast);
         frame::FreeRecord(Current);
+        Step(steps::DeleteLast);
         Current = P;
         Step(steps::DeleteLastDone);
     }
@@ -115,8 +115,8 @@ void FreeList(TSListNode* node) {
     const frame::Watch watch{{"node", &node}, {"next", &next}};
     while (node) {
         next = node->Next;
-        Step(steps::FreeNode);
         frame::FreeRecord(node);
+        Step(steps::FreeNode);
         node = next;
     }
 }

@@ -6,10 +6,10 @@ void ReadFields(const TSListNode& node, heapview::RecordFields& out) { out.Holds
 
 void DescribeSortedList(const TSListNode* const* Head, const TSListNode* const* Current, heapview::HeapSnapshot& out) {
     out.Shape = heapview::HeapShape::Row;
-    out.DeclareNodes<TSListNode>();
+    out.DeclareNodes<TSListNode>({.Forward = {"Next"}});
     for (const TSListNode* node = *Head; node; node = node->Next) out.Add(node);
-    out.Point("Head", Head);
-    out.Point("Current", Current, true);
+    out.Point("Head", Head, {.Entry = true});
+    out.Point("Current", Current, {.Cursor = true});
 }
 
 }  // namespace lists

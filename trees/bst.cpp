@@ -25,7 +25,7 @@ std::string TextOrNil(const TBSTNode* node) {
 bool InsertValue(TBSTNode*& Root, TBSTNode*& Current, std::int32_t v) {
     TBSTNode* N = frame::NewRecord<TBSTNode>();
     TBSTNode* Parent = nullptr;
-    const frame::Watch watch{{"Root", &Root}, {"Current", &Current}, {"N", &N}, {"Parent", &Parent}};
+    const frame::Watch watch{{"Root", &Root}, {"Current", &Current}, {"N", &N}, {"Parent", &Parent}, {"v", &v}};
     if (!N) return false;
     N->Value = v;
     N->Left = nullptr;

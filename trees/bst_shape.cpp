@@ -16,7 +16,7 @@ void ReadFields(const TWorkCell& cell, heapview::RecordFields& out) { out.Link("
 // view must not be the thing that runs out of stack.
 void DescribeTree(const TBSTNode* const* Root, const TBSTNode* const* Current, heapview::HeapSnapshot& out) {
     out.Shape = heapview::HeapShape::Tree;
-    out.DeclareNodes<TBSTNode>();
+    out.DeclareNodes<TBSTNode>({.Forward = {"Left", "Right"}});
     out.DeclareWorkCells<TWorkCell>({.Holds = "Node", .Next = "Next"});
     std::vector<std::pair<const TBSTNode*, int>> path;
     const TBSTNode* node = *Root;
@@ -29,8 +29,8 @@ void DescribeTree(const TBSTNode* const* Root, const TBSTNode* const* Current, h
         node = next->Right;
         level = depth + 1;
     }
-    out.Point("Root", Root);
-    out.Point("Current", Current, true);
+    out.Point("Root", Root, {.Entry = true});
+    out.Point("Current", Current, {.Cursor = true});
 }
 
 }  // namespace trees

@@ -28,8 +28,8 @@ void FreeWithoutCells(TBSTNode* node) {
             node = L;
         } else {
             R = node->Right;
-            Step(steps::WithoutCellsFree);
             frame::FreeRecord(node);
+            Step(steps::WithoutCellsFree);
             node = R;
         }
     }
@@ -78,13 +78,17 @@ void FreeTree(TBSTNode* node) {
     if (node->Left) {
         Step(steps::RecursionLeft);
         FreeTree(node->Left);
+    } else {
+        Step(steps::RecursionNoLeft);
     }
     if (node->Right) {
         Step(steps::RecursionRight);
         FreeTree(node->Right);
+    } else {
+        Step(steps::RecursionNoRight);
     }
-    Step(steps::RecursionFree);
     frame::FreeRecord(node);
+    Step(steps::RecursionFree);
 }
 
 }  // namespace recursion
@@ -101,12 +105,18 @@ void FreeTree(TBSTNode* node) {
         C = Top;
         T = C->Node;
         Top = C->Next;
-        Step(steps::StackTake);
         frame::FreeRecord(C);
-        if (T->Left && Push(Top, T->Left)) Step(steps::StackPushLeft);
-        if (T->Right && Push(Top, T->Right)) Step(steps::StackPushRight);
-        Step(steps::StackFree);
+        Step(steps::StackTake);
+        if (!T->Left)
+            Step(steps::StackNoLeft);
+        else if (Push(Top, T->Left))
+            Step(steps::StackPushLeft);
+        if (!T->Right)
+            Step(steps::StackNoRight);
+        else if (Push(Top, T->Right))
+            Step(steps::StackPushRight);
         frame::FreeRecord(T);
+        Step(steps::StackFree);
     }
 }
 
@@ -125,12 +135,18 @@ void FreeTree(TBSTNode* node) {
         C = Front;
         T = C->Node;
         Front = C->Next;  // Rear is left as it is
-        Step(steps::QueueTake);
         frame::FreeRecord(C);
-        if (T->Left && Append(Front, Rear, T->Left)) Step(steps::QueueAppendLeft);
-        if (T->Right && Append(Front, Rear, T->Right)) Step(steps::QueueAppendRight);
-        Step(steps::QueueFree);
+        Step(steps::QueueTake);
+        if (!T->Left)
+            Step(steps::QueueNoLeft);
+        else if (Append(Front, Rear, T->Left))
+            Step(steps::QueueAppendLeft);
+        if (!T->Right)
+            Step(steps::QueueNoRight);
+        else if (Append(Front, Rear, T->Right))
+            Step(steps::QueueAppendRight);
         frame::FreeRecord(T);
+        Step(steps::QueueFree);
     }
 }
 

@@ -23,9 +23,10 @@ inline constexpr OperationCode kRecursion{"FreeTree(node) rekurzí", kRecursionL
                                           "FreeTree"};
 inline constexpr StepPoint RecursionEnter{&kRecursion, 1, "Volám FreeTree({node}).", CallEdge::Enter};
 inline constexpr StepPoint RecursionLeft{&kRecursion, 2, "{node} má levého potomka: nejdřív uvolním levý podstrom."};
+inline constexpr StepPoint RecursionNoLeft{&kRecursion, 2, "{node} nemá levého potomka."};
 inline constexpr StepPoint RecursionRight{&kRecursion, 3, "{node} má pravého potomka: teď uvolním pravý podstrom."};
-inline constexpr StepPoint RecursionFree{&kRecursion, 4,
-                                         "Oba podstromy {node} jsou pryč: uvolňuji ho a vracím se o úroveň výš.",
+inline constexpr StepPoint RecursionNoRight{&kRecursion, 3, "{node} nemá pravého potomka."};
+inline constexpr StepPoint RecursionFree{&kRecursion, 4, "Uvolňuji {node}; volání se pak vrací o úroveň výš.",
                                          CallEdge::Leave};
 
 inline constexpr std::string_view kStackLines[] = {
@@ -38,10 +39,12 @@ inline constexpr std::string_view kStackLines[] = {
 };
 inline constexpr OperationCode kStack{"FreeTree(node) zásobníkem buněk", kStackLines, WorkMemory::CellStack, true};
 inline constexpr StepPoint StackFirst{&kStack, 1, "Na zásobník dávám buňku s kořenem {node}."};
-inline constexpr StepPoint StackTake{&kStack, 3, "Beru buňku {C} z vrcholu: na řadě je uzel {T}."};
+inline constexpr StepPoint StackTake{&kStack, 3, "Beru a uvolňuji buňku {C} z vrcholu: na řadě je uzel {T}."};
 inline constexpr StepPoint StackPushLeft{&kStack, 4, "Na vrchol dávám buňku {Top} s levým potomkem {T.Left}."};
+inline constexpr StepPoint StackNoLeft{&kStack, 4, "{T} nemá levého potomka."};
 inline constexpr StepPoint StackPushRight{&kStack, 5, "Na vrchol dávám buňku {Top} s pravým potomkem {T.Right}."};
-inline constexpr StepPoint StackFree{&kStack, 6, "Uvolňuji uzel {T}; jeho potomci čekají v zásobníku."};
+inline constexpr StepPoint StackNoRight{&kStack, 5, "{T} nemá pravého potomka."};
+inline constexpr StepPoint StackFree{&kStack, 6, "Uvolňuji uzel {T}."};
 
 inline constexpr std::string_view kQueueLines[] = {
     "když node ≠ nil:  Front := nová buňka(node);  Rear := Front",
@@ -53,10 +56,12 @@ inline constexpr std::string_view kQueueLines[] = {
 };
 inline constexpr OperationCode kQueue{"FreeTree(node) frontou buněk", kQueueLines, WorkMemory::CellQueue, true};
 inline constexpr StepPoint QueueFirst{&kQueue, 1, "Do fronty dávám buňku s kořenem {node}."};
-inline constexpr StepPoint QueueTake{&kQueue, 3, "Beru buňku {C} z čela fronty: na řadě je uzel {T}."};
+inline constexpr StepPoint QueueTake{&kQueue, 3, "Beru a uvolňuji buňku {C} z čela fronty: na řadě je uzel {T}."};
 inline constexpr StepPoint QueueAppendLeft{&kQueue, 4, "Na konec fronty řadím buňku {Rear} s levým potomkem {T.Left}."};
+inline constexpr StepPoint QueueNoLeft{&kQueue, 4, "{T} nemá levého potomka."};
 inline constexpr StepPoint QueueAppendRight{&kQueue, 5, "Na konec fronty řadím buňku {Rear} s pravým potomkem {T.Right}."};
-inline constexpr StepPoint QueueFree{&kQueue, 6, "Uvolňuji uzel {T}; jeho potomci čekají ve frontě."};
+inline constexpr StepPoint QueueNoRight{&kQueue, 5, "{T} nemá pravého potomka."};
+inline constexpr StepPoint QueueFree{&kQueue, 6, "Uvolňuji uzel {T}."};
 
 // When no work cell can be had, a subtree is freed without any.
 inline constexpr std::string_view kWithoutCellsLines[] = {

@@ -44,7 +44,7 @@ TEST(ContainerHeapView, MarksTopOfTheStackAndBothEndsOfTheQueue) {
         EXPECT_EQ(view.Column(2), (Lines{"5", "9"}));
         EXPECT_EQ(view.Column(4), (Lines{"Front", "Rear"}));
         ClickTimes(form->Button2, 2);
-        EXPECT_EQ(view.Text("heapPointers"), "Ukazatele okna: Front = nil");
+        EXPECT_EQ(view.Text("heapPointers"), "Ukazatele okna: Front = nil   Rear = uvolněný");
     }
 }
 

@@ -39,9 +39,9 @@ TEST(StackShape, IsAColumnFromTheTop) {
     containers::Pop(Top);
 }
 
-// Once the queue is empty, Rear still holds the freed node; it must be left
-// alone (the sanitizer build reports any read of it).
-TEST(QueueShape, IsARowFromFrontToRearAndIgnoresAStaleRear) {
+// Once the queue is empty, Rear still holds the freed node: it is shown as
+// dangling and otherwise left alone (the sanitizer build reports any read of it).
+TEST(QueueShape, IsARowFromFrontToRearAndNeverFollowsAStaleRear) {
     const std::uint64_t base = frame::RecordHeap::AllocationCount();
     containers::TQueueEnds Queue{};
     containers::InitQueue(Queue);
@@ -61,7 +61,8 @@ TEST(QueueShape, IsARowFromFrontToRearAndIgnoresAStaleRear) {
          },
          {"1:5 Next=2 [Front]", "2:9 Next=nil [Rear]"}, ""},
         {"take one", [](containers::TQueueEnds& q) { containers::Dequeue(q.Front); }, {"2:9 Next=nil [Front,Rear]"}, ""},
-        {"take the last", [](containers::TQueueEnds& q) { containers::Dequeue(q.Front); }, {}, "Front = nil"},
+        {"take the last", [](containers::TQueueEnds& q) { containers::Dequeue(q.Front); }, {},
+         "Front = nil   Rear = uvolněný"},
         {"put again", [](containers::TQueueEnds& q) { containers::Enqueue(q, 7); }, {"3:7 Next=nil [Front,Rear]"}, ""},
     };
     for (const Step& step : steps) {

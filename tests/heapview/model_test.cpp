@@ -55,9 +55,9 @@ struct Chain {
     TItem* First = nullptr;
 
     void Describe(HeapSnapshot& out) const {
-        out.DeclareNodes<TItem>();
+        out.DeclareNodes<TItem>({.Forward = {"Next"}});
         for (const TItem* item = First; item; item = item->Next) out.Add(item);
-        out.Point("First", &First, true);
+        out.Point("First", &First, {.Cursor = true, .Entry = true});
     }
     void Push(std::int32_t v) {
         TItem* N = frame::NewRecord<TItem>();
@@ -78,8 +78,8 @@ struct Chain {
         const frame::Watch watch{{"First", &First}};
         while (First) {
             TItem* next = First->Next;
-            frame::Step(FreeOne);
             frame::FreeRecord(First);
+            frame::Step(FreeOne);
             First = next;
         }
     }
@@ -108,45 +108,56 @@ Lines Drawn(const Replay& replay, std::size_t i) {
     return drawn;
 }
 
-TEST(HeapModel, LogsEveryAllocationAndFreeWithTheValueOnceItIsKnown) {
+// Each event is logged when it happens, with nothing from later: a record is
+// allocated empty, and what goes into it follows as writes.
+TEST(HeapModel, LogsEveryEventWhenItHappens) {
     Chain chain;
+    chain.Push(5);
     HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
     int told = 0;
     model.SetOnEvent([&] { ++told; });
 
-    // A handler allocates and only then fills in the value: the allocation line
-    // gets it when the handler is done.
+    // Code outside a handler allocates and fills in a record: the allocation
+    // is logged empty, the value as a write once the code is done.
     TItem* a = frame::NewRecord<TItem>();
     a->Value = 10;
+    a->Next = chain.First;
     chain.First = a;
-    const std::string idA = Id(a);
+    const std::string idA = Id(a), idFive = Id(a->Next);
     EXPECT_EQ(LogLines(model), (Lines{"1. alokace TItem " + idA}));
     model.EndOperation();
-    EXPECT_EQ(LogLines(model), (Lines{"1. alokace TItem " + idA + ", hodnota 10"}));
+    EXPECT_EQ(LogLines(model), (Lines{"1. alokace TItem " + idA, "2. zápis TItem " + idA + ": hodnota 10",
+                                      "3. zápis TItem " + idA + ": Next nil → " + idFive}));
 
-    // Allocated and freed within one handler: both lines read it at the free.
-    TItem* b = frame::NewRecord<TItem>();
-    const std::string idB = Id(b);
-    b->Value = 20;
-    frame::FreeRecord(b);
-    // A type no shape declares is logged without a value.
+    // Within a handler, each step logs the writes it finds: a copy into a new
+    // record, and a value written over another.
+    model.BeginOperation({});
+    chain.Push(7);
+    const std::string idB = Id(chain.First);
+    model.EndOperation();
+    model.BeginOperation({});
+    chain.First->Value = 8;
+    chain.Mark(PushFirst);
+    // A record allocated and freed unread is logged with what it held; a type
+    // no shape declares, without.
     auto* other = frame::NewRecord<TNoReader>();
     const std::string idOther = "#" + std::to_string(frame::RecordSerial(other));
     frame::FreeRecord(other);
-    chain.First = nullptr;
-    frame::FreeRecord(a);
     model.EndOperation();
 
     EXPECT_EQ(LogLines(model), (Lines{
-                                   "1. alokace TItem " + idA + ", hodnota 10",
-                                   "2. alokace TItem " + idB + ", hodnota 20",
-                                   "3. uvolnění TItem " + idB + ", hodnota 20",
-                                   "4. alokace TNoReader " + idOther,
-                                   "5. uvolnění TNoReader " + idOther,
-                                   "6. uvolnění TItem " + idA + ", hodnota 10",
+                                   "1. alokace TItem " + idA,
+                                   "2. zápis TItem " + idA + ": hodnota 10",
+                                   "3. zápis TItem " + idA + ": Next nil → " + idFive,
+                                   "4. alokace TItem " + idB,
+                                   "5. zápis TItem " + idB + ": hodnota 7",
+                                   "6. zápis TItem " + idB + ": Next nil → " + idA,
+                                   "7. zápis TItem " + idB + ": hodnota 7 → 8",
+                                   "8. alokace TNoReader " + idOther,
+                                   "9. uvolnění TNoReader " + idOther,
                                }));
-    EXPECT_EQ(told, 6);
-    EXPECT_EQ(model.EventsSeen(), 6u);
+    EXPECT_EQ(told, 1);  // the one event outside a handler
+    EXPECT_EQ(model.EventsSeen(), 9u);
 }
 
 TEST(HeapModel, LogKeepsTheNewestEventsAndCountsThemAll) {
@@ -155,12 +166,12 @@ TEST(HeapModel, LogKeepsTheNewestEventsAndCountsThemAll) {
     std::vector<TItem*> items;
     for (int i = 1; i <= 4; ++i) items.push_back(frame::NewRecord<TItem>());
     for (TItem* item : items) item->Value = 7;
-    frame::FreeRecord(items[0]);  // its allocation line has already gone
-    model.EndOperation();
+    frame::FreeRecord(items[0]);
+    model.EndOperation();  // the other three are read: a write each
     ASSERT_EQ(model.Log().size(), 3u);
-    EXPECT_EQ(model.Log().front().Number, 3u);
-    EXPECT_EQ(model.Log().back().Number, 5u);
-    EXPECT_EQ(model.EventsSeen(), 5u);
+    EXPECT_EQ(model.Log().front().Number, 6u);
+    EXPECT_EQ(model.Log().back().Number, 8u);
+    EXPECT_EQ(model.EventsSeen(), 8u);
     EXPECT_EQ(heapview::LogDetail(model.Log().back()), "hodnota 7");
     for (std::size_t i = 1; i < items.size(); ++i) frame::FreeRecord(items[i]);
 }
@@ -196,7 +207,7 @@ TEST(HeapModel, KeepsNothingWhileNotWatchingAndStopsWhenDestroyed) {
     chain.Push(6);  // would reach the freed model
 }
 
-TEST(HeapModel, RecordsAnOperationFrameByFrameAsItsStepsAndTheHeapReportThem) {
+TEST(HeapModel, RecordsAnOperationOneStepForEachLineOfItsCode) {
     Chain chain;
     chain.Push(10);
     HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
@@ -208,36 +219,35 @@ TEST(HeapModel, RecordsAnOperationFrameByFrameAsItsStepsAndTheHeapReportThem) {
     ASSERT_NE(replay, nullptr);
     EXPECT_EQ(replay->Operation, "Vlož");
     using Kind = ReplayStep::Kind;
-    EXPECT_EQ(Kinds(*replay),
-              (std::vector<Kind>{Kind::Start, Kind::Allocated, Kind::Mark, Kind::Mark, Kind::Mark, Kind::End}));
-    // The allocation stands at the line of the step after it.
-    EXPECT_EQ(heapview::Narration(*replay, 1), "Alokuji TItem " + Id(chain.First));
+    EXPECT_EQ(Kinds(*replay), (std::vector<Kind>{Kind::Start, Kind::Mark, Kind::Mark, Kind::Mark, Kind::End}));
+    // The allocation is the step of its line, and the step is about it.
+    const heapview::RecordId added = frame::RecordSerial(chain.First);
+    EXPECT_EQ(heapview::Narration(*replay, 1), "Nový " + Id(chain.First) + " s hodnotou 20.");
     EXPECT_EQ(replay->Steps[1].Line, 1);
-    EXPECT_EQ(heapview::Narration(*replay, 2), "Nový " + Id(chain.First) + " s hodnotou 20.");
-    EXPECT_EQ(heapview::Narration(*replay, 3), Id(chain.First) + " ukazuje na " + Id(chain.First->Next) + ".");
-    EXPECT_EQ(replay->Steps[4].Code, &kPush);
-    EXPECT_EQ(replay->Steps[4].Line, 3);
+    EXPECT_EQ(replay->Steps[1].Marked, added);
+    EXPECT_EQ(heapview::Narration(*replay, 2), Id(chain.First) + " ukazuje na " + Id(chain.First->Next) + ".");
+    EXPECT_EQ(replay->Steps[3].Code, &kPush);
+    EXPECT_EQ(replay->Steps[3].Line, 3);
 
-    // The new record is in its final place, but shows only once allocated,
-    // and its link appears at the step that set it.
+    // The new record shows once allocated, filled in as its line left it, and
+    // its link appears at the step that set it.
     EXPECT_EQ(Drawn(*replay, 0), (Lines{"10"}));
-    EXPECT_EQ(Drawn(*replay, 1), (Lines{"0", "10"}));
-    EXPECT_EQ(replay->At(1).Records[0].State, heapview::RecordState::Empty);
-    EXPECT_EQ(Drawn(*replay, 2), (Lines{"20", "10"}));
-    EXPECT_EQ(heapview::LinkTarget(replay->At(2).Records[0], "Next"), heapview::kNilId);
-    EXPECT_EQ(heapview::LinkTarget(replay->At(3).Records[0], "Next"), frame::RecordSerial(chain.First->Next));
+    EXPECT_EQ(Drawn(*replay, 1), (Lines{"20", "10"}));
+    EXPECT_TRUE(replay->At(1).Records[0].Marked);
+    EXPECT_EQ(heapview::LinkTarget(replay->At(1).Records[0], "Next"), heapview::kNilId);
+    EXPECT_EQ(heapview::LinkTarget(replay->At(2).Records[0], "Next"), frame::RecordSerial(chain.First->Next));
 
     // Local pointers are marked as the operation's own; the window's First
     // keeps the old record until the step that moves it.
-    const auto& pointers = replay->Pointers(3);
+    const auto& pointers = replay->Pointers(2);
     ASSERT_EQ(pointers.size(), 2u);
     EXPECT_EQ(pointers[0].Name, "First");
     EXPECT_FALSE(pointers[0].Local);
     EXPECT_EQ(pointers[0].Target, frame::RecordSerial(chain.First->Next));
     EXPECT_EQ(pointers[1].Name, "N");
     EXPECT_TRUE(pointers[1].Local);
-    EXPECT_EQ(replay->At(4).Pointers[0].Target, frame::RecordSerial(chain.First));
-    EXPECT_EQ(heapview::StepCounter(*replay, 2), "Krok 3 z 6");
+    EXPECT_EQ(replay->At(3).Pointers[0].Target, added);
+    EXPECT_EQ(heapview::StepCounter(*replay, 2), "Krok 3 z 5");
 }
 
 // However the steps went, the last one shows the structure as the shape
@@ -261,7 +271,7 @@ TEST(HeapModel, TheLastFrameIsTheStructureAsItIsAfterwards) {
     }
 }
 
-TEST(HeapModel, AValueWrittenIntoARecordIsAnEventAndAFrameOfItsOwn) {
+TEST(HeapModel, AValueWrittenIntoARecordIsWhatItsStepIsAbout) {
     Chain chain;
     chain.Push(81);
     HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
@@ -273,9 +283,8 @@ TEST(HeapModel, AValueWrittenIntoARecordIsAnEventAndAFrameOfItsOwn) {
     const auto replay = model.LastOperation();
     ASSERT_NE(replay, nullptr);
     const std::string id = Id(chain.First);
-    ASSERT_GE(replay->Size(), 3u);
-    EXPECT_EQ(replay->Steps[1].What, ReplayStep::Kind::Written);
-    EXPECT_EQ(heapview::Narration(*replay, 1), id + ": hodnota 81 → 27");
+    ASSERT_EQ(replay->Size(), 3u);
+    EXPECT_EQ(heapview::Narration(*replay, 1), "First je " + id + ".");
     EXPECT_EQ(replay->Steps[1].Marked, frame::RecordSerial(chain.First));
     EXPECT_TRUE(replay->At(1).Records[0].Marked);
     EXPECT_EQ(Drawn(*replay, 0), (Lines{"81"}));
@@ -306,10 +315,13 @@ TEST(HeapModel, ADestroyKeepsItsRecordsAsNumberedGhostsAndItsWholeFreeOrder) {
     EXPECT_EQ(before.Records[0].Number, 1);
     EXPECT_EQ(before.Records[2].Number, 3);
     EXPECT_EQ(Drawn(*destroyed, 0), (Lines{"10", "20", "30"}));
-    // Records go one at a time and stay where they were, as ghosts.
+    // Records go one at a time and stay where they were, as ghosts; the
+    // pointer left holding one is said to dangle, once.
     std::size_t firstFree = 0;
-    while (destroyed->Steps[firstFree].What != ReplayStep::Kind::Freed) ++firstFree;
-    EXPECT_EQ(heapview::Narration(*destroyed, firstFree), "Uvolňuji uzel 10 (#" + std::to_string(ids[0]) + ")");
+    while (destroyed->Steps[firstFree].Marked != ids[0]) ++firstFree;
+    const std::string first = "#" + std::to_string(ids[0]);
+    EXPECT_EQ(heapview::Narration(*destroyed, firstFree),
+              "Uvolňuji " + first + ". First ukazuje na uvolněný uzel " + first + ".");
     EXPECT_EQ(Drawn(*destroyed, firstFree), (Lines{"(10)", "20", "30"}));
     EXPECT_EQ(Drawn(*destroyed, destroyed->Size() - 1), (Lines{"(10)", "(20)", "(30)"}));
 
@@ -364,7 +376,7 @@ TEST(HeapModel, AnOperationThatDoesNothingLeavesTheLastReplay) {
 }
 
 // A step reads only the records near the code: a value written one link from
-// a pointer the step watches is a step of its own, one written far from
+// a pointer the step watches is what the step is about, one written far from
 // every pointer shows when the operation ends.
 TEST(HeapModel, AStepReadsTheRecordsNearTheCode) {
     Chain chain;
@@ -380,16 +392,17 @@ TEST(HeapModel, AStepReadsTheRecordsNearTheCode) {
 
     const auto replay = model.LastOperation();
     ASSERT_NE(replay, nullptr);
-    EXPECT_EQ(Kinds(*replay), (std::vector<ReplayStep::Kind>{ReplayStep::Kind::Start, ReplayStep::Kind::Written,
-                                                               ReplayStep::Kind::Mark, ReplayStep::Kind::End}));
-    EXPECT_EQ(heapview::Narration(*replay, 1), Id(near) + ": hodnota 7 → 8");
+    EXPECT_EQ(Kinds(*replay), (std::vector<ReplayStep::Kind>{ReplayStep::Kind::Start, ReplayStep::Kind::Mark,
+                                                               ReplayStep::Kind::End}));
+    EXPECT_EQ(replay->Steps[1].Marked, frame::RecordSerial(near));
     const auto valueAt = [&](std::size_t i, const TItem* item) {
         for (const heapview::HeapRecord& record : replay->At(i).Records)
             if (record.Id == frame::RecordSerial(item)) return record.Value;
         return -1;
     };
-    EXPECT_EQ(valueAt(2, far), 7);
-    EXPECT_EQ(valueAt(3, far), 9);
+    EXPECT_EQ(valueAt(1, near), 8);
+    EXPECT_EQ(valueAt(1, far), 7);
+    EXPECT_EQ(valueAt(2, far), 9);
 }
 
 // An operation of more steps than a replay keeps: the steps left out still
@@ -448,13 +461,14 @@ TEST(HeapModel, ALargeStructureIsNotRecordedStepByStep) {
     chain.Push(1);
     chain.Push(2);
     model.EndOperation();
-    chain.First->Next->Value = 3;  // written outside any operation the model saw
+    TItem* written = chain.First->Next;
+    written->Value = 3;  // written outside any operation the model saw
     model.BeginOperation({});
     chain.Push(4);
     model.EndOperation();
     const auto replay = model.LastOperation();
     for (std::size_t i = 0; i < replay->Size(); ++i)
-        EXPECT_NE(replay->Steps[i].What, ReplayStep::Kind::Written) << heapview::Narration(*replay, i);
+        EXPECT_NE(replay->Steps[i].Marked, frame::RecordSerial(written)) << heapview::Narration(*replay, i);
 }
 
 TEST(Narration, NamesRecordsByPointerAndWritesValues) {
@@ -487,7 +501,7 @@ TEST(HeapSnapshot, WritesPointersAndIdsAsTheViewShowsThem) {
 
 TEST(HeapSnapshot, KnowsTheLinkColumnsOfItsTypesEvenWhenEmpty) {
     HeapSnapshot snapshot;
-    snapshot.DeclareNodes<TItem>();
+    snapshot.DeclareNodes<TItem>({.Forward = {"Next"}});
     EXPECT_EQ(heapview::LinkNames(snapshot), (std::vector<std::string_view>{"Next"}));
 }
 

@@ -144,7 +144,6 @@ TEST(ReplayView, ADestroyTurnsTheViewToWhatWasFreedWithTheCellsOnTheWay) {
     // Step on until a cell is in use: it is drawn, named and counted.
     auto* forward = Part<QToolButton>(panel, "replayForward");
     while (panel->Shown()->WorkInUse(panel->Step()) == 0) QTest::mouseClick(forward, Qt::LeftButton);
-    QTest::mouseClick(forward, Qt::LeftButton);
     bool cellDrawn = false;
     for (const heapview::HeapBox& box : panel->Picture()->Picture().Boxes)
         cellDrawn |= box.Kind == heapview::BoxKind::Cell;

@@ -78,8 +78,17 @@ TEST_F(DuolistHeapView, FollowsEveryHandlerRowsPointersAndLog) {
     EXPECT_EQ(view.Cell(0, 3), "nil");
     EXPECT_EQ(view.Cell(0, 4), view.Cell(1, 1));  // 30.Next is the record of 20
     EXPECT_EQ(view.Cell(1, 3), view.Cell(0, 1));
-    EXPECT_TRUE(view.LogLines().last().contains(QStringLiteral("alokace TDListNode")));
-    EXPECT_TRUE(view.LogLines().last().endsWith(QStringLiteral(", hodnota 30")));
+    // The new record is logged allocated, empty, and then the value written into it.
+    const QString thirty = QString::fromStdString(view.Cell(0, 1));
+    const QStringList log = view.LogLines();
+    const auto at = [&](const QString& text) {
+        for (qsizetype i = 0; i < log.size(); ++i)
+            if (log[i].endsWith(text)) return i;
+        return qsizetype{-1};
+    };
+    EXPECT_GE(at(QStringLiteral("alokace TDListNode ") + thirty), 0);
+    EXPECT_GT(at(QStringLiteral("zápis TDListNode ") + thirty + QStringLiteral(": hodnota 30")),
+              at(QStringLiteral("alokace TDListNode ") + thirty));
     EXPECT_NE(view.Counts().find("Živé: 3"), std::string::npos) << view.Counts();
     ASSERT_EQ(view.Picture().Boxes.size(), 3u);
     ASSERT_NE(view.Picture().CursorBox(), nullptr);
@@ -118,7 +127,7 @@ TEST_F(DuolistHeapView, ClosingTheMainWindowFreesTheListAndTakesTheViewAlong) {
     EXPECT_EQ(frame::RecordHeap::Live("TDListNode"), 0);
     // Hidden first, the view records nothing of the frees that end the program.
     EXPECT_FALSE(view.Model().Watching());
-    EXPECT_EQ(view.Model().Log().back().Kind, heapview::LogKind::Allocated);
+    for (const heapview::HeapLogEntry& entry : view.Model().Log()) EXPECT_NE(entry.Kind, heapview::LogKind::Freed);
 }
 
 TEST(SortlistHeapView, MarksHeadAndCursorOnTheirRecords) {

@@ -76,7 +76,6 @@ TEST(CursorListSteps, InsertingIntoTheMiddleRewiresOneLinkAtATime) {
     const std::string n = Id(Current), cursor = Id(Current->Next);
     EXPECT_EQ(Narrations(*replay), (Lines{
                                        "Před operací.",
-                                       "Alokuji TDListNode " + n,
                                        "Alokován nový uzel " + n + " s hodnotou 15.",
                                        "Předchůdce kurzoru teď ukazuje přes Next na nový uzel " + n + ".",
                                        "Nový uzel ukazuje přes Prev na předchůdce kurzoru.",
@@ -86,10 +85,10 @@ TEST(CursorListSteps, InsertingIntoTheMiddleRewiresOneLinkAtATime) {
                                        "Po operaci.",
                                    }));
     // Each rewiring step changes exactly the link it names.
-    EXPECT_EQ(replay->Changed(3).size(), 1u);
-    EXPECT_EQ(replay->Changed(3)[0].Value, 20);
-    EXPECT_EQ(replay->Changed(6).size(), 1u);
-    EXPECT_EQ(replay->Changed(6)[0].Value, 10);
+    EXPECT_EQ(replay->Changed(2).size(), 1u);
+    EXPECT_EQ(replay->Changed(2)[0].Value, 20);
+    EXPECT_EQ(replay->Changed(5).size(), 1u);
+    EXPECT_EQ(replay->Changed(5)[0].Value, 10);
     lists::FreeList(Current);
 }
 
@@ -123,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(StartingSizes, CursorListReplay, testing::Values(0, 30,
 INSTANTIATE_TEST_SUITE_P(StartingSizes, SortedListReplay, testing::Values(0, 30, 600));
 
 // 27 goes in front of 81: a new record after 81's takes 81, and 81's record
-// takes 27. The write into the old record is a step of its own.
+// takes 27. The write into the old record is what its line's step is about,
+// and the log tells each write in order, the copy into the new record too.
 TEST(SortedListSteps, TheExchangeOfValuesIsShownAsAWrite) {
     lists::TSListNode* Head = nullptr;
     lists::TSListNode* Current = nullptr;
@@ -136,12 +136,12 @@ TEST(SortedListSteps, TheExchangeOfValuesIsShownAsAWrite) {
     model.EndOperation();
 
     const auto replay = model.LastOperation();
-    const std::string write = Id(old) + ": hodnota 81 → 27";
     std::size_t at = 0;
-    while (at < replay->Size() && heapview::Narration(*replay, at) != write) ++at;
-    ASSERT_LT(at, replay->Size()) << "no step says " << write;
-    EXPECT_EQ(replay->Steps[at].What, ReplayStep::Kind::Written);
+    while (at < replay->Size() && replay->Steps[at].Marked != frame::RecordSerial(old)) ++at;
+    ASSERT_LT(at, replay->Size()) << "no step is about the old record";
     EXPECT_EQ(replay->Steps[at].Line, 13);  // Current.Value := v
+    EXPECT_EQ(heapview::Narration(*replay, at),
+              "Do " + Id(old) + " se zapisuje 27: nová hodnota stojí před 81, ač nový uzel je až za ním.");
     const HeapSnapshot shown = replay->At(at);
     ASSERT_EQ(shown.Records.size(), 3u);
     EXPECT_TRUE(shown.Records[1].Marked);
@@ -149,8 +149,17 @@ TEST(SortedListSteps, TheExchangeOfValuesIsShownAsAWrite) {
     EXPECT_EQ(shown.Records[2].Value, 81);  // the new record, behind it
     EXPECT_EQ(replay->At(at - 1).Records[1].Value, 81);
 
-    const std::string logged = heapview::LogLine(model.Log().back());
-    EXPECT_NE(logged.find("zápis TSListNode " + write), std::string::npos) << logged;
+    const std::string added = Id(old->Next);
+    Lines logged;
+    for (const heapview::HeapLogEntry& entry : model.Log()) logged.push_back(heapview::LogLine(entry));
+    const std::size_t seen = logged.size();
+    ASSERT_GE(seen, 4u);
+    const auto number = [&](std::size_t back) { return std::to_string(model.EventsSeen() - back) + ". "; };
+    EXPECT_EQ((Lines{logged.end() - 4, logged.end()}),
+              (Lines{number(3) + "alokace TSListNode " + added,
+                     number(2) + "zápis TSListNode " + added + ": hodnota 81",
+                     number(1) + "zápis TSListNode " + Id(old) + ": Next nil → " + added,
+                     number(0) + "zápis TSListNode " + Id(old) + ": hodnota 81 → 27"}));
     lists::FreeList(Head);
 }
 

@@ -22,13 +22,18 @@ using testing_support::RelativeId;
 using testing_support::SnapshotLines;
 using Lines = std::vector<std::string>;
 
-// The log since `from`, as "+2 hodnota 20" for an allocation and "-2 ..." for a free.
+// The log since `from`: "+2" for an allocation, "-2 hodnota 20" for a free,
+// "=2 Next nil → #1" for a write; ids counted from the base.
 Lines LogSince(const HeapModel& model, std::uint64_t from, std::uint64_t base) {
     Lines lines;
     for (const heapview::HeapLogEntry& entry : model.Log()) {
         if (entry.Number <= from) continue;
-        lines.push_back((entry.Kind == heapview::LogKind::Allocated ? "+" : entry.Kind == heapview::LogKind::Freed ? "-" : "=") + std::string(entry.Type) + " " +
-                        RelativeId(entry.Id, base) + (heapview::LogDetail(entry).empty() ? "" : " " + heapview::LogDetail(entry)));
+        const char* kind = entry.Kind == heapview::LogKind::Allocated ? "+"
+                           : entry.Kind == heapview::LogKind::Freed   ? "-"
+                                                                      : "=";
+        const std::string detail = heapview::LogDetail(entry);
+        lines.push_back(kind + std::string(entry.Type) + " " + RelativeId(entry.Id, base) +
+                        (detail.empty() ? "" : " " + testing_support::RelativeIds(detail, base)));
     }
     return lines;
 }
@@ -60,16 +65,28 @@ TEST(CursorListShape, ShowsTheRowTheCursorAndEveryRewiredLink) {
                                                          "3:30 Prev=nil Next=1",
                                                          "1:10 Prev=3 Next=nil [Current]",
                                                      }));
-    EXPECT_EQ(LogSince(model, seen, base), (Lines{"-TDListNode 2 hodnota 20"}));
+    EXPECT_EQ(LogSince(model, seen, base),
+              (Lines{"=TDListNode 3 Next #2 → #1", "=TDListNode 1 Prev #2 → #3", "-TDListNode 2 hodnota 20"}));
 
     lists::FreeList(Current);
     Current = nullptr;
     model.EndOperation();
     EXPECT_TRUE(model.Snapshot().Records.empty());
+    // Each event when it happened: a record allocated empty, then what was
+    // written into it, and each link rewired.
     EXPECT_EQ(LogSince(model, 0, base), (Lines{
-                                            "+TDListNode 1 hodnota 10",
-                                            "+TDListNode 2 hodnota 20",
-                                            "+TDListNode 3 hodnota 30",
+                                            "+TDListNode 1",
+                                            "=TDListNode 1 hodnota 10",
+                                            "+TDListNode 2",
+                                            "=TDListNode 2 hodnota 20",
+                                            "=TDListNode 2 Next nil → #1",
+                                            "=TDListNode 1 Prev nil → #2",
+                                            "+TDListNode 3",
+                                            "=TDListNode 3 hodnota 30",
+                                            "=TDListNode 3 Next nil → #2",
+                                            "=TDListNode 2 Prev nil → #3",
+                                            "=TDListNode 3 Next #2 → #1",
+                                            "=TDListNode 1 Prev #2 → #3",
                                             "-TDListNode 2 hodnota 20",
                                             "-TDListNode 3 hodnota 30",
                                             "-TDListNode 1 hodnota 10",
@@ -77,8 +94,8 @@ TEST(CursorListShape, ShowsTheRowTheCursorAndEveryRewiredLink) {
 }
 
 // Insertion by exchange leaves a new record holding an old value, and deletion
-// by copying frees the successor's record rather than the cursor's; each value
-// written into a record that already held one is in the log ("=").
+// by copying frees the successor's record rather than the cursor's; every
+// value and link written is in the log ("="), the copy into a new record too.
 TEST(SortedListShape, ShowsWhichRecordsHoldWhichValues) {
     const std::uint64_t base = frame::RecordHeap::AllocationCount();
     lists::TSListNode* Head = nullptr;
@@ -97,11 +114,19 @@ TEST(SortedListShape, ShowsWhichRecordsHoldWhichValues) {
                                                          "3:40 Next=nil",
                                                      }));
     EXPECT_EQ(LogSince(model, 0, base), (Lines{
-                                            "+TSListNode 1 hodnota 40",
-                                            "+TSListNode 2 hodnota 20",
-                                            "+TSListNode 3 hodnota 40",
+                                            "+TSListNode 1",
+                                            "=TSListNode 1 hodnota 40",
+                                            "+TSListNode 2",
+                                            "=TSListNode 2 hodnota 20",
+                                            "=TSListNode 2 Next nil → #1",
+                                            "+TSListNode 3",
+                                            "=TSListNode 3 hodnota 40",
+                                            "=TSListNode 1 Next nil → #3",
                                             "=TSListNode 1 hodnota 40 → 30",
-                                            "+TSListNode 4 hodnota 30",
+                                            "+TSListNode 4",
+                                            "=TSListNode 4 Next nil → #3",
+                                            "=TSListNode 4 hodnota 30",
+                                            "=TSListNode 1 Next #3 → #4",
                                             "=TSListNode 1 hodnota 30 → 20",
                                         }));
 
@@ -115,14 +140,14 @@ TEST(SortedListShape, ShowsWhichRecordsHoldWhichValues) {
         {"delete in the middle copies the successor",
          [](lists::TSListNode*& H, lists::TSListNode*& C) { lists::DeleteAtCursor(H, C); },
          {"2:20 Next=1 [Head]", "1:30 Next=3 [Current]", "3:40 Next=nil"},
-         {"=TSListNode 1 hodnota 20 → 30", "-TSListNode 4 hodnota 30"}},
+         {"=TSListNode 1 hodnota 20 → 30", "=TSListNode 1 Next #4 → #3", "-TSListNode 4 hodnota 30"}},
         {"delete at the end steps back from the head",
          [](lists::TSListNode*& H, lists::TSListNode*& C) {
              lists::MoveNext(C);
              lists::DeleteAtCursor(H, C);
          },
          {"2:20 Next=1 [Head]", "1:30 Next=nil [Current]"},
-         {"-TSListNode 3 hodnota 40"}},
+         {"=TSListNode 1 Next #3 → nil", "-TSListNode 3 hodnota 40"}},
         {"delete at the head frees the head record",
          [](lists::TSListNode*& H, lists::TSListNode*& C) {
              lists::GoHead(H, C);

@@ -16,6 +16,22 @@ inline std::string RelativeId(heapview::RecordId id, std::uint64_t base) {
     return id == heapview::kNilId ? "nil" : std::to_string(id - base);
 }
 
+// The text with every record id ("#12") counted from the base serial ("#2").
+inline std::string RelativeIds(const std::string& text, std::uint64_t base) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '#' || i + 1 >= text.size() || text[i + 1] < '0' || text[i + 1] > '9') {
+            out += text[i++];
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        out += "#" + RelativeId(std::stoull(text.substr(i + 1, end - i - 1)), base);
+        i = end;
+    }
+    return out;
+}
+
 inline std::vector<std::string> SnapshotLines(const heapview::HeapSnapshot& snapshot, std::uint64_t base) {
     std::vector<std::string> lines;
     for (const heapview::HeapRecord& record : snapshot.Records) {

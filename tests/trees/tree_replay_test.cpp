@@ -3,6 +3,7 @@
 // and why, and each way of freeing shows the memory it uses.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
@@ -140,6 +141,131 @@ TEST(TreeReplay, TheWalkDownSaysWhichWayItGoesAndWhy) {
     trees::work_stack::FreeTree(tree.Root);
 }
 
+// Freeing root 50 with left child 30 (children 20 and 40) and right child 70,
+// step by step: what each step says, and what the work memory holds then: the
+// open calls, outermost first, or the nodes of the cells linked from Top or
+// Front, head first. A call stays open while its node is freed, until it
+// returns; a cell is listed once it is linked; a test that finds no child
+// still lights its line.
+TEST(TreeSteps, EachStepOfFreeingAndTheWorkMemoryItHolds) {
+    struct Case {
+        const char* Name;
+        const trees::FreeStrategy* Strategy;
+        Lines Steps;  // "what the step says | the work memory"
+    };
+    const Case cases[] = {
+        {"bstrec",
+         &trees::FreeByRecursion,
+         {"Volám FreeTree(50). | 50",
+          "50 má levého potomka: nejdřív uvolním levý podstrom. | 50",
+          "Volám FreeTree(30). | 50 30",
+          "30 má levého potomka: nejdřív uvolním levý podstrom. | 50 30",
+          "Volám FreeTree(20). | 50 30 20",
+          "20 nemá levého potomka. | 50 30 20",
+          "20 nemá pravého potomka. | 50 30 20",
+          "Uvolňuji 20; volání se pak vrací o úroveň výš. | 50 30 20",
+          "30 má pravého potomka: teď uvolním pravý podstrom. | 50 30",
+          "Volám FreeTree(40). | 50 30 40",
+          "40 nemá levého potomka. | 50 30 40",
+          "40 nemá pravého potomka. | 50 30 40",
+          "Uvolňuji 40; volání se pak vrací o úroveň výš. | 50 30 40",
+          "Uvolňuji 30; volání se pak vrací o úroveň výš. | 50 30",
+          "50 má pravého potomka: teď uvolním pravý podstrom. | 50",
+          "Volám FreeTree(70). | 50 70",
+          "70 nemá levého potomka. | 50 70",
+          "70 nemá pravého potomka. | 50 70",
+          "Uvolňuji 70; volání se pak vrací o úroveň výš. | 50 70",
+          "Uvolňuji 50; volání se pak vrací o úroveň výš. | 50"}},
+        {"bstpile",
+         &trees::FreeByStack,
+         {"Na zásobník dávám buňku s kořenem 50. | 50",
+          "Beru a uvolňuji buňku #c z vrcholu: na řadě je uzel 50. | ",
+          "Na vrchol dávám buňku #c s levým potomkem 30. | 30",
+          "Na vrchol dávám buňku #c s pravým potomkem 70. | 70 30",
+          "Uvolňuji uzel 50. | 70 30",
+          "Beru a uvolňuji buňku #c z vrcholu: na řadě je uzel 70. | 30",
+          "70 nemá levého potomka. | 30",
+          "70 nemá pravého potomka. | 30",
+          "Uvolňuji uzel 70. | 30",
+          "Beru a uvolňuji buňku #c z vrcholu: na řadě je uzel 30. | ",
+          "Na vrchol dávám buňku #c s levým potomkem 20. | 20",
+          "Na vrchol dávám buňku #c s pravým potomkem 40. | 40 20",
+          "Uvolňuji uzel 30. | 40 20",
+          "Beru a uvolňuji buňku #c z vrcholu: na řadě je uzel 40. | 20",
+          "40 nemá levého potomka. | 20",
+          "40 nemá pravého potomka. | 20",
+          "Uvolňuji uzel 40. | 20",
+          "Beru a uvolňuji buňku #c z vrcholu: na řadě je uzel 20. | ",
+          "20 nemá levého potomka. | ",
+          "20 nemá pravého potomka. | ",
+          "Uvolňuji uzel 20. | "}},
+        {"bstline",
+         &trees::FreeByQueue,
+         {"Do fronty dávám buňku s kořenem 50. | 50",
+          "Beru a uvolňuji buňku #c z čela fronty: na řadě je uzel 50. | ",
+          "Na konec fronty řadím buňku #c s levým potomkem 30. | 30",
+          "Na konec fronty řadím buňku #c s pravým potomkem 70. | 30 70",
+          "Uvolňuji uzel 50. | 30 70",
+          "Beru a uvolňuji buňku #c z čela fronty: na řadě je uzel 30. | 70",
+          "Na konec fronty řadím buňku #c s levým potomkem 20. | 70 20",
+          "Na konec fronty řadím buňku #c s pravým potomkem 40. | 70 20 40",
+          "Uvolňuji uzel 30. | 70 20 40",
+          "Beru a uvolňuji buňku #c z čela fronty: na řadě je uzel 70. | 20 40",
+          "70 nemá levého potomka. | 20 40",
+          "70 nemá pravého potomka. | 20 40",
+          "Uvolňuji uzel 70. | 20 40",
+          "Beru a uvolňuji buňku #c z čela fronty: na řadě je uzel 20. | 40",
+          "20 nemá levého potomka. | 40",
+          "20 nemá pravého potomka. | 40",
+          "Uvolňuji uzel 20. | 40",
+          "Beru a uvolňuji buňku #c z čela fronty: na řadě je uzel 40. | ",
+          "40 nemá levého potomka. | ",
+          "40 nemá pravého potomka. | ",
+          "Uvolňuji uzel 40. | "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Tree tree;
+        for (int v : testing_support::kFiveNodes) trees::InsertValue(tree.Root, tree.Current, v);
+        tree.Model.EndOperation();
+        tree.Recorded([&] {
+            c.Strategy->FreeTree(tree.Root);
+            tree.Root = tree.Current = nullptr;
+        });
+        const auto replay = tree.Model.LastDestroy();
+        ASSERT_NE(replay, nullptr);
+        // Nodes are named by their values.
+        const auto value = [&](std::size_t i, heapview::RecordId id) {
+            const heapview::HeapRecord* record = replay->RecordAt(i, id);
+            return record && record->HasValue ? std::to_string(record->Value) : std::string();
+        };
+        Lines steps;
+        for (std::size_t i = 0; i < replay->Size(); ++i) {
+            if (replay->Steps[i].What != ReplayStep::Kind::Mark) continue;
+            const HeapSnapshot shown = replay->At(i);
+            std::string said = heapview::Narration(*replay, i);
+            // Ids are not stable from run to run: a node is named by its value, a cell as "#c".
+            for (const heapview::HeapPointer& pointer : replay->PointersShown(i)) {
+                const std::string id = heapview::IdText(pointer.Target);
+                const std::string name = value(i, pointer.Target).empty() ? std::string("#c") : value(i, pointer.Target);
+                for (std::size_t at = said.find(id); at != std::string::npos; at = said.find(id, at + name.size()))
+                    if (at + id.size() == said.size() || !std::isdigit(static_cast<unsigned char>(said[at + id.size()])))
+                        said.replace(at, id.size(), name);
+            }
+            said = said.substr(0, said.find(". ") == std::string::npos ? said.size() : said.find(". ") + 1);
+            std::string work;
+            if (replay->Work == frame::WorkMemory::CallStack) {
+                for (heapview::RecordId call : shown.Calls) work += (work.empty() ? "" : " ") + value(i, call);
+            } else {
+                for (const heapview::HeapRecord& cell : shown.Cells)
+                    work += (work.empty() ? "" : " ") + value(i, heapview::LinkTarget(cell, "Node"));
+            }
+            steps.push_back(said + " | " + work);
+        }
+        EXPECT_EQ(steps, c.Steps);
+    }
+}
+
 // Root 50 with left child 30 (children 20 and 40) and right child 70. The
 // recursion's open calls follow the path down; the cells of the loops hold
 // the nodes still to free, and those nodes are marked as waiting.
@@ -172,7 +298,7 @@ TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
         EXPECT_EQ(replay->Work, c.Work);
 
         std::size_t rootFreed = 0;
-        while (!(replay->Steps[rootFreed].What == ReplayStep::Kind::Freed && replay->Steps[rootFreed].Marked == root))
+        while (replay->Steps[rootFreed].Marked != root || replay->RecordAt(rootFreed, root)->State != heapview::RecordState::Freed)
             ++rootFreed;
         Lines waiting;
         for (const heapview::HeapRecord& record : replay->At(rootFreed).Records)
