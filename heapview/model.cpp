@@ -19,6 +19,8 @@ void HeapModel::StartWatching() {
     known_.LearnSnapshot(snapshot_);
     // What happened while nobody watched is not in the replay of the last operation.
     lastOperation_.reset();
+    history_.clear();
+    historyBytes_ = 0;
 }
 
 void HeapModel::StopWatching() {
@@ -58,9 +60,22 @@ void HeapModel::Keep(std::shared_ptr<const Replay> replay) {
     if (!replay->StepByStep) {
         // Nothing to step through: the view shows the structure as it is.
         lastOperation_ = replay->Destroys ? replay : nullptr;
+    } else if (replay->DidSomething()) {
+        lastOperation_ = replay;
+    } else {
         return;
     }
-    if (replay->DidSomething()) lastOperation_ = std::move(replay);
+    if (replay->StepByStep || replay->Destroys) AddToHistory(std::move(replay));
+}
+
+void HeapModel::AddToHistory(std::shared_ptr<const Replay> replay) {
+    const std::size_t bytes = replay->Bytes();
+    history_.push_back({std::move(replay), std::chrono::system_clock::now(), bytes});
+    historyBytes_ += bytes;
+    while (history_.size() > 1 && (historyBytes_ > kHistoryBytes || history_.size() > kHistoryOperations)) {
+        historyBytes_ -= history_.front().Bytes;
+        history_.pop_front();
+    }
 }
 
 // An allocation is logged as it happens, empty: what goes into the record

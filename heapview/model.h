@@ -5,6 +5,7 @@
 // known records, the log, the recorder. Plain code: the view only draws it.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -23,6 +24,18 @@
 #include "heapview/snapshot.h"
 
 namespace heapview {
+
+// The operations kept for replaying while the view is shown: the newest
+// within this many bytes in all, and no more than this many.
+inline constexpr std::size_t kHistoryBytes = std::size_t{64} << 20;
+inline constexpr std::size_t kHistoryOperations = 200;
+
+// An operation kept for replaying, with when it ended.
+struct HistoryEntry {
+    std::shared_ptr<const Replay> Operation;
+    std::chrono::system_clock::time_point When;
+    std::size_t Bytes = 0;
+};
 
 class HeapModel : public frame::HeapObserver, public frame::StepObserver {
 public:
@@ -65,11 +78,17 @@ public:
     // record step by step.
     std::shared_ptr<const Replay> LastOperation() const { return lastOperation_; }
     std::shared_ptr<const Replay> LastDestroy() const { return lastDestroy_; }
+    // Every operation since the model began watching that there is anything
+    // to replay of, oldest first, within kHistoryBytes and kHistoryOperations;
+    // the oldest go first.
+    const std::deque<HistoryEntry>& History() const { return history_; }
+    std::size_t HistoryBytes() const { return historyBytes_; }
 
 private:
     void Describe();
     void EnsureOperation();
     void Keep(std::shared_ptr<const Replay> replay);
+    void AddToHistory(std::shared_ptr<const Replay> replay);
     void LogWrites(std::span<const FieldWrite> writes);
     void Told();
 
@@ -83,6 +102,8 @@ private:
     frame::StepObserver* previousStepObserver_ = nullptr;
     std::shared_ptr<const Replay> lastOperation_;
     std::shared_ptr<const Replay> lastDestroy_;
+    std::deque<HistoryEntry> history_;
+    std::size_t historyBytes_ = 0;
 };
 
 }  // namespace heapview

@@ -80,6 +80,15 @@ void Replay::Finish() {
     cached_ = false;
 }
 
+std::size_t Replay::Bytes() const {
+    return sizeof(Replay) + Operation.capacity() + Types.capacity() * sizeof(RecordType) +
+           Initial.capacity() * sizeof(HeapRecord) + Order.capacity() * sizeof(RecordId) +
+           Levels.capacity() * sizeof(int) + Steps.size() * sizeof(ReplayStep) + PointerPool.Bytes() +
+           ValuePool.Bytes() + ChangePool.Bytes() + FreeOrder.capacity() * sizeof(RecordId) +
+           (workInUse_.capacity() + workPeak_.capacity()) * sizeof(int) +
+           freedStep_.size() * (sizeof(RecordId) + sizeof(int) + 2 * sizeof(void*));
+}
+
 bool Replay::DidSomething() const {
     if (Steps.size() > 2) return true;
     if (Steps.empty()) return false;

@@ -103,6 +103,8 @@ public:
 
     // Called once the last step is in: counts the work memory at each step.
     void Finish();
+    // What the replay holds in memory, about.
+    std::size_t Bytes() const;
 
     std::size_t Size() const { return Steps.size(); }
     // Whether there is anything to replay: a step besides the start and the

@@ -363,6 +363,44 @@ TEST(HeapModel, PointersToFreedRecordsAreNeverFollowed) {
     EXPECT_EQ(heapview::IdText(heapview::kDanglingId), "uvolněný");
 }
 
+// While the model watches, every operation with anything to replay is kept,
+// oldest first, the destroy among them; the oldest go once there are too many.
+TEST(HeapModel, KeepsTheOperationsSinceItBeganWatchingWithinItsBound) {
+    Chain chain;
+    chain.Push(5);
+    HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
+    model.BeginOperation("Zruš");
+    chain.FreeAll();
+    model.EndOperation();
+    const auto destroy = model.LastDestroy();
+    for (int i = 0; i < 3; ++i) {
+        model.BeginOperation("Vlož");
+        chain.Push(i + 1);
+        model.EndOperation();
+    }
+    ASSERT_EQ(model.History().size(), 4u);
+    EXPECT_EQ(model.History().front().Operation, destroy);
+    EXPECT_EQ(model.History().back().Operation, model.LastOperation());
+    std::size_t bytes = 0;
+    for (const heapview::HistoryEntry& entry : model.History()) {
+        EXPECT_EQ(entry.Bytes, entry.Operation->Bytes());
+        bytes += entry.Bytes;
+    }
+    EXPECT_EQ(model.HistoryBytes(), bytes);
+
+    for (std::size_t i = 0; i < heapview::kHistoryOperations; ++i) {
+        model.BeginOperation("Vlož");
+        chain.Push(7);
+        model.EndOperation();
+    }
+    EXPECT_EQ(model.History().size(), heapview::kHistoryOperations);
+    EXPECT_NE(model.History().front().Operation, destroy);
+
+    model.StopWatching();
+    model.StartWatching();
+    EXPECT_TRUE(model.History().empty());
+}
+
 TEST(HeapModel, AnOperationThatDoesNothingLeavesTheLastReplay) {
     Chain chain;
     HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
