@@ -21,12 +21,16 @@ struct PoolRun {
 template <class T>
 class ChunkedPool {
 public:
-    // A run longer than a chunk gets a chunk of its own.
+    // Chunks start small, for the many short recordings, and double up to
+    // the largest; a run longer than a chunk gets a chunk of its own.
+    static constexpr std::size_t kFirstChunk = 32;
     static constexpr std::size_t kChunkSize = 4096;
 
     PoolRun Append(std::span<const T> items) {
-        if (chunks_.empty() || chunks_.back().size() + items.size() > chunks_.back().capacity())
-            chunks_.emplace_back().reserve(std::max(kChunkSize, items.size()));
+        if (chunks_.empty() || chunks_.back().size() + items.size() > chunks_.back().capacity()) {
+            const std::size_t next = chunks_.empty() ? kFirstChunk : std::min(kChunkSize, 2 * chunks_.back().capacity());
+            chunks_.emplace_back().reserve(std::max(next, items.size()));
+        }
         std::vector<T>& chunk = chunks_.back();
         const PoolRun run{static_cast<std::uint32_t>(chunks_.size() - 1), static_cast<std::uint32_t>(chunk.size()),
                           static_cast<std::uint32_t>(items.size())};

@@ -23,9 +23,9 @@ TEST(ChunkedPool, EveryRunReadsBackAsAppendedAcrossChunksAndOversizedRuns) {
     Pool pool;
     std::vector<std::vector<int>> appended;
     std::vector<PoolRun> runs;
-    // Runs that fill a chunk to its last place, one that no longer fits, an
-    // empty one, and one longer than any chunk.
-    const std::size_t sizes[] = {Pool::kChunkSize - 1, 1, 3, 0, Pool::kChunkSize * 2 + 5, 7};
+    // Runs that fill the first chunk to its last place, one that no longer
+    // fits, an empty one, and one longer than any chunk.
+    const std::size_t sizes[] = {Pool::kFirstChunk - 1, 1, 3, 0, Pool::kChunkSize * 2 + 5, 7};
     int from = 0;
     for (std::size_t size : sizes) {
         appended.push_back(Numbers(size, from));
@@ -38,6 +38,20 @@ TEST(ChunkedPool, EveryRunReadsBackAsAppendedAcrossChunksAndOversizedRuns) {
     }
     EXPECT_EQ(runs[1].Chunk, runs[0].Chunk);  // the chunk's last place
     EXPECT_NE(runs[2].Chunk, runs[1].Chunk);  // no room left
+}
+
+// A short recording holds little, a long one not much more than it appended:
+// the chunks start small and double up to their largest.
+TEST(ChunkedPool, HoldsAboutWhatItWasGiven) {
+    Pool pool;
+    pool.Append(Numbers(3, 0));
+    EXPECT_EQ(pool.Bytes(), Pool::kFirstChunk * sizeof(int));
+    std::size_t appended = 3;
+    for (int i = 0; i < 1000; ++i) {
+        pool.Append(Numbers(37, 0));
+        appended += 37;
+    }
+    EXPECT_LE(pool.Bytes(), (appended + Pool::kChunkSize) * sizeof(int));
 }
 
 }  // namespace
