@@ -230,7 +230,7 @@ HeapPictureWidget::HeapPictureWidget(QWidget* parent) : QScrollArea(parent), can
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { Fit(); });
 }
 
-void HeapPictureWidget::SetSnapshot(const HeapSnapshot& snapshot) {
+void HeapPictureWidget::SetSnapshot(const HeapSnapshot& snapshot, bool /*newScene*/) {
     snapshot_ = snapshot;
     LayOut();
 }
@@ -262,6 +262,7 @@ void HeapPictureWidget::ZoomTo(double scale) {
     zoom_ = std::clamp(scale, kLeastZoom, kMostZoom);
     fitting_ = false;
     LayOut();
+    if (onZoom_) onZoom_(Scale());
 }
 
 void HeapPictureWidget::ZoomIn() { ZoomTo(Scale() * kZoomStep); }
@@ -271,6 +272,7 @@ void HeapPictureWidget::ZoomOut() { ZoomTo(Scale() / kZoomStep); }
 void HeapPictureWidget::Fit() {
     fitting_ = true;
     LayOut();
+    if (onZoom_) onZoom_(Scale());
 }
 
 void HeapPictureWidget::resizeEvent(QResizeEvent* event) {

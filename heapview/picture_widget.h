@@ -9,7 +9,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "heapview/layout.h"
@@ -24,7 +26,11 @@ public:
     explicit HeapPictureWidget(QWidget* parent = nullptr);
 
     // Keeps what it needs of the snapshot, so the snapshot may change after.
-    void SetSnapshot(const HeapSnapshot& snapshot);
+    // The steps of one replay are one scene: within it the scale stays, so
+    // that nothing jumps between steps; a new scene fits afresh.
+    void SetSnapshot(const HeapSnapshot& snapshot, bool newScene = true);
+    // Told whenever the user zooms or fits again, with the scale then.
+    void SetOnZoom(std::function<void(double scale)> onZoom) { onZoom_ = std::move(onZoom); }
 
     const HeapPicture& Picture() const { return picture_; }
     // The scale the picture is drawn at: the fitting one unless zoomed.
@@ -49,6 +55,7 @@ private:
     HeapPictureCanvas* canvas_;
     bool fitting_ = true;
     double zoom_ = 1.0;
+    std::function<void(double)> onZoom_;
 };
 
 }  // namespace heapview

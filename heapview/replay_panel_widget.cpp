@@ -196,7 +196,7 @@ void ReplayPanel::Show(std::shared_ptr<const Replay> replay, std::size_t step) {
     title_->setText(operation.isEmpty() ? QStringLiteral("Poslední operace")
                                         : QStringLiteral("Poslední operace: ") + operation);
     step_ = std::min(step, replay_->Size() - 1);
-    GoTo(step_);
+    GoTo(step_, true);
 }
 
 void ReplayPanel::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note) {
@@ -215,11 +215,11 @@ void ReplayPanel::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note
     UpdateBar();
 }
 
-void ReplayPanel::GoTo(std::size_t step) {
+void ReplayPanel::GoTo(std::size_t step, bool newScene) {
     if (!replay_) return;
     step_ = std::min(step, replay_->Size() - 1);
     const ReplayStep& shown = replay_->Steps[step_];
-    picture_->SetSnapshot(replay_->At(step_));
+    picture_->SetSnapshot(replay_->At(step_), newScene);
     narration_->setText(platform::ToQt(Narration(*replay_, step_)));
     narration_->setAccessibleName(narration_->text());
 

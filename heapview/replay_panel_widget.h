@@ -48,7 +48,8 @@ public:
     void TogglePlay();
 
 private:
-    void GoTo(std::size_t step);
+    // A new scene is a replay shown afresh: its picture fits anew.
+    void GoTo(std::size_t step, bool newScene = false);
     void UpdateBar();
 
     std::shared_ptr<const Replay> replay_;
