@@ -23,12 +23,25 @@ std::deque<int>& Plan() {
     return plan;
 }
 
+bool& SeedFixed() {
+    static bool fixed = false;
+    return fixed;
+}
+
 }  // namespace
 
 void Randomize() {
+    if (SeedFixed()) return;
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     Generator().seed(static_cast<std::mt19937::result_type>(ticks));
 }
+
+void FixSeed(std::uint32_t seed) {
+    Generator().seed(seed);
+    SeedFixed() = true;
+}
+
+void ForgetSeed() { SeedFixed() = false; }
 
 int NewValue() {
     if (!Plan().empty()) {

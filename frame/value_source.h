@@ -1,7 +1,9 @@
 // Where stored values come from: uniform over 1..100, seeded once from the
-// clock, unless a teacher planned the next ones.
+// clock or from a seed a teacher gives (the same values on every run), unless
+// a teacher planned the next ones.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace frame {
@@ -16,9 +18,15 @@ public:
     virtual int Next() = 0;  // a value in kMinValue..kMaxValue
 };
 
-// Seeds the built-in generator from the clock. A source installed with
-// SetValueSource stays in place.
+// Seeds the built-in generator from the clock, unless a seed was fixed. A
+// source installed with SetValueSource stays in place.
 void Randomize();
+
+// Seeds the built-in generator with `seed` for the rest of the run: Randomize
+// keeps it, so that the values come in the same sequence on every run.
+void FixSeed(std::uint32_t seed);
+// Lets Randomize seed from the clock again.
+void ForgetSeed();
 
 // The next value, in 1..100: the first planned value if any is left,
 // otherwise one from the installed source or the built-in generator.

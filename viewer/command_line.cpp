@@ -1,5 +1,6 @@
 #include "viewer/command_line.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@ namespace viewer {
 namespace {
 
 constexpr std::string_view kValuesOption = "--values";
+constexpr std::string_view kSeedOption = "--seed";
 
 std::string ProgramName(const char* path) {
     const std::string_view whole = path ? path : "";
@@ -19,7 +21,37 @@ std::string ProgramName(const char* path) {
 }
 
 void WriteUsage(std::ostream& to, const std::string& program) {
-    to << "použití: " << program << " [--values 50,30,70,20,40]\n";
+    to << "použití: " << program << " [--values 50,30,70,20,40] [--seed 7]\n";
+}
+
+// A seed is a whole number from 0 to 4294967295, in digits.
+std::optional<std::uint32_t> ReadSeed(std::string_view text) {
+    if (text.empty() || text.size() > 10) return std::nullopt;
+    std::uint64_t seed = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        seed = seed * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (seed > 0xFFFFFFFFu) return std::nullopt;
+    return static_cast<std::uint32_t>(seed);
+}
+
+// The option's value: the next argument, or what follows "=" in this one.
+// Sets `missing` when there is none.
+std::optional<std::string_view> OptionValue(std::string_view option, int argc, const char* const argv[], int& i,
+                                            bool& missing) {
+    const std::string_view argument = argv[i];
+    if (argument == option) {
+        if (i + 1 == argc) {
+            missing = true;
+            return std::nullopt;
+        }
+        return std::string_view(argv[++i]);
+    }
+    if (argument.size() > option.size() && argument.substr(0, option.size()) == option &&
+        argument[option.size()] == '=')
+        return argument.substr(option.size() + 1);
+    return std::nullopt;
 }
 
 int Refuse(std::ostream& err, const std::string& program, const std::string& message) {
@@ -33,18 +65,27 @@ int Refuse(std::ostream& err, const std::string& program, const std::string& mes
 std::optional<int> ReadCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
     const std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
     std::optional<std::string_view> list;
+    std::optional<std::uint32_t> seed;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             WriteUsage(out, program);
-            out << "Hodnoty za --values použijí první stisky tlačítka pro přidání, pak jsou hodnoty opět náhodné.\n";
+            out << "Hodnoty za --values použijí první stisky tlačítka pro přidání, pak jsou hodnoty opět náhodné.\n"
+                   "Se --seed dávají náhodné hodnoty při každém spuštění stejnou řadu, třeba pro úlohu celé třídě.\n";
             return 0;
         }
-        if (argument == kValuesOption) {
-            if (i + 1 == argc) return Refuse(err, program, "za --values chybí seznam hodnot.");
-            list = argv[++i];
-        } else if (argument.substr(0, kValuesOption.size() + 1) == "--values=") {
-            list = argument.substr(kValuesOption.size() + 1);
+        bool missing = false;
+        if (const auto values = OptionValue(kValuesOption, argc, argv, i, missing)) {
+            list = values;
+        } else if (missing) {
+            return Refuse(err, program, "za --values chybí seznam hodnot.");
+        } else if (const auto number = OptionValue(kSeedOption, argc, argv, i, missing)) {
+            seed = ReadSeed(*number);
+            if (!seed)
+                return Refuse(err, program,
+                              "„" + std::string(*number) + "“ není platné semínko: čekám celé číslo od 0 do 4294967295.");
+        } else if (missing) {
+            return Refuse(err, program, "za --seed chybí číslo.");
         } else {
             return Refuse(err, program, "neznámý argument „" + std::string(argument) + "“.");
         }
@@ -54,6 +95,7 @@ std::optional<int> ReadCommandLine(int argc, const char* const argv[], std::ostr
         if (!reading.Ok()) return Refuse(err, program, reading.Error);
         frame::PlanValues(std::move(reading.Values));
     }
+    if (seed) frame::FixSeed(*seed);
     return std::nullopt;
 }
 

@@ -41,7 +41,8 @@ TEST_P(CommandLineTest, PlansGoodListsAndStopsWithUsageOnAnythingElse) {
         EXPECT_EQ(frame::PlannedValues(), std::vector<int>{99}) << "a refused list changes nothing";
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(err.str().find(c.Says), std::string::npos) << err.str();
-        EXPECT_NE(err.str().find("použití: bstpile [--values 50,30,70,20,40]\n"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("použití: bstpile [--values 50,30,70,20,40] [--seed 7]\n"), std::string::npos)
+            << err.str();
     } else {
         EXPECT_EQ(err.str(), "");
         EXPECT_NE(out.str().find(c.Says), std::string::npos) << out.str();
@@ -63,7 +64,35 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentsCase{"Letters", {"--values=ab"}, 2, {}, "„ab“ není celé číslo"},
                     ArgumentsCase{"ListMissing", {"--values"}, 2, {}, "za --values chybí seznam hodnot"},
                     ArgumentsCase{"Unknown", {"-platform", "xcb"}, 2, {}, "neznámý argument „-platform“"},
-                    ArgumentsCase{"UnknownAfterValues", {"--values", "5", "extra"}, 2, {}, "neznámý argument „extra“"}),
+                    ArgumentsCase{"UnknownAfterValues", {"--values", "5", "extra"}, 2, {}, "neznámý argument „extra“"},
+                    ArgumentsCase{"Seed", {"--seed", "7"}, std::nullopt, {99}, ""},
+                    ArgumentsCase{"SeedWithEquals", {"--seed=4294967295"}, std::nullopt, {99}, ""},
+                    ArgumentsCase{"SeedAndValues", {"--seed", "0", "--values", "5"}, std::nullopt, {5}, ""},
+                    ArgumentsCase{"SeedMissing", {"--seed"}, 2, {}, "za --seed chybí číslo"},
+                    ArgumentsCase{"SeedNotANumber", {"--seed", "sedm"}, 2, {}, "„sedm“ není platné semínko"},
+                    ArgumentsCase{"SeedNegative", {"--seed=-1"}, 2, {}, "„-1“ není platné semínko"},
+                    ArgumentsCase{"SeedTooLarge", {"--seed", "4294967296"}, 2, {}, "„4294967296“ není platné semínko"},
+                    ArgumentsCase{"SeedEmpty", {"--seed="}, 2, {}, "„“ není platné semínko"},
+                    ArgumentsCase{"BadSeedAfterGoodValues", {"--values", "5", "--seed", "x"}, 2, {}, "není platné semínko"}),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.Name); });
+
+// A seed gives the same values on every run, whatever Randomize does after it,
+// and another seed other values; without one, the clock seeds again.
+TEST(CommandLine, TheSameSeedGivesTheSameValues) {
+    const auto draw = [](const char* seed) {
+        std::vector<const char*> argv{"/usr/bin/bstpile", "--seed", seed};
+        std::ostringstream out, err;
+        EXPECT_EQ(viewer::ReadCommandLine(static_cast<int>(argv.size()), argv.data(), out, err), std::nullopt);
+        frame::Randomize();  // as the window does when it is created
+        std::vector<int> values;
+        for (int i = 0; i < 20; ++i) values.push_back(frame::NewValue());
+        return values;
+    };
+    frame::PlanValues({});
+    const std::vector<int> seven = draw("7");
+    EXPECT_EQ(draw("7"), seven);
+    EXPECT_NE(draw("8"), seven);
+    frame::ForgetSeed();
+}
 
 }  // namespace
