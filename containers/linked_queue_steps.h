@@ -31,7 +31,8 @@ inline constexpr std::string_view kDequeueLines[] = {
 };
 inline constexpr OperationCode kDequeue{"Dequeue(Front)", kDequeueLines};
 inline constexpr StepPoint DequeueEmpty{&kDequeue, 1, "Fronta je prázdná: vracím 0."};
-inline constexpr StepPoint DequeueTake{&kDequeue, 2, "Beru uzel z čela {N}."};
+inline constexpr StepPoint DequeueTake{&kDequeue, 2, "Beru uzel z čela {N}.", frame::CallEdge::None,
+                                       "Fronta vydá čelo, nejdříve vložený uzel: {N}."};
 inline constexpr StepPoint DequeueUnlink{&kDequeue, 3, "Front se posouvá na {Front}; Rear zůstává, kde byl."};
 inline constexpr StepPoint DequeueFree{&kDequeue, 4, "Pamatuji si hodnotu {0} a uvolňuji {N}."};
 

@@ -29,7 +29,8 @@ inline constexpr std::string_view kPopLines[] = {
 };
 inline constexpr OperationCode kPop{"Pop(Top)", kPopLines};
 inline constexpr StepPoint PopEmpty{&kPop, 1, "Zásobník je prázdný: vracím 0."};
-inline constexpr StepPoint PopTake{&kPop, 2, "Beru vrchol {N}."};
+inline constexpr StepPoint PopTake{&kPop, 2, "Beru vrchol {N}.", frame::CallEdge::None,
+                                   "Zásobník vydá vrchol, naposledy vložený uzel: {N}."};
 inline constexpr StepPoint PopUnlink{&kPop, 3, "Top se posouvá na {Top}, uzel pod vrcholem."};
 inline constexpr StepPoint PopFree{&kPop, 4, "Pamatuji si hodnotu {0} a uvolňuji {N}."};
 

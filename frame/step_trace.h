@@ -48,6 +48,9 @@ struct StepPoint {
     int Line;  // 1 for the first line of Code
     std::string_view Narration;
     CallEdge Call = CallEdge::None;
+    // Why the step goes where it goes, for a student who guessed otherwise,
+    // with holes as in the narration; the narration says it where empty.
+    std::string_view Why{};
 };
 
 // A variable an operation declares to its steps: a pointer or a value, its

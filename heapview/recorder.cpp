@@ -104,7 +104,7 @@ std::span<const FieldWrite> Recorder::Mark(const frame::StepPoint& point, std::s
     step.What = ReplayStep::Kind::Mark;
     step.Code = point.Code;
     step.Line = point.Line;
-    step.Text = point.Narration;
+    step.Point = &point;
     step.Marked = eventRecord_;
     step.ValueCount = static_cast<std::uint8_t>(std::min(values.size(), kMaxStepValues));
     std::copy_n(values.begin(), step.ValueCount, step.Values.begin());

@@ -194,14 +194,14 @@ HeapSnapshot Replay::At(std::size_t i) const {
     out.WorkPeak = WorkPeak(i);
     const std::span<const NamedValue> values = Values(i);
     out.Values.assign(values.begin(), values.end());
-    if (step.What == ReplayStep::Kind::Mark) PointLinksNamed(step.Text, state.Records, out.Pointers);
+    if (step.Point) PointLinksNamed(step.Point->Narration, state.Records, out.Pointers);
     return out;
 }
 
 std::vector<HeapPointer> Replay::PointersShown(std::size_t i) const {
     const std::span<const HeapPointer> own = Pointers(i);
     std::vector<HeapPointer> shown(own.begin(), own.end());
-    if (Steps[i].What == ReplayStep::Kind::Mark) PointLinksNamed(Steps[i].Text, StateAt(i).Records, shown);
+    if (Steps[i].Point) PointLinksNamed(Steps[i].Point->Narration, StateAt(i).Records, shown);
     return shown;
 }
 

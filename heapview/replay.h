@@ -9,7 +9,7 @@
 //   Steps      := Step ...   one per picture, in order: the start, one for
 //                            each step mark, the end; a deque, so that
 //                            appending never moves the steps already kept
-//   Step       := What Code Line Text Values Marked CallNode
+//   Step       := What Code Line Point Values Marked CallNode
 //                 PointerRun ValueRun ChangeRun
 //   PointerRun := a run of PointerPool: where every pointer pointed at the
 //                 step. A step that moves no pointer shares the run of the
@@ -63,8 +63,9 @@ struct ReplayStep {
         End,    // the structure once the handler had returned
     };
     const frame::OperationCode* Code = nullptr;  // nullptr at the start and the end
-    // A step mark's narration with its holes ({Name}, {0}).
-    std::string_view Text;
+    // A step mark's place in the code: its narration with its holes ({Name},
+    // {0}), and why; nullptr at the start and the end.
+    const frame::StepPoint* Point = nullptr;
     // The record the step's line allocated, freed or wrote a value into.
     RecordId Marked = kNilId;
     // A recursive call entered on CallNode's behalf, or its last step: the

@@ -145,7 +145,7 @@ std::string Narration(const Replay& replay, std::size_t i) {
     if (i >= replay.Size()) return {};
     const ReplayStep& step = replay.Steps[i];
     if (step.What != ReplayStep::Kind::Mark) return std::string(EdgeText(replay, step.What));
-    std::string text = Narrate(step.Text, replay.PointersShown(i), {step.Values.data(), step.ValueCount});
+    std::string text = Narrate(step.Point->Narration, replay.PointersShown(i), {step.Values.data(), step.ValueCount});
     // Each pointer left holding a freed record is said so once, at the step
     // that made it dangle.
     const std::span<const HeapPointer> before = replay.Pointers(i - 1);
@@ -168,8 +168,11 @@ std::string Narration(const Replay& replay, std::size_t i) {
 
 std::vector<std::string_view> UnwatchedNames(const Replay& replay, std::size_t i) {
     std::vector<std::string_view> unknown;
-    if (i < replay.Size() && replay.Steps[i].What == ReplayStep::Kind::Mark)
-        Narrate(replay.Steps[i].Text, replay.PointersShown(i), {}, &unknown);
+    if (i < replay.Size() && replay.Steps[i].Point) {
+        const std::vector<HeapPointer> pointers = replay.PointersShown(i);
+        Narrate(replay.Steps[i].Point->Narration, pointers, {}, &unknown);
+        Narrate(replay.Steps[i].Point->Why, pointers, {}, &unknown);
+    }
     return unknown;
 }
 
@@ -218,6 +221,60 @@ std::string WorkListText(const Replay& replay, std::size_t i) {
         }
     }
     return text;
+}
+
+std::string QuestionText(const Replay& replay, const Question& question) {
+    switch (question.Kind) {
+        case QuestionKind::Free: {
+            // Asked at the free itself, or where the code picks the node to free later.
+            const bool now = replay.FreedStep(question.Answer) == static_cast<int>(question.Step) + 1;
+            return now ? "Který uzel se uvolní teď?" : "Který uzel se uvolní jako další?";
+        }
+        case QuestionKind::Write:
+            return "Do kterého záznamu se zapíše " + frame::ValueText(question.Value) + "?";
+        case QuestionKind::Link:
+            return "Kam bude ukazovat " +
+                   (question.Pointer.empty() ? IdText(question.Owner) : std::string(question.Pointer)) + "." +
+                   std::string(question.Field) + "?";
+        case QuestionKind::Move:
+            return "Kam se posune " + std::string(question.Pointer) + "?";
+    }
+    return {};
+}
+
+std::string WhyText(const Replay& replay, const Question& question) {
+    const ReplayStep& step = replay.Steps[question.Step];
+    if (!step.Point || step.Point->Why.empty()) return Narration(replay, question.Step);
+    return Narrate(step.Point->Why, replay.PointersShown(question.Step), {step.Values.data(), step.ValueCount});
+}
+
+std::string ChoiceName(const Replay& replay, const Question& question, RecordId choice) {
+    if (choice == kNilId) return std::string(frame::NilText);
+    const HeapRecord* record = replay.RecordAt(question.Step == 0 ? 0 : question.Step - 1, choice);
+    if (!record || !record->HasValue) return IdText(choice);
+    return IdText(choice) + ", " + frame::ValueText(record->Value);
+}
+
+std::string VerdictText(const Replay& replay, const Question& question, Exercise::Verdict verdict) {
+    switch (verdict) {
+        case Exercise::Verdict::Open: return {};
+        case Exercise::Verdict::Right: return "Správně. " + WhyText(replay, question);
+        case Exercise::Verdict::Wrong:
+            return "Ne, správně je " + ChoiceName(replay, question, question.Answer) + ". " + WhyText(replay, question);
+        case Exercise::Verdict::Shown:
+            return "Správně je " + ChoiceName(replay, question, question.Answer) + ". " + WhyText(replay, question);
+    }
+    return {};
+}
+
+std::string ScoreText(const Exercise& exercise) {
+    return "Napoprvé správně: " + std::to_string(exercise.RightFirstTime()) + " z " +
+           std::to_string(exercise.Answered());
+}
+
+std::string SummaryText(const Exercise& exercise) {
+    return "Hotovo: napoprvé správně " + std::to_string(exercise.RightFirstTime()) + " z " +
+           std::to_string(exercise.Questions().size()) + " otázek.";
 }
 
 std::string FreeOrderText(const Replay& replay) {

@@ -12,6 +12,7 @@
 
 #include "heapview/event_log.h"
 #include "heapview/heap_counts.h"
+#include "heapview/questions.h"
 #include "heapview/record.h"
 #include "heapview/replay.h"
 #include "heapview/snapshot.h"
@@ -72,5 +73,21 @@ std::string WorkListText(const Replay& replay, std::size_t i);
 // "Uvolněno uzlů: 5, v pořadí #4 (20), #5 (40), ... Nejvíc buněk TWorkCell
 // naráz: 2." The whole order, however long.
 std::string FreeOrderText(const Replay& replay);
+
+// A question as its step's narration line asks it: "Který uzel se uvolní
+// teď?", "Kam se posune Current?", "Do kterého záznamu se zapíše 27?", "Kam
+// bude ukazovat N.Next?".
+std::string QuestionText(const Replay& replay, const Question& question);
+// One sentence why the answer is what it is.
+std::string WhyText(const Replay& replay, const Question& question);
+// A record that can be chosen, as a screen reader names it: "#3, 70"; the
+// empty place: "nil".
+std::string ChoiceName(const Replay& replay, const Question& question, RecordId choice);
+// What answering said: "Správně.", "Ne, správně je #3, 70. <why>".
+std::string VerdictText(const Replay& replay, const Question& question, Exercise::Verdict verdict);
+// "Napoprvé správně: 7 z 9".
+std::string ScoreText(const Exercise& exercise);
+// At the end of an exercise: "Hotovo: napoprvé správně 7 z 9 otázek."
+std::string SummaryText(const Exercise& exercise);
 
 }  // namespace heapview

@@ -53,7 +53,8 @@ inline constexpr std::string_view kDeleteLines[] = {
 };
 inline constexpr OperationCode kDelete{"DeleteAtCursor", kDeleteLines};
 inline constexpr StepPoint DeleteEmpty{&kDelete, 1, "Seznam je prázdný: není co mazat."};
-inline constexpr StepPoint DeleteChosen{&kDelete, 2, "Mažu uzel {D}; předchůdce {P}, následník {N}."};
+inline constexpr StepPoint DeleteChosen{&kDelete, 2, "Mažu uzel {D}; předchůdce {P}, následník {N}.",
+                                        frame::CallEdge::None, "Maže se uzel pod kurzorem: {D}."};
 inline constexpr StepPoint DeletePrevNext{&kDelete, 4, "Předchůdce {P} teď přes Next přeskakuje mazaný uzel na {N}."};
 inline constexpr StepPoint DeleteNextPrev{&kDelete, 5, "Následník {N} teď přes Prev přeskakuje mazaný uzel na {P}."};
 inline constexpr StepPoint DeleteToNext{&kDelete, 6, "Kurzor přechází na následníka {N}."};

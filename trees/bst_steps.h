@@ -26,8 +26,11 @@ inline constexpr std::string_view kInsertLines[] = {
 inline constexpr OperationCode kInsert{"InsertValue(v)", kInsertLines};
 inline constexpr StepPoint InsertNew{&kInsert, 1, "Alokován nový list {N} s hodnotou {0}."};
 inline constexpr StepPoint InsertWalkStart{&kInsert, 2, "Hledám místo pro {0} od kořene {Current}."};
-inline constexpr StepPoint InsertLeft{&kInsert, 5, "Porovnávám {0} s {1}: {0} < {1}, jdu doleva na {Current}."};
-inline constexpr StepPoint InsertRight{&kInsert, 5, "Porovnávám {0} s {1}: {0} ≥ {1}, jdu doprava na {Current}."};
+inline constexpr StepPoint InsertLeft{&kInsert, 5, "Porovnávám {0} s {1}: {0} < {1}, jdu doleva na {Current}.",
+                                      frame::CallEdge::None, "{0} < {1}: menší hodnoty jsou vlevo, Current jde na {Current}."};
+inline constexpr StepPoint InsertRight{&kInsert, 5, "Porovnávám {0} s {1}: {0} ≥ {1}, jdu doprava na {Current}.",
+                                       frame::CallEdge::None,
+                                       "{0} ≥ {1}: větší i stejné hodnoty jsou vpravo, Current jde na {Current}."};
 inline constexpr StepPoint InsertRoot{&kInsert, 6, "Strom byl prázdný: {N} je nový kořen."};
 inline constexpr StepPoint InsertAsLeft{&kInsert, 7, "{N} se stává levým potomkem {Parent}."};
 inline constexpr StepPoint InsertAsRight{&kInsert, 8, "{N} se stává pravým potomkem {Parent}."};

@@ -21,13 +21,15 @@ inline constexpr std::string_view kRecursionLines[] = {
 };
 inline constexpr OperationCode kRecursion{"FreeTree(node) rekurzí", kRecursionLines, WorkMemory::CallStack, true,
                                           "FreeTree"};
-inline constexpr StepPoint RecursionEnter{&kRecursion, 1, "Volám FreeTree({node}).", CallEdge::Enter};
+inline constexpr StepPoint RecursionEnter{&kRecursion, 1, "Volám FreeTree({node}).", CallEdge::Enter,
+                                          "Rekurze jde nejdřív do levého podstromu, pak do pravého: volá FreeTree({node})."};
 inline constexpr StepPoint RecursionLeft{&kRecursion, 2, "{node} má levého potomka: nejdřív uvolním levý podstrom."};
 inline constexpr StepPoint RecursionNoLeft{&kRecursion, 2, "{node} nemá levého potomka."};
 inline constexpr StepPoint RecursionRight{&kRecursion, 3, "{node} má pravého potomka: teď uvolním pravý podstrom."};
 inline constexpr StepPoint RecursionNoRight{&kRecursion, 3, "{node} nemá pravého potomka."};
 inline constexpr StepPoint RecursionFree{&kRecursion, 4, "Uvolňuji {node}; volání se pak vrací o úroveň výš.",
-                                         CallEdge::Leave};
+                                         CallEdge::Leave,
+                                         "Rekurze uvolní uzel až po obou jeho podstromech: teď {node}."};
 
 inline constexpr std::string_view kStackLines[] = {
     "když node ≠ nil:  Top := nová buňka(node, nil)",
@@ -39,7 +41,9 @@ inline constexpr std::string_view kStackLines[] = {
 };
 inline constexpr OperationCode kStack{"FreeTree(node) zásobníkem buněk", kStackLines, WorkMemory::CellStack, true};
 inline constexpr StepPoint StackFirst{&kStack, 1, "Na zásobník dávám buňku s kořenem {node}."};
-inline constexpr StepPoint StackTake{&kStack, 3, "Beru a uvolňuji buňku {C} z vrcholu: na řadě je uzel {T}."};
+inline constexpr StepPoint StackTake{&kStack, 3, "Beru a uvolňuji buňku {C} z vrcholu: na řadě je uzel {T}.",
+                                     CallEdge::None,
+                                     "Zásobník vydá naposledy vloženou buňku: {C} s uzlem {T}."};
 inline constexpr StepPoint StackPushLeft{&kStack, 4, "Na vrchol dávám buňku {Top} s levým potomkem {T.Left}."};
 inline constexpr StepPoint StackNoLeft{&kStack, 4, "{T} nemá levého potomka."};
 inline constexpr StepPoint StackPushRight{&kStack, 5, "Na vrchol dávám buňku {Top} s pravým potomkem {T.Right}."};
@@ -56,7 +60,9 @@ inline constexpr std::string_view kQueueLines[] = {
 };
 inline constexpr OperationCode kQueue{"FreeTree(node) frontou buněk", kQueueLines, WorkMemory::CellQueue, true};
 inline constexpr StepPoint QueueFirst{&kQueue, 1, "Do fronty dávám buňku s kořenem {node}."};
-inline constexpr StepPoint QueueTake{&kQueue, 3, "Beru a uvolňuji buňku {C} z čela fronty: na řadě je uzel {T}."};
+inline constexpr StepPoint QueueTake{&kQueue, 3, "Beru a uvolňuji buňku {C} z čela fronty: na řadě je uzel {T}.",
+                                     CallEdge::None,
+                                     "Fronta vydá nejdříve vloženou buňku: {C} s uzlem {T}."};
 inline constexpr StepPoint QueueAppendLeft{&kQueue, 4, "Na konec fronty řadím buňku {Rear} s levým potomkem {T.Left}."};
 inline constexpr StepPoint QueueNoLeft{&kQueue, 4, "{T} nemá levého potomka."};
 inline constexpr StepPoint QueueAppendRight{&kQueue, 5, "Na konec fronty řadím buňku {Rear} s pravým potomkem {T.Right}."};
