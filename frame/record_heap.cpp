@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <mutex>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -17,15 +18,23 @@
 namespace frame {
 namespace {
 
-// A fixed table rather than a map: bookkeeping must not allocate, or it could
-// fail in the very path that reports allocation failure.
-struct TypeCount {
-    std::string_view Type;
-    long Live = 0;
-};
-
 constexpr std::size_t kMaxTypes = 16;
 constexpr std::size_t kMaxObservers = 4;
+
+// The record types every heap counts by, each in its slot: one table for all
+// threads, filled once per type under a lock; the hot path reads a slot only.
+// A fixed table rather than a map: bookkeeping must not allocate, or it could
+// fail in the very path that reports allocation failure.
+struct TypeTable {
+    std::array<std::string_view, kMaxTypes> Names{};
+    std::size_t Used = 0;
+    std::mutex Lock;
+};
+
+TypeTable& Types() {
+    static TypeTable table;
+    return table;
+}
 
 // While anyone watches, a freed block is kept a while before it goes back to
 // the system, so that no record allocated soon after gets its address: a
@@ -41,9 +50,12 @@ struct KeptBlock {
     std::size_t Bytes;
 };
 
+}  // namespace
+
+// What one heap counts and keeps: the records alive of each type, its
+// allocation numbers, its observers and the freed blocks it keeps.
 struct HeapState {
-    std::array<TypeCount, kMaxTypes> Counts{};
-    std::size_t Used = 0;
+    std::array<long, kMaxTypes> Live{};
     long LiveTotal = 0;
     std::uint64_t Serial = 0;
     int FailuresPending = 0;
@@ -60,24 +72,22 @@ struct HeapState {
     }
 };
 
-HeapState& State() {
-    static HeapState state;
-    return state;
-}
+namespace {
 
-TypeCount* Find(std::string_view type) {
-    HeapState& s = State();
-    for (std::size_t i = 0; i < s.Used; ++i)
-        if (s.Counts[i].Type == type) return &s.Counts[i];
-    return nullptr;
-}
+// Each thread allocates from a heap of its own, and a PrivateHeap replaces
+// it for a while: so a worker's records never reach the observers of the
+// window's thread.
+thread_local HeapState threadHeap;
+thread_local HeapState* privateHeap = nullptr;
 
-TypeCount& FindOrAdd(std::string_view type) {
-    if (TypeCount* found = Find(type)) return *found;
-    HeapState& s = State();
-    if (s.Used == kMaxTypes) std::abort();  // a new record type needs a bigger table
-    s.Counts[s.Used].Type = type;
-    return s.Counts[s.Used++];
+HeapState& State() { return privateHeap ? *privateHeap : threadHeap; }
+
+int FindType(std::string_view type) {
+    TypeTable& table = Types();
+    const std::lock_guard lock(table.Lock);
+    for (std::size_t i = 0; i < table.Used; ++i)
+        if (table.Names[i] == type) return static_cast<int>(i);
+    return -1;
 }
 
 // The serial of a record is kept just in front of it, so that a free can
@@ -146,8 +156,8 @@ std::uint64_t RecordHeap::SerialAt(const void* record, std::size_t align) noexce
 }
 
 long RecordHeap::Live(std::string_view type) {
-    const TypeCount* count = Find(type);
-    return count ? count->Live : 0;
+    const int slot = FindType(type);
+    return slot < 0 ? 0 : State().Live[static_cast<std::size_t>(slot)];
 }
 
 long RecordHeap::LiveTotal() { return State().LiveTotal; }
@@ -157,7 +167,13 @@ std::uint64_t RecordHeap::AllocationCount() { return State().Serial; }
 void RecordHeap::FailNextAllocations(int count) { State().FailuresPending = count; }
 
 int RecordHeap::TypeSlot(std::string_view type) noexcept {
-    return static_cast<int>(&FindOrAdd(type) - State().Counts.data());
+    TypeTable& table = Types();
+    const std::lock_guard lock(table.Lock);
+    for (std::size_t i = 0; i < table.Used; ++i)
+        if (table.Names[i] == type) return static_cast<int>(i);
+    if (table.Used == kMaxTypes) std::abort();  // a new record type needs a bigger table
+    table.Names[table.Used] = type;
+    return static_cast<int>(table.Used++);
 }
 
 void RecordHeap::AddObserver(HeapObserver* observer) {
@@ -193,10 +209,9 @@ void* RecordHeap::Allocate(std::size_t size, std::size_t align, int typeSlot) no
     const std::uint64_t serial = ++s.Serial;
     SerialOf(block, align) = serial;
     void* record = block + header;
-    TypeCount& count = s.Counts[typeSlot];
-    ++count.Live;
+    ++s.Live[static_cast<std::size_t>(typeSlot)];
     ++s.LiveTotal;
-    s.Tell({HeapEventKind::Allocated, count.Type, record, serial});
+    s.Tell({HeapEventKind::Allocated, Types().Names[static_cast<std::size_t>(typeSlot)], record, serial});
     return record;
 }
 
@@ -205,15 +220,22 @@ void RecordHeap::Release(void* record, std::size_t size, std::size_t align, int 
     const std::size_t header = HeaderSize(align);
     auto* block = static_cast<unsigned char*>(record) - header;
     const std::uint64_t serial = SerialOf(block, align);
-    TypeCount& count = s.Counts[typeSlot];
-    --count.Live;
+    --s.Live[static_cast<std::size_t>(typeSlot)];
     --s.LiveTotal;
     if (s.ObserverCount == 0) {
         RawFree(block, align);
         return;
     }
-    s.Tell({HeapEventKind::Freed, count.Type, record, serial});
+    s.Tell({HeapEventKind::Freed, Types().Names[static_cast<std::size_t>(typeSlot)], record, serial});
     Keep(s, block, align, BlockBytes(header, size));
+}
+
+PrivateHeap::PrivateHeap() : state_(new HeapState), outer_(privateHeap) { privateHeap = state_; }
+
+PrivateHeap::~PrivateHeap() {
+    while (state_->KeptFirst) ReleaseOldestKept(*state_);
+    privateHeap = outer_;
+    delete state_;
 }
 
 }  // namespace frame

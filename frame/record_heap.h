@@ -30,7 +30,8 @@ public:
     virtual void OnHeapEvent(const HeapEvent& event) = 0;
 };
 
-// Bookkeeping shared by all record types. Single-threaded, like the programs.
+// Bookkeeping shared by all record types. Each thread allocates from a heap
+// of its own: its counts, allocation numbers and observers are its own.
 class RecordHeap {
 public:
     static long Live(std::string_view type);
@@ -52,6 +53,24 @@ public:
     static void* Allocate(std::size_t size, std::size_t align, int typeSlot) noexcept;
     static void Release(void* record, std::size_t size, std::size_t align, int typeSlot) noexcept;
     static std::uint64_t SerialAt(const void* record, std::size_t align) noexcept;
+};
+
+struct HeapState;
+
+// While one lives, the thread allocates its records from a heap of its own,
+// fresh: counted apart, numbered from 1, told to no observer of the heap it
+// replaces. Records allocated in it must be freed before it ends. Private
+// heaps nest.
+class PrivateHeap {
+public:
+    PrivateHeap();
+    ~PrivateHeap();
+    PrivateHeap(const PrivateHeap&) = delete;
+    PrivateHeap& operator=(const PrivateHeap&) = delete;
+
+private:
+    HeapState* state_;
+    HeapState* outer_;
 };
 
 // Each record type names itself with `static constexpr std::string_view TypeName`.

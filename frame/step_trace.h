@@ -115,13 +115,15 @@ public:
     virtual void OnStep(const StepPoint& point, std::span<const std::int32_t> values) = 0;
 };
 
+// Each thread has its own observer and watches, so that code run on a worker
+// never reaches the window's.
 namespace detail {
-inline StepObserver* stepObserver = nullptr;
-inline const Watch* innermostWatch = nullptr;
+inline thread_local StepObserver* stepObserver = nullptr;
+inline thread_local const Watch* innermostWatch = nullptr;
 }  // namespace detail
 
-// At most one observer listens; nullptr stops listening. Returns the one
-// there was before.
+// At most one observer listens on a thread; nullptr stops listening. Returns
+// the one there was before.
 StepObserver* SetStepObserver(StepObserver* observer);
 
 // Reports one step, with the values its narration may name.

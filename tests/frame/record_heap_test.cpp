@@ -2,6 +2,8 @@
 // in which an observer sees allocations and frees.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "frame/record_heap.h"
 #include "tests/support/failing_allocations.h"
 #include "tests/support/heap_log.h"
@@ -117,6 +119,40 @@ TEST(RecordHeap, RecordSerialReadsTheSerialOfItsEvents) {
     frame::FreeRecord(b);
     frame::FreeRecord(wide);
     frame::FreeRecord(a);
+}
+
+// A private heap counts and numbers its records apart and tells no observer
+// of the heap it stands in for; private heaps nest, and each thread has a
+// heap of its own, so a worker's records never reach the window's observers.
+TEST(RecordHeap, APrivateHeapOrAnotherThreadKeepsItsRecordsToItself) {
+    auto* outer = frame::NewRecord<TRecordA>();
+    const long live = RecordHeap::LiveTotal();
+    const std::uint64_t allocated = RecordHeap::AllocationCount();
+    testing_support::HeapLog log;
+    {
+        const frame::PrivateHeap heap;
+        EXPECT_EQ(RecordHeap::LiveTotal(), 0);
+        auto* a = frame::NewRecord<TRecordA>();
+        EXPECT_EQ(frame::RecordSerial(a), 1u);
+        EXPECT_EQ(RecordHeap::Live("TRecordA"), 1);
+        {
+            const frame::PrivateHeap inner;
+            auto* b = frame::NewRecord<TRecordA>();
+            EXPECT_EQ(frame::RecordSerial(b), 1u);
+            frame::FreeRecord(b);
+        }
+        EXPECT_EQ(RecordHeap::Live("TRecordA"), 1);
+        frame::FreeRecord(a);
+    }
+    std::thread worker([] {
+        auto* c = frame::NewRecord<TRecordA>();
+        frame::FreeRecord(c);
+    });
+    worker.join();
+    EXPECT_TRUE(log.Events().empty());
+    EXPECT_EQ(RecordHeap::LiveTotal(), live);
+    EXPECT_EQ(RecordHeap::AllocationCount(), allocated);
+    frame::FreeRecord(outer);
 }
 
 }  // namespace
