@@ -1,0 +1,59 @@
+// One tree freed all three ways side by side, each on its own copy: the
+// order and the peak of each, the copies numbered alike, and the tree itself
+// and whoever watches its heap left alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/record_heap.h"
+#include "tests/support/example_trees.h"
+#include "tests/support/heap_log.h"
+#include "trees/bst.h"
+#include "trees/free_comparison.h"
+
+namespace {
+
+using Values = std::vector<int>;
+
+TEST(FreeComparison, FreesCopiesOfTheTreeEachWayAndLeavesTheTreeAlone) {
+    trees::TBSTNode* root = testing_support::GrowTree(testing_support::kFiveNodes);
+    const long live = frame::RecordHeap::LiveTotal();
+    testing_support::HeapLog log;
+
+    const trees::FreeComparison comparison = trees::CompareFreeing(root);
+
+    struct Way {
+        const char* Name;
+        Values Order;
+        int Peak;
+    };
+    const Way ways[] = {{"recursion", {20, 40, 30, 70, 50}, 3}, {"stack", {50, 70, 30, 40, 20}, 2},
+                        {"queue", {50, 30, 70, 20, 40}, 3}};
+    std::vector<std::vector<heapview::RecordId>> orders;
+    for (std::size_t s = 0; s < 3; ++s) {
+        SCOPED_TRACE(ways[s].Name);
+        const auto& replay = comparison.Ways[s];
+        ASSERT_NE(replay, nullptr);
+        Values order;
+        for (heapview::RecordId id : replay->FreeOrder) order.push_back(replay->RecordAt(replay->Size() - 1, id)->Value);
+        EXPECT_EQ(order, ways[s].Order);
+        EXPECT_EQ(replay->WorkPeak(replay->Size() - 1), ways[s].Peak);
+        // Numbered in the order a walk from the root meets the nodes.
+        EXPECT_EQ(replay->Initial.size(), 5u);
+        std::vector<heapview::RecordId> byValue(101, heapview::kNilId);
+        for (const heapview::HeapRecord& record : replay->Initial) byValue[static_cast<std::size_t>(record.Value)] = record.Id;
+        EXPECT_EQ((std::vector<heapview::RecordId>{byValue[50], byValue[30], byValue[20], byValue[40], byValue[70]}),
+                  (std::vector<heapview::RecordId>{1, 2, 3, 4, 5}));
+    }
+    EXPECT_EQ(trees::PeaksLine(comparison), "Nejvíc naráz: rekurze 3 volání, zásobník 2 buňky, fronta 3 buňky");
+
+    EXPECT_TRUE(log.Events().empty()) << "the window's heap heard of the copies";
+    EXPECT_EQ(frame::RecordHeap::LiveTotal(), live);
+    EXPECT_TRUE(trees::CheckInvariants(root, root));
+    EXPECT_EQ(root->Left->Right->Value, 40);
+    trees::work_stack::FreeTree(root);
+    EXPECT_EQ(trees::CompareFreeing(nullptr).Ways[0], nullptr);
+}
+
+}  // namespace
