@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "frame/step_trace.h"
+#include "heapview/code_listing_widget.h"
 #include "heapview/picture_widget.h"
 #include "heapview/placement.h"
 #include "heapview/replay_panel_widget.h"
@@ -101,7 +101,8 @@ TEST(ReplayView, TheBarAndItsKeysStepThroughTheLastOperation) {
     EXPECT_EQ(panel->Step(), 0u);
 
     // What a screen reader reads: the bar's buttons by name, the narration,
-    // the step counter and the code's current line.
+    // the step counter and the code's current line; and beside the code the
+    // operation's own value.
     EXPECT_EQ(Spoken(play), "Přehrát");
     EXPECT_EQ(Spoken(forward), "Krok vpřed");
     auto* speed = Part<QComboBox>(panel, "replaySpeed");
@@ -111,9 +112,10 @@ TEST(ReplayView, TheBarAndItsKeysStepThroughTheLastOperation) {
     for (std::size_t i = 0; i < step; ++i) QTest::keyClick(forward, Qt::Key_Right);
     EXPECT_EQ(Spoken(Part<QLabel>(panel, "heapPictureNarration")).toStdString(), heapview::Narration(*replay, step));
     EXPECT_EQ(Spoken(Part<QLabel>(panel, "heapPictureCounter")).toStdString(), heapview::StepCounter(*replay, step));
-    auto* code = Part<QListWidget>(panel, "heapPictureCode");
-    EXPECT_EQ(code->currentRow(), replay->Steps[step].Line - 1);
+    heapview::CodeListingWidget* code = panel->Code();
+    EXPECT_EQ(code->Lit(), replay->Steps[step].Line);
     EXPECT_TRUE(Spoken(code, QAccessible::Description).startsWith(QStringLiteral("Řádek %1: ").arg(replay->Steps[step].Line)));
+    EXPECT_EQ(Part<QLabel>(panel, "heapPictureValues")->text(), "v = 27");
 
     // Play runs to the end and stops there; P toggles it.
     speed->setCurrentIndex(3);
