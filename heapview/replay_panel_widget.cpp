@@ -3,11 +3,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMetaObject>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -205,16 +203,6 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
         }
         GoTo(step_ + 1);
     });
-    auto key = [this](const QKeySequence& keys, auto action) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, this, action);
-    };
-    key(QKeySequence(Qt::Key_Home), [this] { First(); });
-    key(QKeySequence(Qt::Key_Left), [this] { Back(); });
-    key(QKeySequence(Qt::Key_P), [this] { TogglePlay(); });
-    key(QKeySequence(Qt::Key_Right), [this] { Forward(); });
-    key(QKeySequence(Qt::Key_End), [this] { Last(); });
     picture_->SetOnZoom([this](double) { FollowZoom(); });
     picture_->viewport()->installEventFilter(this);
 

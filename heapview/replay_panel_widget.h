@@ -3,7 +3,6 @@
 // its own values beside it ("v = 45"), the work memory in use, and a bar to
 // go to the start, step back, play or pause, step forward, go to the end,
 // with a speed control, the step counter and the way into presentation.
-// Keys while the panel has the keyboard: Home, Left, P, Right, End.
 // Without a replay it shows the structure as it is. Zooming the picture
 // enlarges the code and the narration with it; presenting leaves only the
 // picture, the narration and the code, in large type.

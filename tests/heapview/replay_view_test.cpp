@@ -26,6 +26,7 @@
 #include "heapview/texts.h"
 #include "lists/duolist_window.h"
 #include "lists/sortlist_window.h"
+#include "tests/heapview/with_view.h"
 #include "tests/support/heap_view_reader.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
@@ -39,9 +40,9 @@ using heapview::HeapViewWindow;
 using heapview::ReplayPanel;
 using testing_support::Click;
 using testing_support::ClickTimes;
-using testing_support::OpenWindow;
 using testing_support::PressF2;
 using testing_support::ScriptedValues;
+using testing_support::WithView;
 
 QString Spoken(QWidget* widget, QAccessible::Text text = QAccessible::Name) {
     return QAccessible::queryAccessibleInterface(widget)->text(text);
@@ -51,19 +52,6 @@ template <class T>
 T* Part(const ReplayPanel* panel, const char* name) {
     return panel->findChild<T*>(name);
 }
-
-// A window with its heap view open, as the program body and F2 make it.
-template <class Form>
-struct WithView {
-    template <class... Args>
-    explicit WithView(Args&&... args) : form(std::forward<Args>(args)...) {
-        PressF2(*form);
-        view = heap.View();
-    }
-    OpenWindow<Form> form;
-    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
-    HeapViewWindow* view = nullptr;
-};
 
 TEST(ReplayView, TheBarAndItsKeysStepThroughTheLastOperation) {
     WithView<sortlist::TForm1> w;
