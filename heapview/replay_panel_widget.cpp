@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
@@ -45,6 +46,10 @@ constexpr double kPresentedNarrationLines = 30;  // the narration's size: the sc
 constexpr double kPresentedCodeLines = 42;
 // Presenting, the picture is zoomed to fill its area, up to this scale.
 constexpr double kMostPresentedScale = 2.5;
+// The picture keeps at least this share of the panel's height; the code, at
+// most its whole height, takes what is left beside the fixed lines.
+constexpr double kLeastPictureShare = 0.42;
+constexpr int kLeastPictureHeight = 60;
 // The text follows the picture's zoom this far only.
 constexpr double kLeastTextScale = 0.6;
 constexpr double kMostTextScale = 4.0;
@@ -282,6 +287,7 @@ void ReplayPanel::GoTo(std::size_t step, bool newScene) {
     UpdateBar();
     FollowZoom();
 }
+
 void ReplayPanel::UpdateBar() {
     const bool any = replay_ && replay_->Size() > 1;
     const bool atStart = !replay_ || step_ == 0;
@@ -337,6 +343,13 @@ void ReplayPanel::SetPresenting(bool presenting) {
     picture_->setVerticalScrollBarPolicy(bars);
     if (presenting) {
         ApplyFonts();
+        // Once the window is full screen and laid out anew.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (presenting_) FillArea();
+            },
+            Qt::QueuedConnection);
     } else {
         picture_->Fit();
         FollowZoom();
@@ -374,6 +387,7 @@ void ReplayPanel::ShowParts() {
     bar_->setVisible(!presenting_);
     codeBox_->setVisible(code_->LineCount() > 0);
     side_->setVisible(!presenting_ && replay_ && replay_->Work != frame::WorkMemory::None);
+    LimitCode();
 }
 
 // Zoomed, the text grows or shrinks with the picture; fitting again, or
@@ -404,6 +418,24 @@ void ReplayPanel::ApplyFonts() {
     title.setPixelSize(Pixels(std::max(11.0, code * 0.9) * textScale_));
     if (codeTitle_->font() != title) codeTitle_->setFont(title);
     code_->SetPixelSize(Pixels(code * textScale_));
+    LimitCode();
+}
+
+void ReplayPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LimitCode();
+}
+
+void ReplayPanel::LimitCode() {
+    const QLayout* lines = layout();
+    const QMargins margins = lines->contentsMargins();
+    int fixed = margins.top() + margins.bottom() + 4 * lines->spacing();
+    for (const QWidget* part : {static_cast<QWidget*>(title_), static_cast<QWidget*>(bar_)})
+        if (part->isVisibleTo(this)) fixed += part->sizeHint().height();
+    const int width = std::max(this->width() - margins.left() - margins.right(), 1);
+    fixed += narration_->heightForWidth(width) + std::max(codeTitle_->sizeHint().height(), values_->sizeHint().height());
+    const int picture = std::max(kLeastPictureHeight, static_cast<int>(height() * kLeastPictureShare));
+    code_->setMaximumHeight(std::max(code_->minimumSizeHint().height(), height() - fixed - picture));
 }
 
 // The picture's area resized: fitting, its scale changes; the text follows

@@ -62,6 +62,7 @@ public:
     double TextScale() const { return textScale_; }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -69,6 +70,8 @@ private:
     void GoTo(std::size_t step, bool newScene = false);
     void UpdateBar();
     void ShowParts();
+    // The code as tall as the room the picture leaves it.
+    void LimitCode();
     // Follows the picture's zoom with the text, once the picture is laid out.
     void FollowZoom();
     void FillArea();

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMetaObject>
@@ -89,6 +90,7 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     destroyLayout->addWidget(destroyText_);
     destroyLayout->addWidget(destroy_, 1);
     tabs_->addTab(destroyPage_, QStringLiteral("Zrušený strom"));
+    destroyPage_->installEventFilter(this);
     tabs_->setTabVisible(kDestroyTab, false);
     ShowDestroy(nullptr, {});
 
@@ -138,11 +140,15 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     split_->setStretchFactor(0, 1);
     split_->setSizes({600, 130});
     split_->setChildrenCollapsible(false);
+    split_->setCollapsible(1, true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
-    layout->addWidget(counts_);
-    layout->addWidget(pointers_);
+    auto* heapLine = new QHBoxLayout;
+    heapLine->setSpacing(24);
+    heapLine->addWidget(counts_);
+    heapLine->addWidget(pointers_, 1);
+    layout->addLayout(heapLine);
     layout->addWidget(values_);
     layout->addWidget(split_, 1);
     margins_ = layout->contentsMargins();
@@ -280,13 +286,31 @@ void HeapViewWindow::ShowDestroy(std::shared_ptr<const Replay> destroyed, const 
     if (!destroyed) {
         destroyText_->setText(QStringLiteral("Zatím nic nebylo zrušeno."));
         destroyText_->setAlignment(Qt::AlignCenter);
+    } else {
+        destroyText_->setText(platform::ToQt(FreeOrderText(*destroyed)));
+        destroyText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        destroy_->Show(std::move(destroyed), 0, title);
+    }
+    FitDestroyText();
+}
+
+// Alone on its page the sentence stands in the middle; over a freed
+// structure it takes the lines it needs at the page's width, which a wrapped
+// label inside tabs is not asked for.
+void HeapViewWindow::FitDestroyText() {
+    if (!destroy_->isVisibleTo(destroyPage_)) {
+        destroyText_->setMinimumHeight(0);
+        destroyText_->setMaximumHeight(QWIDGETSIZE_MAX);
         destroyText_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         return;
     }
-    destroyText_->setText(platform::ToQt(FreeOrderText(*destroyed)));
-    destroyText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    destroyText_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    destroy_->Show(std::move(destroyed), 0, title);
+    destroyText_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    destroyText_->setFixedHeight(destroyText_->heightForWidth(std::max(destroyPage_->width(), 1)));
+}
+
+bool HeapViewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == destroyPage_ && event->type() == QEvent::Resize) FitDestroyText();
+    return QWidget::eventFilter(watched, event);
 }
 
 // The list is written afresh, newest first.
@@ -416,11 +440,12 @@ void HeapViewWindow::PlaceFirstTime() {
 }
 
 // The list of operations and the table take a share of the room; the replay
-// the rest. Where the window is short, the table is a strip to open by hand.
+// the rest. Where the window is short, the table starts closed, to be pulled
+// up by the splitter's handle.
 void HeapViewWindow::ShareRoom() {
     const int list = std::clamp(width() / 6, 120, 200);
     upper_->setSizes({list, width() - list});
-    const int lower = height() >= 600 ? std::clamp(height() / 5, 100, 180) : 40;
+    const int lower = height() >= 600 ? std::clamp(height() / 5, 100, 180) : 0;
     split_->setSizes({height() - lower, lower});
 }
 

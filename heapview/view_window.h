@@ -61,9 +61,11 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void UpdateWidgets();
+    void FitDestroyText();
     void UpdateDestroy();
     void ShowDestroy(std::shared_ptr<const Replay> destroyed, const QString& title);
     void UpdateHistory();

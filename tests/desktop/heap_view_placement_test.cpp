@@ -1,8 +1,8 @@
 // The heap view opens wholly on the main window's screen: beside the main
 // window's controls where there is room, else over the main window, never
-// squeezed below what its own layout needs, its values field and picture at a
-// usable size. On the offscreen platform's one screen, and at each scale
-// factor on screens of 1366x768, 1920x1080 and 3840x2160 side by side
+// squeezed below what its own layout needs, its values field, picture and
+// code at a usable size. On the offscreen platform's one screen, and at each
+// scale factor on screens of 1366x768, 1920x1080 and 3840x2160 side by side
 // (screens.json).
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 
 #include "containers/fronta_window.h"
 #include "containers/lifoview_window.h"
+#include "heapview/code_listing_widget.h"
 #include "heapview/picture_widget.h"
 #include "heapview/placement.h"
 #include "heapview/replay_panel_widget.h"
@@ -81,12 +82,20 @@ TYPED_TEST(HeapViewOnEveryScreen, OpensWhollyOnTheScreenBesideTheControlsOrOverT
             EXPECT_GE(frame.height(), std::min(heapview::kHeapViewUsefulHeight, available.height()));
         }
 
-        // The values field shows its example whole, and the picture has room.
+        // The values field shows its example whole; replaying an add, the
+        // picture keeps its room beside the code, which shows a few lines.
         const auto* field = view->findChild<QLineEdit*>("plannedValues");
         EXPECT_GT(field->width(), field->fontMetrics().horizontalAdvance(field->placeholderText()));
-        const QSize picture = view->OperationPanel()->Picture()->viewport()->size();
+        testing_support::Click(form->Button1);
+        QApplication::processEvents();
+        const heapview::ReplayPanel* panel = view->OperationPanel();
+        ASSERT_NE(panel->Shown(), nullptr);
+        const QSize picture = panel->Picture()->viewport()->size();
         EXPECT_GE(picture.width(), view->width() / 2);
         EXPECT_GE(picture.height(), view->height() / 4);
+        const heapview::CodeListingWidget* code = panel->Code();
+        EXPECT_TRUE(code->isVisible());
+        EXPECT_GE(code->viewport()->height(), 3 * code->fontMetrics().lineSpacing());
     }
 }
 
