@@ -107,12 +107,13 @@ void CodeListingWidget::ShowLit() {
         selection.format.setBackground(kLitFill);
         selection.format.setProperty(QTextFormat::FullWidthSelection, true);
         lit << selection;
-        // The whole paragraph in sight, where the box is too short for all.
+        // Where the box is too short for all, a lit paragraph out of sight
+        // comes to the middle, with the lines around it.
         const QRectF where = document()->documentLayout()->blockBoundingRect(block);
         QScrollBar* bar = verticalScrollBar();
         const int top = static_cast<int>(where.top()), bottom = static_cast<int>(std::ceil(where.bottom()));
-        if (top < bar->value()) bar->setValue(top);
-        else if (bottom > bar->value() + viewport()->height()) bar->setValue(bottom - viewport()->height());
+        if (top < bar->value() || bottom > bar->value() + viewport()->height())
+            bar->setValue((top + bottom - viewport()->height()) / 2);
     }
     setExtraSelections(lit);
     setAccessibleDescription(lit_ > 0 ? QStringLiteral("Řádek %1: %2").arg(lit_).arg(Line(lit_)) : QString());

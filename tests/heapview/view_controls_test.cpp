@@ -328,6 +328,30 @@ TEST(HeapViewCode, ShowsEveryLineOfTheLongestListing) {
               13 * QFontMetricsF(code->font()).lineSpacing() + 2 * code->document()->documentMargin());
 }
 
+// Where the view is too short for the whole listing (a 1366x768 screen
+// scaled by 2), the code scrolls so that the lit line is always in sight.
+TEST(HeapViewCode, KeepsTheLitLineInSightWhereTooShortForAll) {
+    WithView<sortlist::TForm1> w;
+    ScriptedValues values{10, 81, 27, 50, 5};
+    ClickTimes(w.form->Button1, 5);
+    w.view->resize(683, 384);
+    QApplication::processEvents();
+    ReplayPanel* panel = w.view->OperationPanel();
+    heapview::CodeListingWidget* code = panel->Code();
+    ASSERT_GT(code->verticalScrollBar()->maximum(), 0) << "the whole listing fits: nothing to test here";
+    int lit = 0;
+    for (panel->First(); panel->Step() + 1 < panel->Shown()->Size(); panel->Forward()) {
+        if (code->Lit() == 0) continue;
+        ++lit;
+        const QRectF where = code->document()->documentLayout()->blockBoundingRect(
+            code->document()->findBlockByNumber(code->Lit() - 1));
+        const QRectF visible(0, code->verticalScrollBar()->value(), code->viewport()->width(),
+                             code->viewport()->height());
+        EXPECT_TRUE(visible.contains(where)) << "step " << panel->Step() << ", line " << code->Lit();
+    }
+    EXPECT_GT(lit, 3);
+}
+
 // Zooming the picture enlarges the code and the narration by the same
 // factor; fitting again brings them back.
 TEST(HeapViewZoom, TheCodeAndTheNarrationFollowThePicture) {
