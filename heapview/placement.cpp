@@ -12,12 +12,6 @@ constexpr int kGap = 8;
 // Tolerant of an empty range, where it gives low.
 int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
-std::int64_t Overlap(const HeapRect& a, const HeapRect& b) {
-    const int width = std::min(a.Right(), b.Right()) - std::max(a.X, b.X);
-    const int height = std::min(a.Bottom(), b.Bottom()) - std::max(a.Y, b.Y);
-    return width > 0 && height > 0 ? std::int64_t{width} * height : 0;
-}
-
 enum class Side { Right, Below, Left, Above };
 
 // A strip of the screen beside the controls, as long as the screen along
@@ -59,8 +53,8 @@ HeapRect PlaceBeside(const HeapRect& main, const HeapRect& controls, const HeapR
                      int designedHeight) {
     const int width = std::min(designedWidth, screen.Width);
     const int height = std::min(designedHeight, screen.Height);
-    const int minWidth = std::min(kHeapViewMinWidth, screen.Width);
-    const int minHeight = std::min(kHeapViewMinHeight, screen.Height);
+    const int usefulWidth = std::min(kHeapViewUsefulWidth, width);
+    const int usefulHeight = std::min(kHeapViewUsefulHeight, height);
 
     // 1. Beside the main window.
     const int top = Clamp(main.Y, screen.Y, screen.Bottom() - height);
@@ -69,14 +63,14 @@ HeapRect PlaceBeside(const HeapRect& main, const HeapRect& controls, const HeapR
     if (const int left = main.X - kGap - width; left >= screen.X && left + width <= screen.Right())
         return {left, top, width, height};
 
-    // 2. The largest strip beside the controls that holds the least size.
-    const std::array<Strip, 4> strips = StripsBeside(controls, screen);
+    // 2. The largest strip beside the controls that holds the useful size.
     const Strip* best = nullptr;
     std::int64_t bestArea = 0;
+    const std::array<Strip, 4> strips = StripsBeside(controls, screen);
     for (const Strip& strip : strips) {
         const int w = std::min(width, strip.Width), h = std::min(height, strip.Height);
         const std::int64_t area = std::int64_t{w} * h;
-        if (w >= minWidth && h >= minHeight && area > bestArea) {
+        if (w >= usefulWidth && h >= usefulHeight && area > bestArea) {
             best = &strip;
             bestArea = area;
         }
@@ -84,18 +78,8 @@ HeapRect PlaceBeside(const HeapRect& main, const HeapRect& controls, const HeapR
     if (best)
         return PlaceIn(best->Where, std::min(width, best->Width), std::min(height, best->Height), main, screen);
 
-    // 3. The least size where it covers the least of the controls.
-    HeapRect chosen;
-    std::int64_t least = -1;
-    for (const Strip& strip : strips) {
-        const HeapRect view = PlaceIn(strip.Where, std::max(std::min(width, strip.Width), minWidth),
-                                      std::max(std::min(height, strip.Height), minHeight), main, screen);
-        if (const std::int64_t covered = Overlap(view, controls); least < 0 || covered < least) {
-            chosen = view;
-            least = covered;
-        }
-    }
-    return chosen;
+    // 3. Over the main window.
+    return {Clamp(main.X, screen.X, screen.Right() - width), top, width, height};
 }
 
 }  // namespace heapview

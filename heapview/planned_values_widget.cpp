@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <string>
 #include <utility>
@@ -35,11 +36,18 @@ PlannedValuesWidget::PlannedValuesWidget(QWidget* parent) : QWidget(parent) {
                                       "použijí je další stisky tlačítka pro přidání, pak jsou hodnoty opět náhodné. "
                                       "Prázdné pole plán zruší."));
     caption->setBuddy(field_);
+    // The example stays readable in a narrow window. The keyboard comes here
+    // when clicked or reached by Tab; the view opens with it in its picture,
+    // since here the replay's keys would type.
+    field_->setMinimumWidth(field_->fontMetrics().horizontalAdvance(field_->placeholderText() + "  ") +
+                            field_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 2 + 8);
+    field_->setFocusPolicy(Qt::StrongFocus);
     auto* apply = new QPushButton(QStringLiteral("Použít"), this);
     apply->setObjectName("plannedValuesApply");
     status_ = new QLabel(this);
     status_->setObjectName("plannedValuesStatus");
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setWordWrap(true);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -1,20 +1,26 @@
 #include "heapview/replay_panel_widget.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
-#include <QListWidget>
-#include <QShortcut>
+#include <QMetaObject>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <span>
+#include <string_view>
 
+#include "heapview/code_listing_widget.h"
 #include "heapview/picture_widget.h"
 #include "heapview/texts.h"
+#include "platform/look.h"
 #include "platform/qt_text.h"
 
 namespace heapview {
@@ -31,6 +37,32 @@ constexpr std::array<Speed, 4> kSpeeds{{
     {"0,1 s", 100},
 }};
 constexpr int kDefaultSpeed = 1;
+
+// Text sizes in pixels, normally and, for a screen of that many pixels'
+// height, when presenting: read from the back of a lecture room.
+constexpr double kNarrationPixels = 13;
+constexpr double kCodePixels = 12;
+constexpr double kPresentedNarrationLines = 30;  // the narration's size: the screen's height over this
+constexpr double kPresentedCodeLines = 42;
+// Presenting, the picture is zoomed to fill its area, up to this scale.
+constexpr double kMostPresentedScale = 2.5;
+// The picture keeps at least this share of the panel's height; the code, at
+// most its whole height, takes what is left beside the fixed lines.
+constexpr double kLeastPictureShare = 0.42;
+constexpr int kLeastPictureHeight = 60;
+// The text follows the picture's zoom this far only.
+constexpr double kLeastTextScale = 0.6;
+constexpr double kMostTextScale = 4.0;
+
+int Pixels(double pixels) { return std::max(6, static_cast<int>(std::lround(pixels))); }
+
+// "v = 45   w = 3": the operation's own values at a step.
+QString ValuesText(std::span<const NamedValue> values) {
+    QStringList parts;
+    for (const NamedValue& value : values)
+        parts << platform::ToQt(value.Name) + QStringLiteral(" = ") + QString::number(value.Value);
+    return parts.join(QStringLiteral("   "));
+}
 
 QToolButton* BarButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& name, const QString& key,
                        const char* objectName) {
@@ -53,22 +85,23 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     picture_ = new HeapPictureWidget;
     picture_->setObjectName(pictureName);
     picture_->setAccessibleName(QStringLiteral("Obrázek struktury"));
+    picture_->setFocusPolicy(Qt::StrongFocus);
 
     narration_ = new QLabel;
     narration_->setObjectName(pictureName + "Narration");
     narration_->setWordWrap(true);
-    QFont bold = narration_->font();
-    bold.setBold(true);
-    narration_->setFont(bold);
     narration_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     codeTitle_ = new QLabel;
-    code_ = new QListWidget;
+    codeTitle_->setObjectName(pictureName + "CodeTitle");
+    values_ = new QLabel;
+    values_->setObjectName(pictureName + "Values");
+    values_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    values_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    values_->setToolTip(QStringLiteral("Hodnoty, se kterými operace v tomto kroku pracuje"));
+    code_ = new CodeListingWidget;
     code_->setObjectName(pictureName + "Code");
     code_->setAccessibleName(QStringLiteral("Kód operace"));
-    code_->setSelectionMode(QAbstractItemView::SingleSelection);
-    code_->setFocusPolicy(Qt::NoFocus);
-    code_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     counter_ = new QLabel;
     counter_->setObjectName(pictureName + "Counter");
@@ -80,29 +113,33 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     work_->setWordWrap(true);
     workList_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* bar = new QWidget;
-    bar->setObjectName(pictureName + "Bar");
-    bar->setAccessibleName(QStringLiteral("Přehrávání operace"));
-    first_ = BarButton(bar, QStyle::SP_MediaSkipBackward, QStringLiteral("Na začátek"), QStringLiteral("Home"),
+    bar_ = new QWidget;
+    bar_->setObjectName(pictureName + "Bar");
+    bar_->setAccessibleName(QStringLiteral("Přehrávání operace"));
+    first_ = BarButton(bar_, QStyle::SP_MediaSkipBackward, QStringLiteral("Na začátek"), QStringLiteral("Home"),
                        "replayFirst");
-    back_ = BarButton(bar, QStyle::SP_MediaSeekBackward, QStringLiteral("Krok zpět"), QStringLiteral("←"),
+    back_ = BarButton(bar_, QStyle::SP_MediaSeekBackward, QStringLiteral("Krok zpět"), QStringLiteral("←"),
                       "replayBack");
-    play_ = BarButton(bar, QStyle::SP_MediaPlay, QStringLiteral("Přehrát"), QStringLiteral("P"), "replayPlay");
+    play_ = BarButton(bar_, QStyle::SP_MediaPlay, QStringLiteral("Přehrát"), QStringLiteral("P"), "replayPlay");
     playIcon_ = style()->standardIcon(QStyle::SP_MediaPlay);
     pauseIcon_ = style()->standardIcon(QStyle::SP_MediaPause);
-    forward_ = BarButton(bar, QStyle::SP_MediaSeekForward, QStringLiteral("Krok vpřed"), QStringLiteral("→"),
+    forward_ = BarButton(bar_, QStyle::SP_MediaSeekForward, QStringLiteral("Krok vpřed"), QStringLiteral("→"),
                          "replayForward");
-    last_ = BarButton(bar, QStyle::SP_MediaSkipForward, QStringLiteral("Na konec"), QStringLiteral("End"),
+    last_ = BarButton(bar_, QStyle::SP_MediaSkipForward, QStringLiteral("Na konec"), QStringLiteral("End"),
                       "replayLast");
-    speed_ = new QComboBox(bar);
+    speed_ = new QComboBox(bar_);
     speed_->setObjectName("replaySpeed");
     speed_->setAccessibleName(QStringLiteral("Rychlost přehrávání"));
     speed_->setToolTip(QStringLiteral("Jak dlouho trvá jeden krok přehrávání"));
     for (const Speed& speed : kSpeeds) speed_->addItem(QString::fromUtf8(speed.Name));
     speed_->setCurrentIndex(kDefaultSpeed);
-    auto* speedLabel = new QLabel(QStringLiteral("Krok:"), bar);
+    auto* speedLabel = new QLabel(QStringLiteral("Krok:"), bar_);
     speedLabel->setBuddy(speed_);
-    auto* barLayout = new QHBoxLayout(bar);
+    present_ = BarButton(bar_, QStyle::SP_TitleBarMaxButton, QStringLiteral("Prezentace na celou obrazovku"),
+                         QStringLiteral("F11, zpět F11 nebo Esc"), "replayPresent");
+    present_->setText(QStringLiteral("Prezentace"));
+    present_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto* barLayout = new QHBoxLayout(bar_);
     barLayout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w : {static_cast<QWidget*>(first_), static_cast<QWidget*>(back_), static_cast<QWidget*>(play_),
                        static_cast<QWidget*>(forward_), static_cast<QWidget*>(last_)})
@@ -110,52 +147,55 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     barLayout->addSpacing(8);
     barLayout->addWidget(speedLabel);
     barLayout->addWidget(speed_);
+    barLayout->addSpacing(12);
+    barLayout->addWidget(counter_);
     barLayout->addStretch(1);
+    barLayout->addWidget(present_);
 
-    auto* codeBox = new QWidget;
-    auto* codeLayout = new QVBoxLayout(codeBox);
+    // The code with its title and the operation's values above it; the work
+    // memory in words beside it, for screen readers as much as for the eye.
+    codeBox_ = new QWidget;
+    auto* codeLayout = new QVBoxLayout(codeBox_);
     codeLayout->setContentsMargins(0, 0, 0, 0);
     codeLayout->setSpacing(2);
-    codeLayout->addWidget(codeTitle_);
+    auto* codeHeader = new QHBoxLayout;
+    codeHeader->addWidget(codeTitle_);
+    codeHeader->addStretch(1);
+    codeHeader->addWidget(values_);
+    codeLayout->addLayout(codeHeader);
     codeLayout->addWidget(code_, 1);
-    auto* side = new QWidget;
-    auto* sideLayout = new QVBoxLayout(side);
+    side_ = new QWidget;
+    auto* sideLayout = new QVBoxLayout(side_);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    sideLayout->addWidget(counter_);
     sideLayout->addWidget(work_);
-    sideLayout->addWidget(workList_, 1);
-    auto* lower = new QWidget;
-    auto* lowerLayout = new QVBoxLayout(lower);
-    lowerLayout->setContentsMargins(0, 0, 0, 0);
-    lowerLayout->setSpacing(3);
-    lowerLayout->addWidget(narration_);
+    sideLayout->addWidget(workList_);
+    sideLayout->addStretch(1);
+    side_->setMinimumWidth(120);
     auto* codeRow = new QHBoxLayout;
-    codeRow->addWidget(codeBox, 3);
-    codeRow->addWidget(side, 2);
-    lowerLayout->addLayout(codeRow, 1);
-    lowerLayout->addWidget(bar);
+    codeRow->addWidget(codeBox_, 4);
+    codeRow->addWidget(side_, 1);
 
-    // The picture takes what room there is; the code shows up to six lines,
-    // and down to three where the view is squeezed beside a main window.
-    const int line = code_->fontMetrics().lineSpacing(), border = 2 * code_->frameWidth() + 4;
-    code_->setMinimumHeight(line * 3 + border);
-    code_->setMaximumHeight(line * 6 + border);
-    code_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    picture_->setMinimumSize(120, 60);
-    lower->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // The picture takes what room the code, at its whole height, leaves.
+    picture_->setMinimumSize(120, 50);
+    picture_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
     layout->addWidget(title_);
     layout->addWidget(picture_, 1);
-    layout->addWidget(lower);
+    layout->addWidget(narration_);
+    layout->addLayout(codeRow);
+    layout->addWidget(bar_);
 
     QObject::connect(first_, &QToolButton::clicked, this, [this] { First(); });
     QObject::connect(back_, &QToolButton::clicked, this, [this] { Back(); });
     QObject::connect(play_, &QToolButton::clicked, this, [this] { TogglePlay(); });
     QObject::connect(forward_, &QToolButton::clicked, this, [this] { Forward(); });
     QObject::connect(last_, &QToolButton::clicked, this, [this] { Last(); });
+    QObject::connect(present_, &QToolButton::clicked, this, [this] {
+        if (onPresent_) onPresent_();
+    });
     QObject::connect(speed_, &QComboBox::currentIndexChanged, this, [this](int index) {
         timer_.setInterval(kSpeeds[static_cast<std::size_t>(std::clamp(index, 0, 3))].Milliseconds);
     });
@@ -168,24 +208,17 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
         }
         GoTo(step_ + 1);
     });
-    auto key = [this](const QKeySequence& keys, auto action) {
-        auto* shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, this, action);
-    };
-    key(QKeySequence(Qt::Key_Home), [this] { First(); });
-    key(QKeySequence(Qt::Key_Left), [this] { Back(); });
-    key(QKeySequence(Qt::Key_P), [this] { TogglePlay(); });
-    key(QKeySequence(Qt::Key_Right), [this] { Forward(); });
-    key(QKeySequence(Qt::Key_End), [this] { Last(); });
+    picture_->SetOnZoom([this](double) { FollowZoom(); });
+    picture_->viewport()->installEventFilter(this);
 
+    ApplyFonts();
     ShowSnapshot({});
 }
 
-void ReplayPanel::Show(std::shared_ptr<const Replay> replay, std::size_t step) {
+void ReplayPanel::Show(std::shared_ptr<const Replay> replay, std::size_t step, const QString& title) {
     timer_.stop();
     replay_ = std::move(replay);
-    code_->clear();
+    code_->Clear();
     codeTitle_->clear();
     if (!replay_ || replay_->Size() == 0) {
         replay_.reset();
@@ -193,10 +226,14 @@ void ReplayPanel::Show(std::shared_ptr<const Replay> replay, std::size_t step) {
         return;
     }
     const QString operation = platform::ToQt(replay_->Operation);
-    title_->setText(operation.isEmpty() ? QStringLiteral("Poslední operace")
-                                        : QStringLiteral("Poslední operace: ") + operation);
+    if (!title.isEmpty())
+        title_->setText(title);
+    else
+        title_->setText(operation.isEmpty() ? QStringLiteral("Poslední operace")
+                                            : QStringLiteral("Poslední operace: ") + operation);
     step_ = std::min(step, replay_->Size() - 1);
     GoTo(step_, true);
+    if (presenting_) FillArea();
 }
 
 void ReplayPanel::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note) {
@@ -208,11 +245,15 @@ void ReplayPanel::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note
     narration_->setText(note);
     narration_->setAccessibleName(note);
     codeTitle_->clear();
-    code_->clear();
+    values_->clear();
+    code_->Clear();
     counter_->clear();
     work_->clear();
     workList_->clear();
+    ShowParts();
     UpdateBar();
+    FollowZoom();
+    if (presenting_) FillArea();
 }
 
 void ReplayPanel::GoTo(std::size_t step, bool newScene) {
@@ -233,25 +274,18 @@ void ReplayPanel::GoTo(std::size_t step, bool newScene) {
         const QString title = QStringLiteral("Kód: ") + platform::ToQt(code->Title);
         if (codeTitle_->text() != title) {
             codeTitle_->setText(title);
-            code_->clear();
-            for (std::string_view line : code->Lines) code_->addItem(platform::ToQt(line));
+            code_->SetLines(code->Lines);
         }
     }
-    if (shown.Code) {
-        const int row = shown.Line - 1;
-        if (row >= 0 && row < code_->count()) {
-            code_->setCurrentRow(row);
-            code_->scrollToItem(code_->item(row));
-            code_->setAccessibleDescription(QStringLiteral("Řádek %1: %2").arg(shown.Line).arg(code_->item(row)->text()));
-        }
-    } else {
-        code_->clearSelection();
-        code_->setAccessibleDescription({});
-    }
+    code_->Light(shown.Code ? shown.Line : 0);
+    values_->setText(ValuesText(replay_->Values(step_)));
+    values_->setAccessibleName(values_->text());
     counter_->setText(platform::ToQt(StepCounter(*replay_, step_)));
     work_->setText(platform::ToQt(WorkText(*replay_, step_)));
     workList_->setText(platform::ToQt(WorkListText(*replay_, step_)));
+    ShowParts();
     UpdateBar();
+    FollowZoom();
 }
 
 void ReplayPanel::UpdateBar() {
@@ -294,6 +328,130 @@ void ReplayPanel::TogglePlay() {
         timer_.start();
     }
     UpdateBar();
+}
+
+void ReplayPanel::SetPresenting(bool presenting) {
+    if (presenting == presenting_) return;
+    presenting_ = presenting;
+    ShowParts();
+    const int margin = presenting ? 12 : 4;
+    layout()->setContentsMargins(margin, margin, margin, margin);
+    // Presenting, the picture is zoomed to fill its area; scroll bars coming
+    // and going while it is would resize the area once more.
+    const Qt::ScrollBarPolicy bars = presenting ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    picture_->setHorizontalScrollBarPolicy(bars);
+    picture_->setVerticalScrollBarPolicy(bars);
+    if (presenting) {
+        ApplyFonts();
+        // Once the window is full screen and laid out anew.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (presenting_) FillArea();
+            },
+            Qt::QueuedConnection);
+    } else {
+        picture_->Fit();
+        FollowZoom();
+    }
+}
+
+// The picture as large as its area allows, up to a limit, in the picture's
+// own zoom steps; the text keeps its presenting size at that zoom.
+void ReplayPanel::FillArea() {
+    const QSize area = picture_->viewport()->size();
+    const auto fits = [&] {
+        const QSize drawn = picture_->widget()->size();
+        return drawn.width() <= area.width() && drawn.height() <= area.height() &&
+               picture_->Scale() <= kMostPresentedScale;
+    };
+    filling_ = true;
+    picture_->Fit();
+    for (int zoom = 0; zoom < 12 && fits(); ++zoom) {
+        picture_->ZoomIn();
+        if (!fits()) {
+            picture_->ZoomOut();
+            break;
+        }
+    }
+    filling_ = false;
+    fitted_ = picture_->Scale();
+    textScale_ = 1.0;
+    ApplyFonts();
+}
+
+// The code where there is code; the work memory where the operation uses
+// any; presenting, neither the title, the work memory nor the bar.
+void ReplayPanel::ShowParts() {
+    title_->setVisible(!presenting_);
+    bar_->setVisible(!presenting_);
+    codeBox_->setVisible(code_->LineCount() > 0);
+    side_->setVisible(!presenting_ && replay_ && replay_->Work != frame::WorkMemory::None);
+    LimitCode();
+}
+
+// Zoomed, the text grows or shrinks with the picture; fitting again, or
+// fitting anew for a new scene, it is back to its own size.
+void ReplayPanel::FollowZoom() {
+    if (filling_) return;
+    if (picture_->Fitting()) {
+        fitted_ = picture_->Scale();
+        textScale_ = 1.0;
+    } else if (fitted_ > 0) {
+        textScale_ = std::clamp(picture_->Scale() / fitted_, kLeastTextScale, kMostTextScale);
+    }
+    ApplyFonts();
+}
+
+void ReplayPanel::ApplyFonts() {
+    const double screenHeight = screen() ? screen()->geometry().height() : 768;
+    const double narration =
+        presenting_ ? std::max(kNarrationPixels, screenHeight / kPresentedNarrationLines) : kNarrationPixels;
+    const double code = presenting_ ? std::max(kCodePixels, screenHeight / kPresentedCodeLines) : kCodePixels;
+    QFont bold = platform::WindowFont();
+    bold.setBold(true);
+    bold.setPixelSize(Pixels(narration * textScale_));
+    if (narration_->font() != bold) narration_->setFont(bold);
+    bold.setPixelSize(Pixels(code * 1.1 * textScale_));
+    if (values_->font() != bold) values_->setFont(bold);
+    QFont title = platform::WindowFont();
+    title.setPixelSize(Pixels(std::max(11.0, code * 0.9) * textScale_));
+    if (codeTitle_->font() != title) codeTitle_->setFont(title);
+    code_->SetPixelSize(Pixels(code * textScale_));
+    LimitCode();
+}
+
+void ReplayPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LimitCode();
+}
+
+void ReplayPanel::LimitCode() {
+    const QLayout* lines = layout();
+    const QMargins margins = lines->contentsMargins();
+    int fixed = margins.top() + margins.bottom() + 4 * lines->spacing();
+    for (const QWidget* part : {static_cast<QWidget*>(title_), static_cast<QWidget*>(bar_)})
+        if (part->isVisibleTo(this)) fixed += part->sizeHint().height();
+    const int width = std::max(this->width() - margins.left() - margins.right(), 1);
+    fixed += narration_->heightForWidth(width) + std::max(codeTitle_->sizeHint().height(), values_->sizeHint().height());
+    const int picture = std::max(kLeastPictureHeight, static_cast<int>(height() * kLeastPictureShare));
+    code_->setMaximumHeight(std::max(code_->minimumSizeHint().height(), height() - fixed - picture));
+}
+
+// The picture's area resized: fitting, its scale changes; the text follows
+// once the picture has been laid out anew.
+bool ReplayPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picture_->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (presenting_)
+                    FillArea();
+                else
+                    FollowZoom();
+            },
+            Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace heapview

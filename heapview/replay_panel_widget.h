@@ -1,9 +1,11 @@
 // One recorded operation, replayed: the structure as it stood at each step,
-// one line of narration, the operation's code with the current line lit, the
-// step counter and the work memory in use, and a bar to go to the start,
-// step back, play or pause, step forward, go to the end, with a speed
-// control. Keys while the panel has the keyboard: Home, Left, P, Right, End.
-// Without a replay it shows the structure as it is.
+// one line of narration, the operation's code with the current line lit and
+// its own values beside it ("v = 45"), the work memory in use, and a bar to
+// go to the start, step back, play or pause, step forward, go to the end,
+// with a speed control, the step counter and the way into presentation.
+// Without a replay it shows the structure as it is. Zooming the picture
+// enlarges the code and the narration with it; presenting leaves only the
+// picture, the narration and the code, in large type.
 #pragma once
 
 #include <QIcon>
@@ -11,6 +13,7 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "heapview/replay.h"
@@ -18,11 +21,11 @@
 
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QToolButton;
 
 namespace heapview {
 
+class CodeListingWidget;
 class HeapPictureWidget;
 
 class ReplayPanel : public QWidget {
@@ -30,8 +33,9 @@ public:
     // The names tell the panel's parts apart in tests and to screen readers.
     ReplayPanel(const QString& pictureName, QWidget* parent = nullptr);
 
-    // Shows the replay at the given step.
-    void Show(std::shared_ptr<const Replay> replay, std::size_t step);
+    // Shows the replay at the given step, under the title, or under "Poslední
+    // operace: ..." without one.
+    void Show(std::shared_ptr<const Replay> replay, std::size_t step, const QString& title = {});
     // Shows the structure as it is, without a replay to step through,
     // and why there is none when there is a reason to give.
     void ShowSnapshot(const HeapSnapshot& snapshot, const QString& note = {});
@@ -40,6 +44,7 @@ public:
     std::size_t Step() const { return step_; }
     bool Playing() const { return timer_.isActive(); }
     HeapPictureWidget* Picture() const { return picture_; }
+    CodeListingWidget* Code() const { return code_; }
 
     void First();
     void Back();
@@ -47,20 +52,49 @@ public:
     void Last();
     void TogglePlay();
 
+    // Large type and nothing but the picture, the narration and the code.
+    void SetPresenting(bool presenting);
+    bool Presenting() const { return presenting_; }
+    // Run by the bar's presentation button.
+    void SetOnPresent(std::function<void()> onPresent) { onPresent_ = std::move(onPresent); }
+    // How much larger than normal the code and the narration are drawn: the
+    // picture's scale against the scale that fits it.
+    double TextScale() const { return textScale_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // A new scene is a replay shown afresh: its picture fits anew.
     void GoTo(std::size_t step, bool newScene = false);
     void UpdateBar();
+    void ShowParts();
+    // The code as tall as the room the picture leaves it.
+    void LimitCode();
+    // Follows the picture's zoom with the text, once the picture is laid out.
+    void FollowZoom();
+    void FillArea();
+    void ApplyFonts();
 
     std::shared_ptr<const Replay> replay_;
     std::size_t step_ = 0;
     QTimer timer_;
+    bool presenting_ = false;
+    bool filling_ = false;
+    double fitted_ = 0;  // the picture's scale when it last fitted its area
+    double textScale_ = 1.0;
+    std::function<void()> onPresent_;
 
     QLabel* title_;
     HeapPictureWidget* picture_;
     QLabel* narration_;
     QLabel* codeTitle_;
-    QListWidget* code_;
+    QLabel* values_;
+    CodeListingWidget* code_;
+    QWidget* codeBox_;
+    QWidget* side_;
+    QWidget* bar_;
     QLabel* counter_;
     QLabel* work_;
     QLabel* workList_;
@@ -70,6 +104,7 @@ private:
     QToolButton* forward_;
     QToolButton* last_;
     QComboBox* speed_;
+    QToolButton* present_;
     QIcon playIcon_;
     QIcon pauseIcon_;
 };

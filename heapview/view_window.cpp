@@ -2,23 +2,30 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "heapview/picture_widget.h"
 #include "heapview/placement.h"
 #include "heapview/planned_values_widget.h"
 #include "heapview/records_table_widget.h"
@@ -38,6 +45,17 @@ std::string ControlName(const platform::TControl& control) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(control.Widget()); button && !button->text().isEmpty())
         return platform::ToStd(button->text());
     return platform::ToStd(control.Widget()->accessibleName());
+}
+
+// "12:04:31": when an operation ended, on the local clock.
+QString TimeText(std::chrono::system_clock::time_point when) {
+    return QDateTime::fromMSecsSinceEpoch(
+               std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count())
+        .toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString OperationName(const Replay& replay) {
+    return replay.Operation.empty() ? QStringLiteral("(bez tlačítka)") : platform::ToQt(replay.Operation);
 }
 
 }  // namespace
@@ -66,14 +84,36 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     destroyText_->setObjectName("heapDestroy");
     destroyText_->setWordWrap(true);
     destroyText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    destroyText_->setText(QStringLiteral("Zatím nic nebylo zrušeno."));
     destroy_ = new ReplayPanel(QStringLiteral("heapDestroyPicture"), destroyPage_);
     auto* destroyLayout = new QVBoxLayout(destroyPage_);
     destroyLayout->setContentsMargins(0, 4, 0, 0);
     destroyLayout->addWidget(destroyText_);
     destroyLayout->addWidget(destroy_, 1);
     tabs_->addTab(destroyPage_, QStringLiteral("Zrušený strom"));
+    destroyPage_->installEventFilter(this);
     tabs_->setTabVisible(kDestroyTab, false);
+    ShowDestroy(nullptr, {});
+
+    // The operations since the view opened, newest first: the bound is the
+    // model's, and a destroy outlasts the steps that come after it.
+    historyBox_ = new QWidget;
+    auto* historyCaption = new QLabel(QStringLiteral("&Operace od otevření:"), historyBox_);
+    historyList_ = new QListWidget(historyBox_);
+    historyList_->setObjectName("heapHistory");
+    historyList_->setAccessibleName(QStringLiteral("Operace od otevření haldy"));
+    historyList_->setToolTip(
+        QStringLiteral("Operace stisknuté od otevření haldy, nejnovější nahoře; vybraná se přehraje od začátku. "
+                       "Drží se posledních %1 operací, nejvýš %2 MB; zrušení struktury se drží i déle, "
+                       "dokud se paměť vejde.")
+            .arg(kHistoryOperations)
+            .arg(kHistoryBytes >> 20));
+    historyList_->setMinimumWidth(100);
+    historyCaption->setBuddy(historyList_);
+    auto* historyLayout = new QVBoxLayout(historyBox_);
+    historyLayout->setContentsMargins(0, 0, 0, 0);
+    historyLayout->setSpacing(2);
+    historyLayout->addWidget(historyCaption);
+    historyLayout->addWidget(historyList_, 1);
 
     table_ = new RecordsTableWidget;
     table_->setObjectName("heapTable");
@@ -86,25 +126,57 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     lowerTabs_->setObjectName("heapLowerTabs");
     lowerTabs_->addTab(table_, QStringLiteral("Záznamy na haldě"));
     lowerTabs_->addTab(log_, QStringLiteral("Události"));
+    lowerTabs_->setMinimumHeight(40);
 
-    lowerTabs_->setMinimumHeight(70);
-    auto* split = new QSplitter(Qt::Vertical, this);
-    split->addWidget(tabs_);
-    split->addWidget(lowerTabs_);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
-    split->setSizes({540, 130});
-    split->setChildrenCollapsible(false);
+    upper_ = new QSplitter(Qt::Horizontal);
+    upper_->addWidget(historyBox_);
+    upper_->addWidget(tabs_);
+    upper_->setStretchFactor(1, 1);
+    upper_->setChildrenCollapsible(false);
+    upper_->setSizes({180, 820});
+    split_ = new QSplitter(Qt::Vertical, this);
+    split_->addWidget(upper_);
+    split_->addWidget(lowerTabs_);
+    split_->setStretchFactor(0, 1);
+    split_->setSizes({600, 130});
+    split_->setChildrenCollapsible(false);
+    split_->setCollapsible(1, true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(counts_);
-    layout->addWidget(pointers_);
+    layout->setSpacing(4);
+    auto* heapLine = new QHBoxLayout;
+    heapLine->setSpacing(24);
+    heapLine->addWidget(counts_);
+    heapLine->addWidget(pointers_, 1);
+    layout->addLayout(heapLine);
     layout->addWidget(values_);
-    layout->addWidget(split, 1);
+    layout->addWidget(split_, 1);
+    margins_ = layout->contentsMargins();
     resize(kHeapViewWidth, kHeapViewHeight);
 
-    auto* toggle = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    QObject::connect(toggle, &QShortcut::activated, this, [this] { Toggle(); });
+    QObject::connect(historyList_, &QListWidget::currentRowChanged, this, [this](int row) { Choose(row); });
+    QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this] { TabChanged(); });
+    for (ReplayPanel* panel : {operation_, destroy_}) panel->SetOnPresent([this] { SetPresenting(!presenting_); });
+
+    // The keys reach the view wherever its keyboard is, except where a field
+    // takes them for itself (a text field its letters and arrows).
+    auto key = [this](const QKeySequence& keys, auto action) {
+        auto* shortcut = new QShortcut(keys, this);
+        QObject::connect(shortcut, &QShortcut::activated, this, action);
+        return shortcut;
+    };
+    key(QKeySequence(Qt::Key_F2), [this] { Toggle(); });
+    key(QKeySequence(Qt::Key_Home), [this] { CurrentPanel()->First(); });
+    key(QKeySequence(Qt::Key_Left), [this] { CurrentPanel()->Back(); });
+    key(QKeySequence(Qt::Key_P), [this] { CurrentPanel()->TogglePlay(); });
+    key(QKeySequence(Qt::Key_Right), [this] { CurrentPanel()->Forward(); });
+    key(QKeySequence(Qt::Key_End), [this] { CurrentPanel()->Last(); });
+    key(QKeySequence(Qt::Key_F11), [this] { SetPresenting(!presenting_); });
+    leave_ = key(QKeySequence(Qt::Key_Escape), [this] { SetPresenting(false); });
+    leave_->setEnabled(false);
+    // The keyboard starts in the picture, where the replay's and the zoom's
+    // keys work; the values field takes it only when clicked or reached by Tab.
+    operation_->Picture()->setFocus();
 
     // A handler reached without a button (the benchmarks do this) is caught
     // up with once the event loop runs again.
@@ -122,12 +194,17 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
 
 HeapViewWindow::~HeapViewWindow() = default;
 
+ReplayPanel* HeapViewWindow::CurrentPanel() const {
+    return tabs_->currentIndex() == kDestroyTab ? destroy_ : operation_;
+}
+
 void HeapViewWindow::Toggle() {
     if (isVisible()) {
         hide();
         return;
     }
     model_.StartWatching();
+    history_.Clear();
     if (frame::RecordHeap::AllocationCount() > 0 && log_->document()->isEmpty())
         log_->appendPlainText(QStringLiteral("(Události se zapisují, jen když je halda otevřená.)"));
     UpdateWidgets();
@@ -142,6 +219,7 @@ void HeapViewWindow::Toggle() {
 // Hidden, the view records nothing: no observer is told of anything.
 void HeapViewWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    SetPresenting(false);
     if (model_.Watching()) {
         model_.StopWatching();
         log_->appendPlainText(QStringLiteral("(Halda skryta: události se nezapisují.)"));
@@ -184,6 +262,7 @@ void HeapViewWindow::UpdateWidgets() {
     shownOperation_ = operation;
 
     UpdateDestroy();
+    UpdateHistory();
     AppendLog();
 }
 
@@ -193,12 +272,125 @@ void HeapViewWindow::UpdateDestroy() {
     const auto destroyed = model_.LastDestroy();
     const bool tree = model_.Snapshot().Shape == HeapShape::Tree;
     tabs_->setTabText(kDestroyTab, tree ? QStringLiteral("Zrušený strom") : QStringLiteral("Zrušený seznam"));
-    tabs_->setTabVisible(kDestroyTab, tree || destroyed);
-    if (!destroyed || destroyed == shownDestroy_) return;
-    shownDestroy_ = destroyed;
-    destroyText_->setText(platform::ToQt(FreeOrderText(*destroyed)));
-    destroy_->Show(destroyed, 0);
+    tabs_->setTabVisible(kDestroyTab, tree || destroyed || destroy_->Shown());
+    if (!destroyed || destroyed == lastDestroy_) return;
+    lastDestroy_ = destroyed;
+    ShowDestroy(destroyed, {});
     if (destroyed == model_.LastOperation()) tabs_->setCurrentIndex(kDestroyTab);
+}
+
+// Until something is destroyed the tab says only that; its panel would show
+// the structure as it is, which nobody freed.
+void HeapViewWindow::ShowDestroy(std::shared_ptr<const Replay> destroyed, const QString& title) {
+    destroy_->setVisible(destroyed != nullptr);
+    if (!destroyed) {
+        destroyText_->setText(QStringLiteral("Zatím nic nebylo zrušeno."));
+        destroyText_->setAlignment(Qt::AlignCenter);
+    } else {
+        destroyText_->setText(platform::ToQt(FreeOrderText(*destroyed)));
+        destroyText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        destroy_->Show(std::move(destroyed), 0, title);
+    }
+    FitDestroyText();
+}
+
+// Alone on its page the sentence stands in the middle; over a freed
+// structure it takes the lines it needs at the page's width, which a wrapped
+// label inside tabs is not asked for.
+void HeapViewWindow::FitDestroyText() {
+    if (!destroy_->isVisibleTo(destroyPage_)) {
+        destroyText_->setMinimumHeight(0);
+        destroyText_->setMaximumHeight(QWIDGETSIZE_MAX);
+        destroyText_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        return;
+    }
+    destroyText_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    destroyText_->setFixedHeight(destroyText_->heightForWidth(std::max(destroyPage_->width(), 1)));
+}
+
+bool HeapViewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == destroyPage_ && event->type() == QEvent::Resize) FitDestroyText();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The list is written afresh, newest first.
+void HeapViewWindow::UpdateHistory() {
+    history_.Update(model_.History());
+    const QSignalBlocker quiet(historyList_);
+    historyList_->clear();
+    for (const HistoryEntry& entry : history_.Entries())
+        historyList_->addItem(TimeText(entry.When) + QStringLiteral("  ") + OperationName(*entry.Operation));
+    ChooseShown();
+}
+
+// The row chosen is the operation the tab in sight replays, if it is listed.
+void HeapViewWindow::ChooseShown() {
+    const QSignalBlocker quiet(historyList_);
+    const Replay* shown = CurrentPanel()->Shown();
+    const auto& entries = history_.Entries();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [shown](const HistoryEntry& entry) { return entry.Operation.get() == shown; });
+    historyList_->setCurrentRow(shown && found != entries.end() ? static_cast<int>(found - entries.begin()) : -1);
+}
+
+void HeapViewWindow::Choose(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= history_.Entries().size()) return;
+    const HistoryEntry& entry = history_.Entries()[static_cast<std::size_t>(row)];
+    const QString title =
+        QStringLiteral("Operace z %1: %2").arg(TimeText(entry.When), OperationName(*entry.Operation));
+    if (entry.Operation->Destroys) {
+        ShowDestroy(entry.Operation, title);
+        tabs_->setTabVisible(kDestroyTab, true);
+        tabs_->setCurrentIndex(kDestroyTab);
+    } else {
+        operation_->Show(entry.Operation, 0, title);
+        tabs_->setCurrentIndex(0);
+    }
+}
+
+// The list chooses what the tab in sight replays. Presenting, the
+// presentation follows the tab (a destroy turns to its own); the keyboard
+// follows it by itself.
+void HeapViewWindow::TabChanged() {
+    ChooseShown();
+    if (!presenting_) return;
+    ReplayPanel* current = CurrentPanel();
+    (current == operation_ ? destroy_ : operation_)->SetPresenting(false);
+    current->SetPresenting(true);
+}
+
+void HeapViewWindow::SetPresenting(bool presenting) {
+    if (presenting == presenting_ || (presenting && !isVisible())) return;
+    presenting_ = presenting;
+    if (presenting) {
+        normalGeometry_ = saveGeometry();
+        splitSizes_ = split_->sizes();
+        upperSizes_ = upper_->sizes();
+    }
+    for (QWidget* part : {static_cast<QWidget*>(counts_), static_cast<QWidget*>(pointers_),
+                          static_cast<QWidget*>(values_), historyBox_, static_cast<QWidget*>(lowerTabs_),
+                          static_cast<QWidget*>(destroyText_)})
+        part->setVisible(!presenting);
+    tabs_->tabBar()->setVisible(!presenting);
+    tabs_->setDocumentMode(presenting);
+    layout()->setContentsMargins(presenting ? QMargins() : margins_);
+    CurrentPanel()->SetPresenting(presenting);
+    leave_->setEnabled(presenting);
+    if (presenting) {
+        // Also where no window manager makes a window full screen.
+        if (const QScreen* on = screen()) setGeometry(on->geometry());
+        showFullScreen();
+        CurrentPanel()->Picture()->setFocus();
+        return;
+    }
+    // Hidden meanwhile, it comes back as it was when next shown.
+    if (isVisible())
+        showNormal();
+    else
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    restoreGeometry(normalGeometry_);
+    split_->setSizes(splitSizes_);
+    upper_->setSizes(upperSizes_);
 }
 
 // Only the events since the last time are added, in one go.
@@ -223,6 +415,7 @@ void HeapViewWindow::PlaceFirstTime() {
     // are: only the size is ours to choose there.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         resize(std::min(kHeapViewWidth, available.width()), std::min(kHeapViewHeight, available.height()));
+        ShareRoom();
         return;
     }
     const auto toHeap = [](const QRect& r) { return HeapRect{r.x(), r.y(), r.width(), r.height()}; };
@@ -243,6 +436,17 @@ void HeapViewWindow::PlaceFirstTime() {
     resize(std::max(box.Width - (main.width() - client.width()), 1),
            std::max(box.Height - (main.height() - client.height()), 1));
     move(box.X, box.Y);
+    ShareRoom();
+}
+
+// The list of operations and the table take a share of the room; the replay
+// the rest. Where the window is short, the table starts closed, to be pulled
+// up by the splitter's handle.
+void HeapViewWindow::ShareRoom() {
+    const int list = std::clamp(width() / 6, 120, 200);
+    upper_->setSizes({list, width() - list});
+    const int lower = height() >= 600 ? std::clamp(height() / 5, 100, 180) : 0;
+    split_->setSizes({height() - lower, lower});
 }
 
 HeapViewAttachment::HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe)

@@ -1,11 +1,19 @@
 // The heap view: a second window, opened and hidden by F2, that shows the
 // records behind the main window's structure and what the last operation did
-// to them, step by step; the last destroyed structure with the order its
-// records were freed in; the table of records; and the log of every
-// allocation, free and value written. It exists only once the user first asks
-// for it, and records only while it is shown.
+// to them, step by step; the operations pressed since it opened, any of them
+// to replay again; the last destroyed structure with the order its records
+// were freed in; the table of records; and the log of every allocation, free
+// and value written. It exists only once the user first asks for it, and
+// records only while it is shown.
+//
+// Keys anywhere in the view, unless the field with the keyboard takes them
+// itself: Home, Left, P, Right, End step through the replay in sight; F11
+// presents it full screen, F11 again or Esc returns.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
+#include <QMargins>
 #include <QWidget>
 
 #include <cstdint>
@@ -13,10 +21,14 @@
 #include <string>
 
 #include "heapview/model.h"
+#include "heapview/operation_history.h"
 #include "platform/form.h"
 
 class QLabel;
+class QListWidget;
 class QPlainTextEdit;
+class QShortcut;
+class QSplitter;
 class QTabWidget;
 
 namespace heapview {
@@ -40,27 +52,53 @@ public:
     const HeapModel& Model() const { return model_; }
     ReplayPanel* OperationPanel() const { return operation_; }
     ReplayPanel* DestroyPanel() const { return destroy_; }
+    // The panel of the tab in sight, which the replay keys drive.
+    ReplayPanel* CurrentPanel() const;
+
+    // Full screen, the panel in sight alone, in large type.
+    void SetPresenting(bool presenting);
+    bool Presenting() const { return presenting_; }
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void UpdateWidgets();
+    void FitDestroyText();
     void UpdateDestroy();
+    void ShowDestroy(std::shared_ptr<const Replay> destroyed, const QString& title);
+    void UpdateHistory();
+    void ChooseShown();
+    // Replays the operation of that row of the list, from its start.
+    void Choose(int row);
     void AppendLog();
     void PlaceFirstTime();
+    void ShareRoom();
+    void TabChanged();
 
     HeapModel model_;
     QWidget* mainWindow_;
     bool placed_ = false;
     bool dirty_ = false;
+    bool presenting_ = false;
     std::uint64_t logShown_ = 0;
     std::shared_ptr<const Replay> shownOperation_;
-    std::shared_ptr<const Replay> shownDestroy_;
+    std::shared_ptr<const Replay> lastDestroy_;  // the model's, once shown
+    OperationHistory history_;
+    QByteArray normalGeometry_;
+    QList<int> splitSizes_;
+    QList<int> upperSizes_;
+    QMargins margins_;
 
     QLabel* counts_;
     QLabel* pointers_;
     PlannedValuesWidget* values_;
+    QWidget* historyBox_;
+    QListWidget* historyList_;
+    QSplitter* split_;
+    QSplitter* upper_;
+    QShortcut* leave_;
     QTabWidget* tabs_;
     ReplayPanel* operation_;
     QWidget* destroyPage_;

@@ -1,11 +1,14 @@
-// The heap view's two costs a person could notice: pressing F2 on a large
-// structure, and a handler while the view is open. Each includes the repaint
-// that follows, so it is the whole time until the screen shows the result.
+// The heap view's costs a person could notice: pressing F2 on a large
+// structure, a handler while the view is open, and choosing an operation to
+// replay. Each includes the repaint that follows, so it is the whole time
+// until the screen shows the result.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -135,6 +138,7 @@ public:
     ~PreparedSortlist() override { FormClose(); }
 
     void ToggleHeapView() { heap_.Toggle(); }
+    heapview::HeapViewWindow* View() const { return heap_.View(); }
     void RemoveLast() {
         lists::GoHead(Head, Current);
         while (lists::MoveNext(Current)) {
@@ -167,6 +171,42 @@ void BM_SortlistAddWalkingTheList(benchmark::State& state) {
         state.ResumeTiming();
     }
     frame::SetValueSource(previous);
+}
+
+// Values spread over the whole range: each add walks a part of the list.
+class SpreadValues : public frame::ValueSource {
+public:
+    int Next() override { return 1 + static_cast<int>(random_() % frame::kMaxValue); }
+
+private:
+    std::mt19937 random_{11};
+};
+
+// Choosing an operation from the view's list of those since it opened, and
+// drawing its first step: sortlist of n records, the view open through 100
+// adds, each walking the list step by step. Reports the operations kept and
+// the memory each holds.
+void BM_ChooseFromHistory(benchmark::State& state) {
+    PreparedSortlist form(static_cast<int>(state.range(0)));
+    form.ToggleHeapView();
+    QApplication::processEvents();
+    SpreadValues spread;
+    frame::ValueSource* previous = frame::SetValueSource(&spread);
+    for (int i = 0; i < 100; ++i) Press(form.Button1);
+    QApplication::processEvents();
+    frame::SetValueSource(previous);
+    heapview::HeapViewWindow& view = *form.View();
+    auto* list = view.findChild<QListWidget*>("heapHistory");
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 37) % list->count();  // another one each time
+        list->setCurrentRow(row);
+        view.CurrentPanel()->repaint();
+    }
+    const auto& kept = view.Model().History();
+    state.counters["operations"] = static_cast<double>(kept.size());
+    state.counters["bytes_per_operation"] =
+        static_cast<double>(view.Model().HistoryBytes()) / static_cast<double>(std::max<std::size_t>(kept.size(), 1));
 }
 
 // "Zruš strom" on bstpile's tree of n nodes, recorded step by step with the
@@ -249,6 +289,7 @@ void BM_RecordTreeDestroy(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_ChooseFromHistory)->ArgName("records")->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayStepDrawn)->ArgName("nodes")->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordTreeDestroy)
     ->ArgNames({"nodes", "strategy"})

@@ -1,48 +1,101 @@
-// The heap view opens on the main window's screen without covering any of the
-// main window's controls, here on the offscreen screen, too small to put the
-// view beside the main window.
+// The heap view opens wholly on the main window's screen: beside the main
+// window's controls where there is room, else over the main window, never
+// squeezed below what its own layout needs, its values field, picture and
+// code at a usable size. On the offscreen platform's one screen, and at each
+// scale factor on screens of 1366x768, 1920x1080 and 3840x2160 side by side
+// (screens.json).
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "containers/fronta_window.h"
 #include "containers/lifoview_window.h"
+#include "heapview/code_listing_widget.h"
+#include "heapview/picture_widget.h"
 #include "heapview/placement.h"
+#include "heapview/replay_panel_widget.h"
 #include "heapview/view_window.h"
 #include "lists/duolist_window.h"
+#include "lists/sortlist_window.h"
+#include "platform/geometry.h"
 #include "tests/support/window_driver.h"
+#include "trees/free_tree.h"
+#include "trees/tree_window.h"
 #include "viewer/heap_view.h"
 
 namespace {
 
 template <class Form>
-class HeapViewWindowPlacement : public testing::Test {};
+class HeapViewOnEveryScreen : public testing::Test {
+protected:
+    static testing_support::OpenWindow<Form> Open() {
+        if constexpr (std::is_same_v<Form, treeview::TForm1>)
+            return testing_support::OpenWindow<Form>(trees::FreeByStack);
+        else
+            return testing_support::OpenWindow<Form>();
+    }
+};
 
-using Forms = testing::Types<duolist::TForm1, lifoview::TForm1, fronta::TForm1>;
-TYPED_TEST_SUITE(HeapViewWindowPlacement, Forms);
+using Forms = testing::Types<duolist::TForm1, sortlist::TForm1, treeview::TForm1, lifoview::TForm1, fronta::TForm1>;
+TYPED_TEST_SUITE(HeapViewOnEveryScreen, Forms);
 
-TYPED_TEST(HeapViewWindowPlacement, OpensClearOfTheMainWindowsControls) {
-    testing_support::OpenWindow<TypeParam> form;
-    heapview::HeapViewAttachment& attachment = viewer::AttachHeapView(*form);
-    attachment.Toggle();
-    QApplication::processEvents();
-    const QWidget* main = form->Widget();
-    const QWidget* view = attachment.View();
-    ASSERT_TRUE(view && view->isVisible());
-    const QRect screen = main->screen()->availableGeometry();
-    ASSERT_LT(screen.right(), main->frameGeometry().right() + 8 + heapview::kHeapViewWidth)
-        << "the screen has room beside the main window: nothing to test here";
+TYPED_TEST(HeapViewOnEveryScreen, OpensWhollyOnTheScreenBesideTheControlsOrOverTheWindow) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect available = screen->availableGeometry();
+        SCOPED_TRACE(testing::Message() << "screen " << available.width() << "x" << available.height() << " at "
+                                        << available.x());
+        // The main window where it opens on that screen.
+        auto form = TestFixture::Open();
+        QWidget* main = form->Widget();
+        main->setScreen(screen);
+        main->move(screen->geometry().topLeft() + QPoint(platform::kFormLeft, platform::kFormTop));
+        QApplication::processEvents();
+        ASSERT_EQ(main->screen(), screen);
 
-    const QRect frame = view->frameGeometry();
-    EXPECT_TRUE(screen.contains(frame));
-    for (const QObject* child : main->children()) {
-        const auto* control = qobject_cast<const QWidget*>(child);
-        if (!control || control->isWindow()) continue;
-        const QRect onScreen(main->mapToGlobal(control->pos()), control->size());
-        EXPECT_FALSE(frame.intersects(onScreen))
-            << control->metaObject()->className() << " at " << onScreen.x() << "," << onScreen.y();
+        heapview::HeapViewAttachment& attachment = viewer::AttachHeapView(*form);
+        attachment.Toggle();
+        QApplication::processEvents();
+        const heapview::HeapViewWindow* view = attachment.View();
+        ASSERT_TRUE(view && view->isVisible());
+        const QRect frame = view->frameGeometry();
+        EXPECT_TRUE(available.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                               << frame.height();
+        // Nothing of the view is cut: its layout got at least what it needs.
+        EXPECT_GE(view->width(), view->minimumSizeHint().width());
+        EXPECT_GE(view->height(), view->minimumSizeHint().height());
+
+        bool coversAControl = false;
+        for (const QObject* child : main->children())
+            if (const auto* control = qobject_cast<const QWidget*>(child); control && !control->isWindow())
+                coversAControl |= frame.intersects(QRect(main->mapToGlobal(control->pos()), control->size()));
+        if (coversAControl) {
+            // Over the main window, as large as the screen allows.
+            EXPECT_EQ(frame.width(), std::min(heapview::kHeapViewWidth, available.width()));
+            EXPECT_EQ(frame.height(), std::min(heapview::kHeapViewHeight, available.height()));
+        } else {
+            EXPECT_GE(frame.width(), std::min(heapview::kHeapViewUsefulWidth, available.width()));
+            EXPECT_GE(frame.height(), std::min(heapview::kHeapViewUsefulHeight, available.height()));
+        }
+
+        // The values field shows its example whole; replaying an add, the
+        // picture keeps its room beside the code, which shows a few lines.
+        const auto* field = view->findChild<QLineEdit*>("plannedValues");
+        EXPECT_GT(field->width(), field->fontMetrics().horizontalAdvance(field->placeholderText()));
+        testing_support::Click(form->Button1);
+        QApplication::processEvents();
+        const heapview::ReplayPanel* panel = view->OperationPanel();
+        ASSERT_NE(panel->Shown(), nullptr);
+        const QSize picture = panel->Picture()->viewport()->size();
+        EXPECT_GE(picture.width(), view->width() / 2);
+        EXPECT_GE(picture.height(), view->height() / 4);
+        const heapview::CodeListingWidget* code = panel->Code();
+        EXPECT_TRUE(code->isVisible());
+        EXPECT_GE(code->viewport()->height(), 3 * code->fontMetrics().lineSpacing());
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "frame/step_trace.h"
+#include "heapview/code_listing_widget.h"
 #include "heapview/picture_widget.h"
 #include "heapview/placement.h"
 #include "heapview/replay_panel_widget.h"
@@ -26,6 +26,7 @@
 #include "heapview/texts.h"
 #include "lists/duolist_window.h"
 #include "lists/sortlist_window.h"
+#include "tests/heapview/with_view.h"
 #include "tests/support/heap_view_reader.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
@@ -39,9 +40,9 @@ using heapview::HeapViewWindow;
 using heapview::ReplayPanel;
 using testing_support::Click;
 using testing_support::ClickTimes;
-using testing_support::OpenWindow;
 using testing_support::PressF2;
 using testing_support::ScriptedValues;
+using testing_support::WithView;
 
 QString Spoken(QWidget* widget, QAccessible::Text text = QAccessible::Name) {
     return QAccessible::queryAccessibleInterface(widget)->text(text);
@@ -51,19 +52,6 @@ template <class T>
 T* Part(const ReplayPanel* panel, const char* name) {
     return panel->findChild<T*>(name);
 }
-
-// A window with its heap view open, as the program body and F2 make it.
-template <class Form>
-struct WithView {
-    template <class... Args>
-    explicit WithView(Args&&... args) : form(std::forward<Args>(args)...) {
-        PressF2(*form);
-        view = heap.View();
-    }
-    OpenWindow<Form> form;
-    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
-    HeapViewWindow* view = nullptr;
-};
 
 TEST(ReplayView, TheBarAndItsKeysStepThroughTheLastOperation) {
     WithView<sortlist::TForm1> w;
@@ -101,7 +89,8 @@ TEST(ReplayView, TheBarAndItsKeysStepThroughTheLastOperation) {
     EXPECT_EQ(panel->Step(), 0u);
 
     // What a screen reader reads: the bar's buttons by name, the narration,
-    // the step counter and the code's current line.
+    // the step counter and the code's current line; and beside the code the
+    // operation's own value.
     EXPECT_EQ(Spoken(play), "Přehrát");
     EXPECT_EQ(Spoken(forward), "Krok vpřed");
     auto* speed = Part<QComboBox>(panel, "replaySpeed");
@@ -111,9 +100,10 @@ TEST(ReplayView, TheBarAndItsKeysStepThroughTheLastOperation) {
     for (std::size_t i = 0; i < step; ++i) QTest::keyClick(forward, Qt::Key_Right);
     EXPECT_EQ(Spoken(Part<QLabel>(panel, "heapPictureNarration")).toStdString(), heapview::Narration(*replay, step));
     EXPECT_EQ(Spoken(Part<QLabel>(panel, "heapPictureCounter")).toStdString(), heapview::StepCounter(*replay, step));
-    auto* code = Part<QListWidget>(panel, "heapPictureCode");
-    EXPECT_EQ(code->currentRow(), replay->Steps[step].Line - 1);
+    heapview::CodeListingWidget* code = panel->Code();
+    EXPECT_EQ(code->Lit(), replay->Steps[step].Line);
     EXPECT_TRUE(Spoken(code, QAccessible::Description).startsWith(QStringLiteral("Řádek %1: ").arg(replay->Steps[step].Line)));
+    EXPECT_EQ(Part<QLabel>(panel, "heapPictureValues")->text(), "v = 27");
 
     // Play runs to the end and stops there; P toggles it.
     speed->setCurrentIndex(3);
