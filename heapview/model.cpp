@@ -1,5 +1,6 @@
 #include "heapview/model.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace heapview {
@@ -68,13 +69,19 @@ void HeapModel::Keep(std::shared_ptr<const Replay> replay) {
     if (replay->StepByStep || replay->Destroys) AddToHistory(std::move(replay));
 }
 
+// Past the bounds the oldest operation goes, but a destroy only when no other
+// is left to let go: a lecture's many steps of the cursor after a destroy
+// never push it out of reach.
 void HeapModel::AddToHistory(std::shared_ptr<const Replay> replay) {
     const std::size_t bytes = replay->Bytes();
     history_.push_back({std::move(replay), std::chrono::system_clock::now(), bytes});
     historyBytes_ += bytes;
     while (history_.size() > 1 && (historyBytes_ > kHistoryBytes || history_.size() > kHistoryOperations)) {
-        historyBytes_ -= history_.front().Bytes;
-        history_.pop_front();
+        auto oldest = std::find_if(history_.begin(), history_.end() - 1,
+                                   [](const HistoryEntry& entry) { return !entry.Operation->Destroys; });
+        if (oldest == history_.end() - 1) oldest = history_.begin();
+        historyBytes_ -= oldest->Bytes;
+        history_.erase(oldest);
     }
 }
 

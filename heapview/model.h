@@ -79,8 +79,8 @@ public:
     std::shared_ptr<const Replay> LastOperation() const { return lastOperation_; }
     std::shared_ptr<const Replay> LastDestroy() const { return lastDestroy_; }
     // Every operation since the model began watching that there is anything
-    // to replay of, oldest first, within kHistoryBytes and kHistoryOperations;
-    // the oldest go first.
+    // to replay of, oldest first, within kHistoryBytes and kHistoryOperations:
+    // past them the oldest go first, a destroy only when nothing else is left.
     const std::deque<HistoryEntry>& History() const { return history_; }
     std::size_t HistoryBytes() const { return historyBytes_; }
 

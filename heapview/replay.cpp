@@ -121,6 +121,11 @@ const Replay::State& Replay::StateAt(std::size_t i) const {
     return cache_;
 }
 
+void Replay::ForgetRebuilt() const {
+    cache_ = State{};
+    cached_ = false;
+}
+
 const HeapRecord* Replay::RecordAt(std::size_t i, RecordId id) const {
     const State& state = StateAt(i);
     const auto found = state.Records.find(id);

@@ -125,6 +125,9 @@ public:
     // A record as it stood at step i, ghosts included; nullptr before it was
     // allocated.
     const HeapRecord* RecordAt(std::size_t i, RecordId id) const;
+    // Lets go of the state the last rebuilt step kept, which is as large as
+    // the structure, once the replay is no longer shown.
+    void ForgetRebuilt() const;
 
     // The step (counted from 1) that freed the record; 0 while it is not freed.
     int FreedStep(RecordId id) const {

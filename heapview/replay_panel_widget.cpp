@@ -217,6 +217,8 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
 
 void ReplayPanel::Show(std::shared_ptr<const Replay> replay, std::size_t step, const QString& title) {
     timer_.stop();
+    // The replay put aside keeps none of what showing it rebuilt.
+    if (replay_ && replay_ != replay) replay_->ForgetRebuilt();
     replay_ = std::move(replay);
     code_->Clear();
     codeTitle_->clear();
@@ -238,6 +240,7 @@ void ReplayPanel::Show(std::shared_ptr<const Replay> replay, std::size_t step, c
 
 void ReplayPanel::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note) {
     timer_.stop();
+    if (replay_) replay_->ForgetRebuilt();
     replay_.reset();
     step_ = 0;
     title_->setText(QStringLiteral("Struktura, jak je teď"));

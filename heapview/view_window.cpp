@@ -204,7 +204,6 @@ void HeapViewWindow::Toggle() {
         return;
     }
     model_.StartWatching();
-    history_.Clear();
     if (frame::RecordHeap::AllocationCount() > 0 && log_->document()->isEmpty())
         log_->appendPlainText(QStringLiteral("(Události se zapisují, jen když je halda otevřená.)"));
     UpdateWidgets();
@@ -315,27 +314,35 @@ bool HeapViewWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // The list is written afresh, newest first.
 void HeapViewWindow::UpdateHistory() {
-    history_.Update(model_.History());
     const QSignalBlocker quiet(historyList_);
     historyList_->clear();
-    for (const HistoryEntry& entry : history_.Entries())
-        historyList_->addItem(TimeText(entry.When) + QStringLiteral("  ") + OperationName(*entry.Operation));
+    const auto& kept = model_.History();
+    for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry)
+        historyList_->addItem(TimeText(entry->When) + QStringLiteral("  ") + OperationName(*entry->Operation));
     ChooseShown();
+}
+
+// The list's rows are the model's operations, newest first.
+const HistoryEntry* HeapViewWindow::HistoryRow(int row) const {
+    const auto& kept = model_.History();
+    if (row < 0 || static_cast<std::size_t>(row) >= kept.size()) return nullptr;
+    return &kept[kept.size() - 1 - static_cast<std::size_t>(row)];
 }
 
 // The row chosen is the operation the tab in sight replays, if it is listed.
 void HeapViewWindow::ChooseShown() {
     const QSignalBlocker quiet(historyList_);
     const Replay* shown = CurrentPanel()->Shown();
-    const auto& entries = history_.Entries();
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [shown](const HistoryEntry& entry) { return entry.Operation.get() == shown; });
-    historyList_->setCurrentRow(shown && found != entries.end() ? static_cast<int>(found - entries.begin()) : -1);
+    int row = -1;
+    for (int r = 0; shown && HistoryRow(r); ++r)
+        if (HistoryRow(r)->Operation.get() == shown) row = r;
+    historyList_->setCurrentRow(row);
 }
 
 void HeapViewWindow::Choose(int row) {
-    if (row < 0 || static_cast<std::size_t>(row) >= history_.Entries().size()) return;
-    const HistoryEntry& entry = history_.Entries()[static_cast<std::size_t>(row)];
+    const HistoryEntry* chosen = HistoryRow(row);
+    if (!chosen) return;
+    const HistoryEntry& entry = *chosen;
     const QString title =
         QStringLiteral("Operace z %1: %2").arg(TimeText(entry.When), OperationName(*entry.Operation));
     if (entry.Operation->Destroys) {

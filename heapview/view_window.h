@@ -21,7 +21,7 @@
 #include <string>
 
 #include "heapview/model.h"
-#include "heapview/operation_history.h"
+#include "heapview/model.h"
 #include "platform/form.h"
 
 class QLabel;
@@ -69,6 +69,7 @@ private:
     void UpdateDestroy();
     void ShowDestroy(std::shared_ptr<const Replay> destroyed, const QString& title);
     void UpdateHistory();
+    const HistoryEntry* HistoryRow(int row) const;
     void ChooseShown();
     // Replays the operation of that row of the list, from its start.
     void Choose(int row);
@@ -85,7 +86,6 @@ private:
     std::uint64_t logShown_ = 0;
     std::shared_ptr<const Replay> shownOperation_;
     std::shared_ptr<const Replay> lastDestroy_;  // the model's, once shown
-    OperationHistory history_;
     QByteArray normalGeometry_;
     QList<int> splitSizes_;
     QList<int> upperSizes_;

@@ -364,7 +364,8 @@ TEST(HeapModel, PointersToFreedRecordsAreNeverFollowed) {
 }
 
 // While the model watches, every operation with anything to replay is kept,
-// oldest first, the destroy among them; the oldest go once there are too many.
+// oldest first, the destroy among them; the oldest go once there are too
+// many, the destroy last of all.
 TEST(HeapModel, KeepsTheOperationsSinceItBeganWatchingWithinItsBound) {
     Chain chain;
     chain.Push(5);
@@ -394,7 +395,8 @@ TEST(HeapModel, KeepsTheOperationsSinceItBeganWatchingWithinItsBound) {
         model.EndOperation();
     }
     EXPECT_EQ(model.History().size(), heapview::kHistoryOperations);
-    EXPECT_NE(model.History().front().Operation, destroy);
+    EXPECT_EQ(model.History().front().Operation, destroy);
+    EXPECT_EQ(model.History()[1].Operation->Operation, "Vlož");
 
     model.StopWatching();
     model.StartWatching();

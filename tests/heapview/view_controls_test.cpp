@@ -208,8 +208,8 @@ TEST(HeapViewHistory, ADestroyChosenReplaysWithItsFreeOrder) {
     EXPECT_EQ(numbers, (std::vector<int>{3, 1, 2}));  // 30, 50, 70 as drawn, freed from the root by the stack
 }
 
-// Many steps of the cursor after a destroy push it out of what the model
-// keeps; the list keeps it, and it still replays.
+// Many steps of the cursor after a destroy push the oldest operations out of
+// what the model keeps, but not the destroy: it is still listed, and replays.
 TEST(HeapViewHistory, StepsOfTheCursorNeverPushADestroyOutOfReach) {
     WithView<duolist::TForm1> w;
     ScriptedValues values{1, 2, 3, 4, 5};
@@ -220,8 +220,7 @@ TEST(HeapViewHistory, StepsOfTheCursorNeverPushADestroyOutOfReach) {
         Click(w.form->BitBtn1);  // a step right
         Click(w.form->BitBtn3);  // and back
     }
-    for (const heapview::HistoryEntry& kept : w.view->Model().History())
-        ASSERT_FALSE(kept.Operation->Destroys) << "the model still keeps the destroy: nothing to test here";
+    ASSERT_EQ(w.view->Model().History().size(), heapview::kHistoryOperations) << "nothing was let go: nothing to test";
 
     QListWidget* list = HistoryList(w.view);
     const std::vector<std::string> operations = Operations(list);

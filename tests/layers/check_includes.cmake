@@ -3,7 +3,8 @@
 #   shape) includes no Qt header and no header of the Qt side (platform/,
 #   viewer/, a *_window.h or *_widget.h);
 # - platform/ is generic: it includes none of the programs' own folders;
-# - frame/ is the bottom layer, and the structures know nothing of the heap view.
+# - frame/ is the bottom layer, and the structures know nothing of the heap view
+#   (only their shapes, windows and comparisons do).
 # usage: cmake -DSOURCE_DIR=<project root> -P check_includes.cmake
 
 set(qt_side_files "(_window|_widget)\\.(h|cpp)$")
@@ -35,7 +36,7 @@ check("Qt-free code" "${qt_or_qt_side}" "${qt_side_files}" frame heapview lists 
 check("the platform layer is generic"
       "^\"(frame|heapview|viewer|lists|trees|containers|programs)/" "" platform)
 check("frame/ is the bottom layer" "^\"(heapview|viewer|lists|trees|containers)/" "" frame)
-check("structures know nothing of the heap view" "^\"heapview/" "(_shape|_window)\\.(h|cpp)$"
+check("structures know nothing of the heap view" "^\"heapview/" "(_shape|_window|_comparison)\\.(h|cpp)$"
       lists trees containers)
 
 if(violations)
