@@ -135,7 +135,9 @@ std::vector<BoxPlace> Places(const HeapSnapshot& snapshot, const Index& index, c
     if (!node || !entry || node->Node.Forward[0].empty()) return places;
     const std::vector<char> reached = Reached(snapshot, index, *node, *entry);
     RecordId newest = kNilId;
-    for (const HeapRecord& record : snapshot.Records) newest = std::max(newest, record.Id);
+    for (const HeapRecord& record : snapshot.Records)
+        if (std::find(scene.Before.begin(), scene.Before.end(), record.Id) == scene.Before.end())
+            newest = std::max(newest, record.Id);
     for (std::size_t i = 0; i < n; ++i) {
         const HeapRecord& record = snapshot.Records[i];
         // A destroy frees in place and relinks nothing.
@@ -639,55 +641,20 @@ HeapRect Grown(const HeapRect& r, int by) { return {r.X - by, r.Y - by, r.Width 
 
 enum class Side { Above, Below, Left, Right, AboveLeft, AboveRight, BelowLeft, BelowRight };
 
-// A tag of that size on that side of the box, its arrow `gap` long, and the arrow.
-std::pair<HeapRect, HeapArrow> TagAt(Side side, const HeapRect& box, int width, int height, int gap) {
+// A label of that size on that side of the box, `gap` from it.
+HeapRect SpotAt(Side side, const HeapRect& box, int width, int height, int gap) {
     const int slant = gap * 2 / 3;
-    HeapRect r{0, 0, width, height};
-    HeapArrow a;
     switch (side) {
-        case Side::Above:
-            r.X = box.CentreX() - width / 2;
-            r.Y = box.Y - gap - height;
-            a = {box.CentreX(), r.Bottom(), box.CentreX(), box.Y};
-            break;
-        case Side::Below:
-            r.X = box.CentreX() - width / 2;
-            r.Y = box.Bottom() + gap;
-            a = {box.CentreX(), r.Y, box.CentreX(), box.Bottom()};
-            break;
-        case Side::Left:
-            r.X = box.X - gap - width;
-            r.Y = box.CentreY() - height / 2;
-            a = {r.Right(), box.CentreY(), box.X, box.CentreY()};
-            break;
-        case Side::Right:
-            r.X = box.Right() + gap;
-            r.Y = box.CentreY() - height / 2;
-            a = {r.X, box.CentreY(), box.Right(), box.CentreY()};
-            break;
-        case Side::AboveLeft:
-            r.X = box.X - slant - width + kInset;
-            r.Y = box.Y - slant - height;
-            a = {r.Right(), r.Bottom(), box.X + kInset, box.Y};
-            break;
-        case Side::AboveRight:
-            r.X = box.Right() + slant - kInset;
-            r.Y = box.Y - slant - height;
-            a = {r.X, r.Bottom(), box.Right() - kInset, box.Y};
-            break;
-        case Side::BelowLeft:
-            r.X = box.X - slant - width + kInset;
-            r.Y = box.Bottom() + slant;
-            a = {r.Right(), r.Y, box.X + kInset, box.Bottom()};
-            break;
-        case Side::BelowRight:
-            r.X = box.Right() + slant - kInset;
-            r.Y = box.Bottom() + slant;
-            a = {r.X, r.Y, box.Right() - kInset, box.Bottom()};
-            break;
+        case Side::Above: return {box.CentreX() - width / 2, box.Y - gap - height, width, height};
+        case Side::Below: return {box.CentreX() - width / 2, box.Bottom() + gap, width, height};
+        case Side::Left: return {box.X - gap - width, box.CentreY() - height / 2, width, height};
+        case Side::Right: return {box.Right() + gap, box.CentreY() - height / 2, width, height};
+        case Side::AboveLeft: return {box.X - slant - width + kInset, box.Y - slant - height, width, height};
+        case Side::AboveRight: return {box.Right() + slant - kInset, box.Y - slant - height, width, height};
+        case Side::BelowLeft: return {box.X - slant - width + kInset, box.Bottom() + slant, width, height};
+        case Side::BelowRight: return {box.Right() + slant - kInset, box.Bottom() + slant, width, height};
     }
-    a.Look = ArrowLook::Pointer;
-    return {r, a};
+    return {};
 }
 
 // The sides a tag is tried on, in the order a reader looks for it.
@@ -706,6 +673,52 @@ std::vector<Side> SidesFor(HeapShape shape, const HeapBox& box) {
             break;
     }
     return {S::Left, S::Right, S::AboveLeft, S::AboveRight, S::Above, S::BelowLeft, S::BelowRight, S::Below};
+}
+
+// The arrow from a tag to its box, between their nearest points: straight
+// across where they face each other, else corner to corner.
+HeapArrow Leader(const HeapRect& tag, const HeapRect& box) {
+    HeapArrow a;
+    a.Look = ArrowLook::Pointer;
+    const int bx0 = box.X + kInset, bx1 = box.Right() - kInset, by0 = box.Y + kInset, by1 = box.Bottom() - kInset;
+    if (tag.Bottom() <= box.Y || tag.Y >= box.Bottom()) {
+        const bool above = tag.Bottom() <= box.Y;
+        const int lo = std::max(tag.X, bx0), hi = std::min(tag.Right(), bx1);
+        if (lo <= hi) {
+            a.X1 = a.X2 = Clamp(box.CentreX(), lo, hi);
+        } else {
+            a.X1 = tag.Right() < bx0 ? tag.Right() : tag.X;
+            a.X2 = tag.Right() < bx0 ? bx0 : bx1;
+        }
+        a.Y1 = above ? tag.Bottom() : tag.Y;
+        a.Y2 = above ? box.Y : box.Bottom();
+    } else {
+        const bool left = tag.Right() <= box.X;
+        const int lo = std::max(tag.Y, by0), hi = std::min(tag.Bottom(), by1);
+        if (lo <= hi) {
+            a.Y1 = a.Y2 = Clamp(box.CentreY(), lo, hi);
+        } else {
+            a.Y1 = tag.Bottom() < by0 ? tag.Bottom() : tag.Y;
+            a.Y2 = tag.Bottom() < by0 ? by0 : by1;
+        }
+        a.X1 = left ? tag.Right() : tag.X;
+        a.X2 = left ? box.X : box.Right();
+    }
+    return a;
+}
+
+// Calls `take` with places for a label of that size around the box, `gap`
+// from it: along each side in turn, `step` apart, until it returns true.
+// Returns whether it did.
+template <class Take>
+bool AroundBox(const HeapRect& box, int width, int height, int gap, int step, Take take) {
+    const int left = box.X - gap - width, right = box.Right() + gap;
+    const int top = box.Y - gap - height, bottom = box.Bottom() + gap;
+    for (int x = left; x <= right; x += step)
+        if (take(HeapRect{x, top, width, height}) || take(HeapRect{x, bottom, width, height})) return true;
+    for (int y = top + step; y < bottom; y += step)
+        if (take(HeapRect{left, y, width, height}) || take(HeapRect{right, y, width, height})) return true;
+    return false;
 }
 
 struct TagRequest {
@@ -810,9 +823,10 @@ HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& lim
     int apartRight = structureRight;
     {
         const int x = structureRight + kApartGap;
+        // In a tree, between the top two levels: on none of them.
         int y = snapshot.Shape == HeapShape::Row      ? RowLineTop(0) + kHeapBoxHeight + kOutDrop
                 : snapshot.Shape == HeapShape::Column ? kHeapMargin + kCorridor
-                                                      : TreeTop();
+                                                      : TreeLevelY(0) + (kHeapTreeBoxHeight + kHeapLevelSpacing) / 2;
         int bottom = -1;
         for (std::size_t i = 0; i < n; ++i) {
             if (places[i] != BoxPlace::Apart) continue;
@@ -1004,25 +1018,35 @@ HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& lim
         labels.AddRect(caption.Rect);
     }
 
-    // A ghost says when it was freed: under its box, or else beside it.
+    // A ghost says when it was freed: under its box, or else next to it. A
+    // picture of very many ghosts searches less for each, so that it is still
+    // laid out in time; a note that finds no room stays under its box.
+    int noteSearch = 40000;
     for (const HeapBox& box : picture.Boxes) {
         if (box.Kind != BoxKind::Record || !box.Freed || box.FreedStep <= 0) continue;
         const std::string step = "v kroku " + std::to_string(box.FreedStep);
-        const int width = std::max(TextWidth("uvolněn", kHeapNoteFont), TextWidth(step, kHeapNoteFont)) + 4;
+        const int width = std::max(TextWidth("uvolněn", kHeapNoteFont), TextWidth(step, kHeapNoteFont));
         const int height = 2 * kHeapNoteLine;
-        HeapRect chosen = TagAt(Side::Below, box.Rect, width, height, 3).first;
+        HeapRect chosen = SpotAt(Side::Below, box.Rect, width, height, 3);
+        const auto fits = [&](const HeapRect& r) {
+            --noteSearch;
+            return r.X >= 0 && r.Y >= 0 && !solid.Hits(r);
+        };
         bool found = false;
-        for (const int gap : {3, 10, 22}) {
-            for (const Side side : {Side::Below, Side::Right, Side::Left, Side::BelowRight, Side::BelowLeft,
-                                    Side::Above}) {
-                const HeapRect r = TagAt(side, box.Rect, width, height, gap).first;
-                if (r.X < 0 || r.Y < 0 || solid.Hits(r)) continue;
+        for (const Side side : {Side::Below, Side::Right, Side::Left, Side::BelowRight, Side::BelowLeft, Side::Above}) {
+            const HeapRect r = SpotAt(side, box.Rect, width, height, 3);
+            if (fits(r)) {
                 chosen = r;
                 found = true;
                 break;
             }
-            if (found) break;
         }
+        for (int gap = 3; !found && noteSearch > 0 && gap <= 30; gap += 9)
+            found = AroundBox(box.Rect, width, height, gap, 6, [&](const HeapRect& r) {
+                if (!fits(r)) return false;
+                chosen = r;
+                return true;
+            });
         picture.Notes.push_back({chosen, "uvolněn\n" + step});
         solid.AddRect(Grown(chosen, 2));
         labels.AddRect(chosen);
@@ -1063,22 +1087,28 @@ HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& lim
         const int height = static_cast<int>(request.Lines.size()) * kHeapTagLine;
         const std::vector<Side> sides = SidesFor(snapshot.Shape, box);
         std::optional<std::pair<HeapRect, HeapArrow>> chosen;
-        // A dangling tag's arrow is long enough to show its dashes and its cross.
-        const int shortest = request.Dangling ? 4 * kHeapTagArrow : kHeapTagArrow;
-        for (const int gap : {shortest, shortest + 14, shortest + 34, shortest + 64, shortest + 100}) {
-            for (const Side side : sides) {
-                auto candidate = TagAt(side, box.Rect, width, height, gap);
-                const HeapRect& r = candidate.first;
-                if (r.X < 0 || r.Y < 0) continue;
-                if (solid.Hits(Grown(r, 1))) continue;
-                const HeapArrow& a = candidate.second;
-                if (labels.HitsSegment({a.X1, a.Y1}, {a.X2, a.Y2}, boxItemId[request.Box])) continue;
-                chosen = candidate;
-                break;
-            }
+        const auto fits = [&](const HeapRect& r) {
+            if (r.X < 0 || r.Y < 0 || solid.Hits(Grown(r, 1))) return false;
+            HeapArrow a = Leader(r, box.Rect);
+            if (labels.HitsSegment({a.X1, a.Y1}, {a.X2, a.Y2}, boxItemId[request.Box]) ||
+                labels.Hits(ArrowHeadBounds(a), boxItemId[request.Box]))
+                return false;
+            chosen.emplace(r, a);
+            return true;
+        };
+        // A dangling tag's arrow is long enough to show its dashes and its
+        // cross, where there is room for that.
+        const int shortest = request.Dangling ? 24 + kHeapTagArrow / 2 : kHeapTagArrow;
+        for (const int gap : {shortest, shortest + 14}) {
+            for (const Side side : sides)
+                if (fits(SpotAt(side, box.Rect, width, height, gap))) break;
             if (chosen) break;
         }
-        if (!chosen) chosen = TagAt(sides.front(), box.Rect, width, height, shortest);
+        for (int gap = kHeapTagArrow; !chosen && gap <= shortest + 200; gap += 12) AroundBox(box.Rect, width, height, gap, 6, fits);
+        if (!chosen) {
+            const HeapRect r = SpotAt(sides.front(), box.Rect, width, height, shortest);
+            chosen.emplace(r, Leader(r, box.Rect));
+        }
         HeapTag tag;
         tag.Rect = chosen->first;
         tag.Arrow = chosen->second;

@@ -51,7 +51,7 @@ inline constexpr int kHeapTreeLinkWidth = 15;
 inline constexpr int kHeapTreeValueWidth = 36;
 inline constexpr int kHeapTreeBoxHeight = 32;
 inline constexpr int kHeapTreeSpacing = 10;   // between boxes on one level of a tree
-inline constexpr int kHeapLevelSpacing = 26;  // between levels of a tree
+inline constexpr int kHeapLevelSpacing = 30;  // between levels of a tree: a tag fits
 inline constexpr int kHeapCellTextWidth = 86;  // a work cell's node: "#123 (100)"
 inline constexpr int kHeapTagFont = 13;        // pointer names, bold
 inline constexpr int kHeapTagLine = 16;        // one pointer name
@@ -210,10 +210,14 @@ struct HeapLayoutLimits {
 struct HeapScene {
     // The first id the operation allocated: a record with this id or a later
     // one was not there when the operation began. kNilId when not known: then
-    // the newest record is taken for the one allocated.
+    // the newest record is taken for the one allocated, unless it is one of
+    // Before.
     RecordId FirstAllocated = kNilId;
     // Boxes a line of a row or column holds; 0: as fits the area.
     std::size_t PerLine = 0;
+    // Records known to have been there before the operation: those seen freed
+    // by it at some step of the scene.
+    std::vector<RecordId> Before;
 };
 
 // The scene of a replay: which records its operation allocated.

@@ -341,7 +341,7 @@ public:
 
     // The height it takes at that width, in at most `lines` lines.
     int HeightFor(int width, int lines) const { return Flow(width, lines, nullptr); }
-    int LineHeight() const { return std::max(QFontMetrics(font()).height(), kSwatchHeight) + 8; }
+    int LineHeight() const { return std::max(QFontMetrics(font()).height(), kSwatchHeight) + 5; }
     void SetLines(int lines) {
         lines_ = lines;
         update();
@@ -361,8 +361,8 @@ private:
     enum class Waiting { None, Cell, Call };
     enum class Mark { Cursor, Marked, Waiting, Empty, Ghost, Dangling, Nil, Pointers };
     static constexpr int kFontPixels = 12;
-    static constexpr int kSwatch = 24;
-    static constexpr int kSwatchHeight = 16;
+    static constexpr int kSwatch = 22;
+    static constexpr int kSwatchHeight = 14;
 
     struct Entry {
         Mark What;
@@ -392,7 +392,7 @@ private:
         int x = 6, y = 0, used = lines > 0 ? 1 : 0;
         for (const Entry& entry : Entries()) {
             const int swatch = entry.What == Mark::Pointers ? 2 * kSwatch : kSwatch;
-            const int w = swatch + 5 + metrics.horizontalAdvance(entry.Text) + 14;
+            const int w = swatch + 4 + metrics.horizontalAdvance(entry.Text) + 12;
             if (x > 6 && x + w > width) {
                 if (used >= lines) break;
                 ++used;
@@ -403,7 +403,7 @@ private:
                 DrawSwatch(*painter, entry.What, QRectF(x, y + (line - kSwatchHeight) / 2.0, swatch, kSwatchHeight));
                 painter->setFont(font());
                 painter->setPen(Qt::black);
-                painter->drawText(QRectF(x + swatch + 5, y, w, line), Qt::AlignLeft | Qt::AlignVCenter, entry.Text);
+                painter->drawText(QRectF(x + swatch + 4, y, w, line), Qt::AlignLeft | Qt::AlignVCenter, entry.Text);
             }
             x += w;
         }
@@ -481,6 +481,12 @@ const QWidget* HeapPictureWidget::Legend() const { return legend_; }
 void HeapPictureWidget::SetSnapshot(const HeapSnapshot& snapshot, bool newScene) {
     snapshot_ = snapshot;
     if (newScene) scene_ = {};
+    // Without the replay, a record seen freed at any step of the scene was
+    // there before the operation: it is never the one the operation allocated.
+    for (const HeapRecord& record : snapshot_.Records)
+        if (record.State == RecordState::Freed &&
+            std::find(scene_.Before.begin(), scene_.Before.end(), record.Id) == scene_.Before.end())
+            scene_.Before.push_back(record.Id);
     Show(newScene);
 }
 

@@ -103,6 +103,19 @@ const HeapArrow* ArrowBetween(const HeapPicture& picture, const HeapRect& from, 
     return nullptr;
 }
 
+// A scene whose operation allocated the records from `first` on.
+heapview::HeapScene Allocating(RecordId first) {
+    heapview::HeapScene scene;
+    scene.FirstAllocated = first;
+    return scene;
+}
+
+heapview::HeapScene Wrapping(std::size_t perLine) {
+    heapview::HeapScene scene;
+    scene.PerLine = perLine;
+    return scene;
+}
+
 std::vector<RecordId> DrawnIds(const HeapSnapshot& s, const HeapPicture& picture) {
     std::vector<RecordId> ids;
     for (const HeapBox& box : picture.Boxes) ids.push_back(box.Record == heapview::kGapBox ? 0 : s.Records[box.Record].Id);
@@ -310,7 +323,7 @@ TEST(HeapLayout, ARowWrapsToFitItsAreaAndItsArrowsTurnBetweenLines) {
     EXPECT_TRUE(LabelsClear(wrapped));
 
     // A scene that keeps its wrapping keeps it for a shorter row too.
-    const HeapPicture kept = heapview::LayOutHeap(DoublyLinkedRow(29, 1), limits, {heapview::kNilId, wrapped.PerLine});
+    const HeapPicture kept = heapview::LayOutHeap(DoublyLinkedRow(29, 1), limits, Wrapping(wrapped.PerLine));
     EXPECT_EQ(kept.PerLine, wrapped.PerLine);
     for (std::size_t i = 0; i < kept.Boxes.size(); ++i) EXPECT_EQ(kept.Boxes[i].Rect, wrapped.Boxes[i].Rect);
 
@@ -366,7 +379,7 @@ TEST(HeapLayout, ARecordStandsWhereTheLinksOfTheStepPutIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const HeapPicture picture = heapview::LayOutHeap(c.Snapshot, {}, {c.FirstAllocated, 0});
+        const HeapPicture picture = heapview::LayOutHeap(c.Snapshot, {}, Allocating(c.FirstAllocated));
         for (const auto& [id, place] : c.Places) EXPECT_EQ(BoxOf(c.Snapshot, picture, id).Place, place) << id;
         EXPECT_TRUE(LabelsClear(picture));
     }
@@ -387,7 +400,7 @@ TEST(HeapLayout, ARecordApartGivesNothingAway) {
             Link(s, 30, "Next", kNilId);
         }
         s.Pointers.push_back({"N", 40, false, true});
-        const HeapPicture picture = heapview::LayOutHeap(s, {}, {40, 0});
+        const HeapPicture picture = heapview::LayOutHeap(s, {}, Allocating(40));
         const HeapBox& n = BoxOf(s, picture, 40);
         ASSERT_EQ(n.Place, BoxPlace::Apart);
         for (const HeapBox& box : picture.Boxes) {
@@ -409,9 +422,9 @@ TEST(HeapLayout, ARecordApartGivesNothingAway) {
 // that skips it runs straight through the slot, above it.
 TEST(HeapLayout, ARecordUnlinkedStandsBelowItsSlotAndTheLinkPassesAboveIt) {
     HeapSnapshot s = DoublyLinkedRow(3, 2);
-    const HeapPicture before = heapview::LayOutHeap(s, {}, {9, 0});
+    const HeapPicture before = heapview::LayOutHeap(s, {}, Allocating(9));
     Link(s, 1, "Next", 3);
-    const HeapPicture after = heapview::LayOutHeap(s, {}, {9, 0});
+    const HeapPicture after = heapview::LayOutHeap(s, {}, Allocating(9));
     const HeapBox &out = BoxOf(s, after, 2), &slot = BoxOf(s, before, 2);
     const HeapBox &first = BoxOf(s, after, 1), &last = BoxOf(s, after, 3);
     EXPECT_EQ(out.Place, BoxPlace::Out);
@@ -440,7 +453,7 @@ TEST(HeapLayout, GhostsAndDanglingPointers) {
     Link(s, 30, "Next", kDanglingId);
     s.Pointers.push_back({"S", 20, false, true});
     s.Pointers.push_back({"Rear", kDanglingId, false, false});
-    const HeapPicture picture = heapview::LayOutHeap(s, {}, {99, 0});
+    const HeapPicture picture = heapview::LayOutHeap(s, {}, Allocating(99));
     const HeapBox &head = BoxOf(s, picture, 10), &ghost = BoxOf(s, picture, 20), &last = BoxOf(s, picture, 30);
     EXPECT_TRUE(ghost.Freed);
     EXPECT_EQ(ghost.FreedStep, 3);
@@ -471,7 +484,9 @@ TEST(HeapLayout, GhostsAndDanglingPointers) {
         const bool dangles = tag.Lines.front() != "Head";
         EXPECT_EQ(tag.Dangling, dangles);
         EXPECT_EQ(tag.Arrow.Look, dangles ? ArrowLook::Dangling : ArrowLook::Pointer);
-        if (tag.Lines.front() == "S") EXPECT_TRUE(ghost.Rect.Contains(tag.Arrow.X2, tag.Arrow.Y2));
+        if (tag.Lines.front() == "S") {
+            EXPECT_TRUE(ghost.Rect.Contains(tag.Arrow.X2, tag.Arrow.Y2));
+        }
         // An address of nothing drawn: the tag below the structure, its arrow ending in a cross.
         if (tag.Lines.front() == "Rear") {
             EXPECT_TRUE(tag.Arrow.Cross);

@@ -143,7 +143,9 @@ inline void ExpectEveryStepClearAndSteady(const heapview::Replay& replay, const 
     const std::vector<LaidOutStep> steps = LayOutSteps(replay, limits);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_TRUE(LabelsClear(steps[i].Picture)) << "step " << i << ": " << heapview::Narration(replay, i);
-        if (i > 0) EXPECT_TRUE(UnmovedStayPut(steps[i - 1], steps[i])) << "step " << i << ": " << heapview::Narration(replay, i);
+        if (i > 0) {
+            EXPECT_TRUE(UnmovedStayPut(steps[i - 1], steps[i])) << "step " << i << ": " << heapview::Narration(replay, i);
+        }
     }
 }
 
