@@ -1158,7 +1158,18 @@ HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& lim
     }
     picture.Width = std::max(width, 2 * kHeapMargin);
     picture.Height = std::max(height, 2 * kHeapMargin);
+    bool anyApart = false;
+    for (const BoxPlace place : places) anyApart = anyApart || place == BoxPlace::Apart;
+    picture.FitWidth = picture.Width + (anyApart ? 0 : kApartGap + kHeapLinkWidth * 2 + kHeapValueWidth + 40);
+    picture.FitHeight = std::max(picture.Height, y + 2 * kHeapTagLine + kHeapMargin);
     return picture;
+}
+
+double SceneFitScale(const HeapPicture& picture, int areaWidth, int areaHeight, double most) {
+    HeapPicture room;
+    room.Width = std::max(picture.Width, picture.FitWidth);
+    room.Height = std::max(picture.Height, picture.FitHeight);
+    return FitScale(room, areaWidth, areaHeight, most);
 }
 
 double FitScale(const HeapPicture& picture, int areaWidth, int areaHeight, double most) {

@@ -179,6 +179,10 @@ struct HeapCaption {
 struct HeapPicture {
     int Width = 0;
     int Height = 0;
+    // What a scene is fitted by: the picture with room for what other steps
+    // of its replay may add, a record apart and pointers at nothing drawn.
+    int FitWidth = 0;
+    int FitHeight = 0;
     HeapShape Shape = HeapShape::Row;
     std::size_t PerLine = 0;     // boxes a line of a row or column holds
     std::vector<HeapBox> Boxes;  // records in the snapshot's order, then work cells or calls
@@ -228,6 +232,8 @@ HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& lim
 
 // The largest scale, at most `most`, at which the picture fits the area.
 double FitScale(const HeapPicture& picture, int areaWidth, int areaHeight, double most = 1.0);
+// Likewise with the room any step of its scene may need.
+double SceneFitScale(const HeapPicture& picture, int areaWidth, int areaHeight, double most = 1.0);
 
 // The points an arrow's head covers, for telling whether it lands on a label.
 HeapRect ArrowHeadBounds(const HeapArrow& arrow);

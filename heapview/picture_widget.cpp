@@ -478,6 +478,10 @@ HeapPictureWidget::HeapPictureWidget(QWidget* parent)
 
 const QWidget* HeapPictureWidget::Legend() const { return legend_; }
 
+QPointF HeapPictureWidget::ViewportPoint(QPointF picturePoint) const {
+    return QPointF(canvas_->pos()) + offset_ + picturePoint * Scale();
+}
+
 void HeapPictureWidget::SetSnapshot(const HeapSnapshot& snapshot, bool newScene) {
     snapshot_ = snapshot;
     if (newScene) scene_ = {};
@@ -525,7 +529,7 @@ void HeapPictureWidget::LayOut(bool refit) {
     picture_ = LayOutHeap(snapshot_, limits, scene_);
     scene_.PerLine = picture_.PerLine;
     if (fitting_) {
-        const double fit = std::max(kLeastFit, FitScale(picture_, width, height, kMostFit));
+        const double fit = std::max(kLeastFit, SceneFitScale(picture_, width, height, kMostFit));
         // Within a scene the scale stays, unless the picture would not fit at all.
         const bool overflows = picture_.Width * sceneScale_ > width + 0.5 || picture_.Height * sceneScale_ > height + 0.5;
         if (refit || sceneScale_ <= 0 || (overflows && fit < sceneScale_)) sceneScale_ = fit;
@@ -538,22 +542,19 @@ void HeapPictureWidget::Place(bool centre, const QPointF* anchor, QPointF point)
     const QSizeF drawn(picture_.Width * scale, picture_.Height * scale);
     const QSize port = viewport()->size();
     QPointF scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    // Along each axis: a picture smaller than the view stands where the scene
-    // centred it, as far as it still fits; a larger one starts at the corner
-    // and scrolls.
+    // Along each axis: a new scene centres a picture smaller than the view;
+    // the scene's steps keep it where it stands, as far as it still fits; a
+    // zoom puts the point under the anchor there, scrolling if it must.
     const auto axis = [&](double size, double room, double& offset, double& scrolled, double at, double target) {
-        if (size > room) {
-            offset = 0;
-            if (anchor) scrolled = target * scale - at;
-            return;
-        }
-        scrolled = 0;
-        if (anchor)
-            offset = std::clamp(at - target * scale, 0.0, room - size);
-        else if (centre)
-            offset = std::floor((room - size) / 2);
-        else
+        if (anchor) {
+            // Past the far edge if need be: the view then scrolls.
+            offset = std::max(0.0, at - target * scale);
+            scrolled = offset + target * scale - at;
+        } else if (centre) {
+            offset = size <= room ? std::floor((room - size) / 2) : 0;
+        } else if (size <= room) {
             offset = std::clamp(offset, 0.0, room - size);
+        }
     };
     double ox = offset_.x(), oy = offset_.y(), sx = scroll.x(), sy = scroll.y();
     axis(drawn.width(), port.width(), ox, sx, anchor ? anchor->x() : 0, point.x());

@@ -48,6 +48,9 @@ public:
     bool Fitting() const { return fitting_; }
     // The legend under the picture.
     const QWidget* Legend() const;
+    // Where a point of the picture (in its own pixels) is shown, in the
+    // viewport's coordinates.
+    QPointF ViewportPoint(QPointF picturePoint) const;
 
     // About the mouse pointer when it is over the picture, else about the middle.
     void ZoomIn();

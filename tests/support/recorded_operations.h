@@ -30,12 +30,13 @@ namespace testing_support {
 
 using ReplayPtr = std::shared_ptr<const heapview::Replay>;
 
-// Records op on the structure `describe` reads, after `grow` built it unwatched.
+// Records op on the structure `describe` reads, after `grow`, when given,
+// built it unwatched.
 inline ReplayPtr RecordOne(const heapview::HeapModel::Describer& describe, const std::function<void()>& grow,
                            const std::function<void()>& op, bool destroy = false) {
     heapview::HeapModel model(describe);
     model.StopWatching();
-    grow();
+    if (grow) grow();
     model.StartWatching();
     model.BeginOperation("operace");
     op();
@@ -43,9 +44,23 @@ inline ReplayPtr RecordOne(const heapview::HeapModel::Describer& describe, const
     return destroy ? model.LastDestroy() : model.LastOperation();
 }
 
+// A structure grown the first time one of its operations is recorded; the
+// operations after work on what the ones before left.
+class Grown {
+protected:
+    std::function<void()> Once(std::function<void()> grow) {
+        if (grown_) return {};
+        grown_ = true;
+        return grow;
+    }
+
+private:
+    bool grown_ = false;
+};
+
 // duolist: the values inserted in order, the cursor then on the record of
 // index `cursor`, counted from the first.
-struct Duolist {
+struct Duolist : Grown {
     lists::TDListNode* Current = nullptr;
 
     Duolist(const std::vector<int>& values, std::size_t cursor) : values_(values), cursor_(cursor) {}
@@ -53,7 +68,7 @@ struct Duolist {
 
     ReplayPtr Record(const std::function<void(lists::TDListNode*&)>& op, bool destroy = false) {
         return RecordOne([this](heapview::HeapSnapshot& out) { lists::DescribeCursorList(&Current, out); },
-                         [this] { Grow(); }, [&] { op(Current); }, destroy);
+                         Once([this] { Grow(); }), [&] { op(Current); }, destroy);
     }
 
 private:
@@ -67,7 +82,7 @@ private:
 };
 
 // sortlist: the values inserted, the cursor then on the record of index `cursor`.
-struct Sortlist {
+struct Sortlist : Grown {
     lists::TSListNode* Head = nullptr;
     lists::TSListNode* Current = nullptr;
 
@@ -76,11 +91,11 @@ struct Sortlist {
 
     ReplayPtr Record(const std::function<void(lists::TSListNode*&, lists::TSListNode*&)>& op, bool destroy = false) {
         return RecordOne([this](heapview::HeapSnapshot& out) { lists::DescribeSortedList(&Head, &Current, out); },
-                         [this] {
+                         Once([this] {
                              for (int v : values_) lists::InsertSorted(Head, Current, v);
                              Current = Head;
                              for (std::size_t i = 0; i < cursor_; ++i) lists::MoveNext(Current);
-                         },
+                         }),
                          [&] { op(Head, Current); }, destroy);
     }
 
@@ -89,7 +104,7 @@ private:
     std::size_t cursor_;
 };
 
-struct Tree {
+struct Tree : Grown {
     trees::TBSTNode* Root = nullptr;
     trees::TBSTNode* Current = nullptr;
 
@@ -111,9 +126,9 @@ struct Tree {
     }
     ReplayPtr Record(const std::function<void()>& op, bool destroy = false) {
         return RecordOne([this](heapview::HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); },
-                         [this] {
+                         Once([this] {
                              for (int v : values_) trees::InsertValue(Root, Current, v);
-                         },
+                         }),
                          op, destroy);
     }
 
@@ -121,7 +136,7 @@ private:
     std::vector<int> values_;
 };
 
-struct Stack {
+struct Stack : Grown {
     containers::TStackNode* Top = nullptr;
 
     explicit Stack(const std::vector<int>& values) : values_(values) {}
@@ -131,9 +146,9 @@ struct Stack {
 
     ReplayPtr Record(const std::function<void(containers::TStackNode*&)>& op) {
         return RecordOne([this](heapview::HeapSnapshot& out) { containers::DescribeStack(&Top, out); },
-                         [this] {
+                         Once([this] {
                              for (int v : values_) containers::Push(Top, v);
-                         },
+                         }),
                          [&] { op(Top); });
     }
 
@@ -141,7 +156,7 @@ private:
     std::vector<int> values_;
 };
 
-struct Queue {
+struct Queue : Grown {
     containers::TQueueEnds Ends{nullptr, nullptr};
 
     explicit Queue(const std::vector<int>& values) : values_(values) {}
@@ -151,9 +166,9 @@ struct Queue {
 
     ReplayPtr Record(const std::function<void(containers::TQueueEnds&)>& op) {
         return RecordOne([this](heapview::HeapSnapshot& out) { containers::DescribeQueue(Ends, out); },
-                         [this] {
+                         Once([this] {
                              for (int v : values_) containers::Enqueue(Ends, v);
-                         },
+                         }),
                          [&] { op(Ends); });
     }
 
