@@ -495,8 +495,15 @@ void HeapPictureWidget::SetSnapshot(const HeapSnapshot& snapshot, bool newScene)
 }
 
 void HeapPictureWidget::SetReplayStep(const Replay& replay, std::size_t step, bool newScene) {
-    snapshot_ = replay.At(step);
-    if (newScene) scene_ = SceneOf(replay);
+    SetSnapshot(replay.At(step), newScene ? SceneOf(replay) : scene_, newScene);
+}
+
+void HeapPictureWidget::SetSnapshot(const HeapSnapshot& snapshot, const HeapScene& scene, bool newScene) {
+    snapshot_ = snapshot;
+    if (newScene) {
+        scene_ = scene;
+        scene_.PerLine = 0;
+    }
     Show(newScene);
 }
 

@@ -39,6 +39,8 @@ public:
     // Step `step` of a replay, which also says which records its operation
     // allocated: those stand apart until something links them.
     void SetReplayStep(const Replay& replay, std::size_t step, bool newScene);
+    // A step whose scene is known apart from its replay (SceneOf).
+    void SetSnapshot(const HeapSnapshot& snapshot, const HeapScene& scene, bool newScene);
     // Told whenever the user zooms or fits again, with the scale then.
     void SetOnZoom(std::function<void(double scale)> onZoom) { onZoom_ = std::move(onZoom); }
 
