@@ -680,7 +680,10 @@ std::vector<Side> SidesFor(HeapShape shape, const HeapBox& box) {
 HeapArrow Leader(const HeapRect& tag, const HeapRect& box) {
     HeapArrow a;
     a.Look = ArrowLook::Pointer;
-    const int bx0 = box.X + kInset, bx1 = box.Right() - kInset, by0 = box.Y + kInset, by1 = box.Bottom() - kInset;
+    // Well in from the corners, so that the head is seen to be on this box
+    // and not on a neighbour's.
+    const int inX = std::max(kInset, box.Width / 4), inY = std::max(kInset, box.Height / 4);
+    const int bx0 = box.X + inX, bx1 = box.Right() - inX, by0 = box.Y + inY, by1 = box.Bottom() - inY;
     if (tag.Bottom() <= box.Y || tag.Y >= box.Bottom()) {
         const bool above = tag.Bottom() <= box.Y;
         const int lo = std::max(tag.X, bx0), hi = std::min(tag.Right(), bx1);
