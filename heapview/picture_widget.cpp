@@ -510,16 +510,25 @@ void HeapPictureWidget::SetSnapshot(const HeapSnapshot& snapshot, const HeapScen
 void HeapPictureWidget::Show(bool newScene) {
     if (legend_->SetFor(snapshot_)) PlaceLegend();
     LayOut(newScene);
-    // A picture too large to fit scrolls to the cursor, or to the record the step is about.
-    const HeapBox* shown = picture_.CursorBox();
+    // A picture too large to fit scrolls to where the step acts: the record
+    // it is about, else the one the operation's newest pointer holds, else
+    // the cursor; with room round it for its tags.
+    const HeapBox* shown = nullptr;
     for (const HeapBox& box : picture_.Boxes)
         if (box.Marked) shown = &box;
+    for (auto pointer = snapshot_.Pointers.rbegin(); !shown && pointer != snapshot_.Pointers.rend(); ++pointer) {
+        if (!pointer->Local) continue;
+        for (std::size_t i = 0; i < snapshot_.Records.size() && !shown; ++i)
+            if (snapshot_.Records[i].Id == pointer->Target) shown = picture_.BoxOf(i);
+    }
+    if (!shown) shown = picture_.CursorBox();
     if (shown) {
         const double scale = Scale();
         const QRectF r(offset_.x() + shown->Rect.X * scale, offset_.y() + shown->Rect.Y * scale,
                        shown->Rect.Width * scale, shown->Rect.Height * scale);
+        const int room = static_cast<int>(2 * kHeapTagLine * scale) + 8;
         ensureVisible(static_cast<int>(r.center().x()), static_cast<int>(r.center().y()),
-                      static_cast<int>(r.width() / 2) + 8, static_cast<int>(r.height() / 2) + 8);
+                      static_cast<int>(r.width() / 2) + room, static_cast<int>(r.height() / 2) + room);
     }
 }
 

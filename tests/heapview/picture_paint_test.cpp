@@ -155,7 +155,8 @@ TEST(HeapPicturePaint, EveryBoxAndTagIsPaintedWhereItWasLaidOut) {
                 // Along its left edge, dashed or not.
                 bool outlined = false;
                 for (int y = r.Y + 2; y < r.Bottom() - 2; ++y)
-                    for (int dx = -1; dx <= 1; ++dx) outlined |= painted.At(r.X + dx + 0.5, y + 0.5).lightness() < 200;
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (visible(r.X + dx + 0.5, y + 0.5)) outlined |= painted.At(r.X + dx + 0.5, y + 0.5).lightness() < 200;
                 EXPECT_TRUE(outlined) << "box at " << r.X << "," << r.Y;
             }
             for (const heapview::HeapTag& tag : painted.widget.Picture().Tags) {
