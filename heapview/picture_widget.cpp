@@ -6,7 +6,6 @@
 #include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -14,9 +13,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <string>
+#include <vector>
 
 #include "frame/value_text.h"
 #include "heapview/texts.h"

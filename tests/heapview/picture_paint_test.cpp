@@ -77,7 +77,7 @@ TEST(HeapPicturePaint, ADeleteIsPaintedAsItIsLaidOut) {
     // At the start: the cursor's record filled yellow; nil a dark slash
     // through the middle of the first record's Prev field.
     painted.Show(0);
-    const HeapBox& cursor = painted.BoxOf(1);
+    const HeapBox cursor = painted.BoxOf(1);
     const heapview::HeapRect value = cursor.Fields[1].Rect;
     EXPECT_TRUE(Yellow(painted.At(value.X + 4, value.Bottom() - 4)));
     const heapview::HeapRect prev = painted.BoxOf(0).Fields[0].Rect;
@@ -87,7 +87,7 @@ TEST(HeapPicturePaint, ADeleteIsPaintedAsItIsLaidOut) {
     // the pointer left holding it red.
     const std::size_t freed = testing_support::StepOf(*replay, lists::cursor_list_steps::DeleteFree);
     painted.Show(freed);
-    const HeapBox& ghost = painted.BoxOf(1);
+    const HeapBox ghost = painted.BoxOf(1);  // a copy: the next step lays out afresh
     ASSERT_TRUE(ghost.Freed);
     EXPECT_TRUE(Orange(painted.At(ghost.Rect.X, ghost.Rect.CentreY() + 3)));
     bool red = false;
