@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -564,10 +565,39 @@ private:
 
 // ---- Keeping labels clear ---------------------------------------------------
 
-// What a label must not cover, in buckets of a grid so that a picture of
-// thousands of records is asked about a few of them at a time.
+// What a label must not cover, in the buckets of a grid, so that a picture of
+// thousands of records is asked about a few of them at a time. What is known
+// before any label is placed (boxes, arrows, headings) is bucketed at once in
+// one flat table, filled in two passes; the labels placed after it go in
+// buckets of their own.
 class Obstacles {
 public:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    // From now on keeps only what lies within `reach` of one of the
+    // rectangles: labels are looked for nowhere else, and a picture of
+    // thousands of records has but a few near its labels.
+    void Focus(const std::vector<HeapRect>& near, int reach) {
+        focused_ = true;
+        if (near.empty()) return;
+        fx0_ = fy0_ = std::numeric_limits<int>::max();
+        int fx1 = std::numeric_limits<int>::min(), fy1 = fx1;
+        for (const HeapRect& r : near) {
+            fx0_ = std::min(fx0_, CellOf(r.X - reach));
+            fy0_ = std::min(fy0_, CellOf(r.Y - reach));
+            fx1 = std::max(fx1, CellOf(r.Right() + reach));
+            fy1 = std::max(fy1, CellOf(r.Bottom() + reach));
+        }
+        fcolumns_ = fx1 - fx0_ + 1;
+        frows_ = fy1 - fy0_ + 1;
+        focus_.assign(static_cast<std::size_t>(fcolumns_) * static_cast<std::size_t>(frows_), 0);
+        for (const HeapRect& r : near)
+            for (int cy = CellOf(r.Y - reach); cy <= CellOf(r.Bottom() + reach); ++cy)
+                for (int cx = CellOf(r.X - reach); cx <= CellOf(r.Right() + reach); ++cx)
+                    focus_[static_cast<std::size_t>(cy - fy0_) * static_cast<std::size_t>(fcolumns_) +
+                           static_cast<std::size_t>(cx - fx0_)] = 1;
+    }
+
     std::size_t AddRect(const HeapRect& rect) { return Add({rect, false, {}, {}}); }
     std::size_t AddSegment(HeapPoint a, HeapPoint b) {
         const HeapRect bounds{std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(a.X - b.X), std::abs(a.Y - b.Y)};
@@ -583,6 +613,34 @@ public:
         AddRect(ArrowHeadBounds(arrow));
     }
 
+    // Buckets what was added so far in the flat table.
+    void Settle() {
+        settled_ = items_.size();
+        if (items_.empty()) return;
+        cx0_ = cy0_ = std::numeric_limits<int>::max();
+        int cx1 = std::numeric_limits<int>::min(), cy1 = cx1;
+        for (const Item& item : items_) {
+            cx0_ = std::min(cx0_, CellOf(item.Bounds.X));
+            cy0_ = std::min(cy0_, CellOf(item.Bounds.Y));
+            cx1 = std::max(cx1, CellOf(item.Bounds.Right()));
+            cy1 = std::max(cy1, CellOf(item.Bounds.Bottom()));
+        }
+        columns_ = cx1 - cx0_ + 1;
+        rows_ = cy1 - cy0_ + 1;
+        starts_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_) + 1, 0);
+        const auto cells = [&](const Item& item, auto visit) {
+            for (int cy = CellOf(item.Bounds.Y); cy <= CellOf(item.Bounds.Bottom()); ++cy)
+                for (int cx = CellOf(item.Bounds.X); cx <= CellOf(item.Bounds.Right()); ++cx)
+                    visit(static_cast<std::size_t>(cy - cy0_) * static_cast<std::size_t>(columns_) +
+                          static_cast<std::size_t>(cx - cx0_));
+        };
+        for (const Item& item : items_) cells(item, [&](std::size_t cell) { ++starts_[cell + 1]; });
+        for (std::size_t c = 1; c < starts_.size(); ++c) starts_[c] += starts_[c - 1];
+        ids_.resize(starts_.back());
+        std::vector<std::size_t> filled(starts_.begin(), starts_.end() - 1);
+        for (std::size_t id = 0; id < items_.size(); ++id) cells(items_[id], [&](std::size_t cell) { ids_[filled[cell]++] = id; });
+    }
+
     // Whether anything lies in the rectangle, or, for a segment, on it; the
     // item `except` does not count.
     bool Hits(const HeapRect& rect, std::size_t except = kNone) const {
@@ -595,8 +653,6 @@ public:
                               std::abs(a.Y - b.Y) + 1};
         return Any(bounds, except, [&](const Item& item) { return !item.Segment && SegmentCrosses(a, b, item.Bounds); });
     }
-
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 private:
     struct Item {
@@ -612,21 +668,41 @@ private:
     }
     static int CellOf(int v) { return v >= 0 ? v / kCell : -((-v + kCell - 1) / kCell); }
 
+    bool InFocus(const HeapRect& bounds) const {
+        if (!focused_) return true;
+        const int cx0 = std::max(CellOf(bounds.X), fx0_), cx1 = std::min(CellOf(bounds.Right()), fx0_ + fcolumns_ - 1);
+        const int cy0 = std::max(CellOf(bounds.Y), fy0_), cy1 = std::min(CellOf(bounds.Bottom()), fy0_ + frows_ - 1);
+        for (int cy = cy0; cy <= cy1; ++cy)
+            for (int cx = cx0; cx <= cx1; ++cx)
+                if (focus_[static_cast<std::size_t>(cy - fy0_) * static_cast<std::size_t>(fcolumns_) +
+                           static_cast<std::size_t>(cx - fx0_)])
+                    return true;
+        return false;
+    }
+
     std::size_t Add(const Item& item) {
+        if (!InFocus(item.Bounds)) return kNone;
         const std::size_t id = items_.size();
         items_.push_back(item);
+        if (settled_ == kNone) return id;
         for (int cx = CellOf(item.Bounds.X); cx <= CellOf(item.Bounds.Right()); ++cx)
-            for (int cy = CellOf(item.Bounds.Y); cy <= CellOf(item.Bounds.Bottom()); ++cy)
-                cells_[Key(cx, cy)].push_back(id);
+            for (int cy = CellOf(item.Bounds.Y); cy <= CellOf(item.Bounds.Bottom()); ++cy) later_[Key(cx, cy)].push_back(id);
         return id;
     }
 
     template <class Test>
     bool Any(const HeapRect& rect, std::size_t except, Test test) const {
-        for (int cx = CellOf(rect.X); cx <= CellOf(rect.Right()); ++cx)
-            for (int cy = CellOf(rect.Y); cy <= CellOf(rect.Bottom()); ++cy) {
-                const auto bucket = cells_.find(Key(cx, cy));
-                if (bucket == cells_.end()) continue;
+        for (int cy = CellOf(rect.Y); cy <= CellOf(rect.Bottom()); ++cy)
+            for (int cx = CellOf(rect.X); cx <= CellOf(rect.Right()); ++cx) {
+                if (cx >= cx0_ && cx - cx0_ < columns_ && cy >= cy0_ && cy - cy0_ < rows_) {
+                    const std::size_t cell =
+                        static_cast<std::size_t>(cy - cy0_) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(cx - cx0_);
+                    for (std::size_t k = starts_[cell]; k < starts_[cell + 1]; ++k)
+                        if (ids_[k] != except && test(items_[ids_[k]])) return true;
+                }
+                if (later_.empty()) continue;
+                const auto bucket = later_.find(Key(cx, cy));
+                if (bucket == later_.end()) continue;
                 for (const std::size_t id : bucket->second)
                     if (id != except && test(items_[id])) return true;
             }
@@ -634,7 +710,14 @@ private:
     }
 
     std::vector<Item> items_;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells_;
+    bool focused_ = false;
+    int fx0_ = 0, fy0_ = 0, fcolumns_ = 0, frows_ = 0;
+    std::vector<char> focus_;      // per cell of the focus: whether to keep what is there
+    std::size_t settled_ = kNone;  // items bucketed in the table; kNone before Settle
+    int cx0_ = 0, cy0_ = 0, columns_ = 0, rows_ = 0;
+    std::vector<std::size_t> starts_;  // per cell, where its ids start in ids_
+    std::vector<std::size_t> ids_;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> later_;
 };
 
 HeapRect Grown(const HeapRect& r, int by) { return {r.X - by, r.Y - by, r.Width + 2 * by, r.Height + 2 * by}; }
@@ -821,8 +904,8 @@ HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& lim
     if (snapshot.Shape == HeapShape::Row) structureRight += kCorridor;
     if (snapshot.Shape == HeapShape::Column) structureRight += widest + kOutShift + kLaneRoom;
 
-    // Records apart: right of the structure, one under another, over their
-    // heading (under it, the heading is clear of their links into the structure).
+    // Records apart: right of the structure, one under another, their heading
+    // under them, where their links into the structure do not cross it.
     int apartRight = structureRight;
     {
         const int x = structureRight + kApartGap;
@@ -1005,6 +1088,20 @@ HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& lim
     // the tags, trying the sides a reader looks at first, then farther out.
     Obstacles solid;   // what a label must not cover
     Obstacles labels;  // what a tag's arrow must not cross
+    {
+        // Labels go near the boxes pointers name and the ghosts: no farther
+        // than the farthest place a tag is tried, with the tag's size.
+        std::vector<HeapRect> near;
+        for (const HeapPointer& pointer : snapshot.Pointers)
+            if (const std::optional<std::size_t> record = Find(index, pointer.Target); record && boxOf[*record] != kGapBox)
+                near.push_back(picture.Boxes[boxOf[*record]].Rect);
+        for (std::size_t b = firstWork; b < picture.Boxes.size(); ++b) near.push_back(picture.Boxes[b].Rect);
+        for (std::size_t b = 0; b < structureBoxes; ++b)
+            if (picture.Boxes[b].Freed) near.push_back(picture.Boxes[b].Rect);
+        constexpr int kReach = 4 * kHeapTagArrow + 200 + 2 * kSideTagRoom;
+        solid.Focus(near, kReach);
+        labels.Focus(near, kReach);
+    }
     std::vector<std::size_t> boxItemId(picture.Boxes.size());
     for (std::size_t b = 0; b < picture.Boxes.size(); ++b) {
         const HeapRect grown = Grown(picture.Boxes[b].Rect, 3);
@@ -1020,6 +1117,8 @@ HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& lim
         solid.AddRect(Grown(caption.Rect, 2));
         labels.AddRect(caption.Rect);
     }
+    solid.Settle();
+    labels.Settle();
 
     // A ghost says when it was freed: under its box, or else next to it. A
     // picture of very many ghosts searches less for each, so that it is still

@@ -71,6 +71,22 @@ void BM_PictureLaidOut(benchmark::State& state) {
     state.counters["ghosts"] = static_cast<double>(ghosts);
 }
 
+// The live picture of a tree of n nodes, as the view shows it between
+// operations: nothing freed, nothing apart, the root's and the cursor's tags.
+void BM_PictureOfATree(benchmark::State& state) {
+    trees::TBSTNode* Root = nullptr;
+    trees::TBSTNode* Current = nullptr;
+    std::mt19937 random(7);
+    for (int i = 0; i < state.range(0); ++i) trees::InsertValue(Root, Current, 1 + static_cast<int>(random() % 100));
+    heapview::HeapSnapshot snapshot;
+    trees::DescribeTree(&Root, &Current, snapshot);
+    heapview::HeapLayoutLimits limits;
+    limits.AreaWidth = 860;
+    limits.AreaHeight = 280;
+    for (auto _ : state) benchmark::DoNotOptimize(heapview::LayOutHeap(snapshot, limits).Width);
+    trees::work_stack::FreeTree(Root);
+}
+
 // The widget at the view's designed size, the step set again as the next
 // step of its scene and the visible part painted.
 void BM_PictureLaidOutAndDrawn(benchmark::State& state) {
@@ -91,3 +107,4 @@ void BM_PictureLaidOutAndDrawn(benchmark::State& state) {
 
 BENCHMARK(BM_PictureLaidOut)->ArgName("nodes")->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureLaidOutAndDrawn)->ArgName("nodes")->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureOfATree)->ArgName("nodes")->Arg(10000)->Unit(benchmark::kMillisecond);
