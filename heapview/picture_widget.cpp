@@ -140,6 +140,17 @@ private:
     void DrawBox(QPainter& painter, const HeapBox& box);
 
     HeapPictureWidget* owner_;
+    // Made once: a font is costly to make afresh for every box painted.
+    const QFont id_ = Font(11);
+    const QFont gap_ = Font(12);
+    const QFont call_ = Font(13);
+    const QFont cellNode_ = Font(14);
+    const QFont number_ = Font(12, true);
+    const QFont note_ = Font(kHeapNoteFont);
+    const QFont tag_ = Font(kHeapTagFont, true);
+    const QFont caption_ = Font(kHeapCaptionFont, true);
+    const QFont rowValue_ = platform::ValueFont(20);
+    const QFont treeValue_ = platform::ValueFont(17);
 };
 
 void HeapPictureCanvas::paintEvent(QPaintEvent* event) {
@@ -166,14 +177,14 @@ void HeapPictureCanvas::paintEvent(QPaintEvent* event) {
         DrawArrow(painter, arrow, ink);
     }
 
-    painter.setFont(Font(kHeapNoteFont));
+    painter.setFont(note_);
     for (const HeapCaption& note : picture.Notes) {
         if (!ToQt(note.Rect).intersects(dirty)) continue;
         painter.setPen(kGhostInk.darker(130));
         painter.drawText(ToQt(note.Rect), Qt::AlignHCenter | Qt::AlignTop, platform::ToQt(note.Text));
     }
 
-    painter.setFont(Font(kHeapTagFont, true));
+    painter.setFont(tag_);
     for (const HeapTag& tag : picture.Tags) {
         const QRectF rect = ToQt(tag.Rect);
         if (!rect.united(Bounds(tag.Arrow)).intersects(dirty)) continue;
@@ -191,7 +202,7 @@ void HeapPictureCanvas::paintEvent(QPaintEvent* event) {
         }
     }
 
-    painter.setFont(Font(kHeapCaptionFont, true));
+    painter.setFont(caption_);
     painter.setPen(Qt::black);
     for (const HeapCaption& caption : picture.Captions)
         painter.drawText(ToQt(caption.Rect), Qt::AlignLeft | Qt::AlignTop, platform::ToQt(caption.Text));
@@ -200,13 +211,13 @@ void HeapPictureCanvas::paintEvent(QPaintEvent* event) {
 void HeapPictureCanvas::DrawBox(QPainter& painter, const HeapBox& box) {
     const HeapSnapshot& snapshot = owner_->snapshot_;
     const QRectF rect = ToQt(box.Rect);
-    const QFont small = Font(11);
+    const QFont& small = id_;
 
     if (box.Kind == BoxKind::Gap) {
         painter.setPen(QPen(Qt::black, kLine, Qt::DashLine));
         painter.setBrush(kGapFill);
         painter.drawRect(rect);
-        painter.setFont(Font(12));
+        painter.setFont(gap_);
         painter.drawText(rect, Qt::AlignCenter, platform::ToQt(GapText(box.Skipped)));
         return;
     }
@@ -238,12 +249,12 @@ void HeapPictureCanvas::DrawBox(QPainter& painter, const HeapBox& box) {
         painter.setFont(small);
         painter.setPen(kIdInk);
         painter.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignTop | Qt::AlignHCenter, platform::ToQt(snapshot.CallName));
-        painter.setFont(Font(13));
+        painter.setFont(call_);
         painter.setPen(ink);
         painter.drawText(rect.adjusted(0, 12, 0, 0), Qt::AlignCenter, RecordText(snapshot, snapshot.Calls[box.Record]));
     } else {
         const bool tree = box.Kind == BoxKind::Record && snapshot.Shape == HeapShape::Tree;
-        const QFont value = platform::ValueFont(tree ? 17 : 20);
+        const QFont& value = tree ? treeValue_ : rowValue_;
         const int idRoom = tree ? 9 : 11;
         for (std::size_t f = 0; f < box.FieldCount; ++f) {
             const HeapField& field = box.Fields[f];
@@ -274,7 +285,7 @@ void HeapPictureCanvas::DrawBox(QPainter& painter, const HeapBox& box) {
                     painter.setFont(small);
                     painter.setPen(kIdInk);
                     painter.drawText(area.adjusted(1, 1, -1, 0), Qt::AlignTop | Qt::AlignHCenter, id);
-                    painter.setFont(Font(14));
+                    painter.setFont(cellNode_);
                     painter.setPen(ink);
                     painter.drawText(area.adjusted(0, 12, 0, 0), Qt::AlignCenter,
                                      "→ " + RecordText(snapshot, record ? record->Links[field.Link].Target : kNilId));
@@ -291,7 +302,7 @@ void HeapPictureCanvas::DrawBox(QPainter& painter, const HeapBox& box) {
     painter.drawRect(rect);
 
     if (box.Number > 0) {
-        const QFont number = Font(12, true);
+        const QFont& number = number_;
         const QString text = QString::number(box.Number);
         const QRectF badge = ToQt(NumberBadge(box));
         painter.setPen(QPen(kNumberInk, 1.5));
