@@ -821,6 +821,481 @@ int TagWidth(const std::vector<std::string_view>& lines) {
     return width + 8;
 }
 
+// Lays out one snapshot_, a stage at a time; each stage adds to the picture_
+// what the ones before it leave room for.
+class Layout {
+public:
+    Layout(const HeapSnapshot& snapshot, const HeapLayoutLimits& limits, const HeapScene& scene)
+        : snapshot_(snapshot), limits_(limits), scene_(scene), n_(snapshot.Records.size()) {
+        index_.reserve(n_);
+        for (std::size_t i = 0; i < n_; ++i) index_.emplace(snapshot_.Records[i].Id, i);
+        places_ = Places(snapshot_, index_, scene_);
+        picture_.Shape = snapshot_.Shape;
+        boxOf_.assign(n_, kGapBox);
+        rects_.resize(n_);
+        itemOf_.assign(n_, kGapBox);
+    }
+
+    HeapPicture Run() {
+        PlaceStructure();
+        PlaceApart();
+        MakeBoxes();
+        PlaceWork();
+        Link();
+        GatherObstacles();
+        PlaceNotes();
+        PlaceTags();
+        Finish();
+        return std::move(picture_);
+    }
+
+private:
+    void PlaceStructure();
+    void PlaceApart();
+    void MakeBoxes();
+    void PlaceWork();
+    void Link();
+    void GatherObstacles();
+    void PlaceNotes();
+    void PlaceTags();
+    void Finish();
+
+    const HeapSnapshot& snapshot_;
+    const HeapLayoutLimits& limits_;
+    const HeapScene& scene_;
+    const std::size_t n_;
+    Index index_;
+    std::vector<BoxPlace> places_;
+    HeapPicture picture_;
+
+    std::vector<HeapRect> rects_;       // of each record
+    std::vector<std::size_t> boxOf_;    // for each record: its box, a gap's for one left out
+    std::vector<Item> items_;           // of a row or column: its boxes, records or gaps
+    std::vector<std::size_t> itemOf_;   // for each record: its item, or kGapBox
+    std::vector<char> itemFilled_;      // whether a record stands in the item's place
+    int widest_ = 0;                    // of a row's or column's items
+    int structureRight_ = 0;            // what the records apart and the work memory stand right of
+    int apartRight_ = 0;
+    std::vector<std::size_t> boxItem_;  // for each box of the structure: its item, or kGapBox
+    std::size_t structureBoxes_ = 0;    // the structure's boxes come first, then the work memory's
+    std::size_t firstWork_ = 0;
+
+    Obstacles solid_;   // what a label must not cover
+    Obstacles labels_;  // what a tag's arrow must not cross
+    std::vector<std::size_t> boxItemId_;  // each box's item among labels_
+    std::vector<TagRequest> nowhere_;     // pointers at nothing drawn: a freed address
+};
+
+void Layout::PlaceStructure() {
+    // Records in place or out of it, where their slots are: in a row or
+    // column, the records not apart in the snapshot's order.
+    if (snapshot_.Shape == HeapShape::Tree) {
+        PlaceTree(snapshot_, places_, rects_);
+    } else {
+        std::vector<std::size_t> slots;
+        for (std::size_t i = 0; i < n_; ++i)
+            if (places_[i] != BoxPlace::Apart) slots.push_back(i);
+        items_ = LineItems(snapshot_, slots, KeptSlots(snapshot_, slots, limits_), itemOf_);
+        picture_.PerLine = scene_.PerLine ? scene_.PerLine : BestPerLine(snapshot_.Shape, items_, limits_);
+        const std::vector<HeapRect> placed = PlaceLines(snapshot_.Shape, items_, picture_.PerLine);
+        widest_ = Widest(items_);
+        itemFilled_.assign(items_.size(), 0);
+        for (std::size_t k = 0; k < items_.size(); ++k)
+            itemFilled_[k] = items_[k].Skipped > 0 || places_[items_[k].Record] == BoxPlace::InPlace;
+        for (std::size_t i = 0; i < n_; ++i) {
+            if (itemOf_[i] == kGapBox) continue;
+            HeapRect rect = placed[itemOf_[i]];
+            if (items_[itemOf_[i]].Skipped == 0 && places_[i] == BoxPlace::Out) {
+                if (snapshot_.Shape == HeapShape::Row)
+                    rect.Y += kHeapBoxHeight + kOutDrop;
+                else
+                    rect.X += widest_ + kOutShift;
+            }
+            rects_[i] = rect;
+        }
+    }
+
+    // The structure's extent, which the records apart and the work memory stand right of.
+    structureRight_ = 0;
+    for (std::size_t i = 0; i < n_; ++i)
+        if (places_[i] != BoxPlace::Apart) structureRight_ = std::max(structureRight_, rects_[i].Right());
+    if (snapshot_.Shape == HeapShape::Row) structureRight_ += kCorridor;
+    if (snapshot_.Shape == HeapShape::Column) structureRight_ += widest_ + kOutShift + kLaneRoom;
+}
+
+void Layout::PlaceApart() {
+    // Records apart: right of the structure, one under another, their heading
+    // under them, where their links into the structure do not cross it.
+    apartRight_ = structureRight_;
+    {
+        const int x = structureRight_ + kApartGap;
+        // In a tree, between the top two levels: on none of them.
+        int y = snapshot_.Shape == HeapShape::Row      ? RowLineTop(0) + kHeapBoxHeight + kOutDrop
+                : snapshot_.Shape == HeapShape::Column ? kHeapMargin + kCorridor
+                                                      : TreeLevelY(0) + (kHeapTreeBoxHeight + kHeapLevelSpacing) / 2;
+        int bottom = -1;
+        for (std::size_t i = 0; i < n_; ++i) {
+            if (places_[i] != BoxPlace::Apart) continue;
+            const Widths& widths = snapshot_.Shape == HeapShape::Tree ? kTreeWidths : kRowWidths;
+            rects_[i] = {x, y, BoxWidth(snapshot_.Records[i], widths), widths.Height};
+            y += widths.Height + kApartSpacing;
+            apartRight_ = std::max(apartRight_, rects_[i].Right());
+            bottom = rects_[i].Bottom();
+        }
+        if (bottom >= 0) {
+            const std::string heading = "mimo strukturu";
+            picture_.Captions.push_back(
+                {{x, bottom + 6, TextWidth(heading, kHeapCaptionFont, true), kHeapCaptionLine}, heading});
+            apartRight_ = std::max(apartRight_, picture_.Captions.back().Rect.Right());
+        }
+    }
+}
+
+void Layout::MakeBoxes() {
+    // The boxes, in the snapshot's order; a gap box once for its run.
+    RecordId cursor = kNilId;
+    for (const HeapPointer& pointer : snapshot_.Pointers)
+        if (pointer.Cursor) cursor = pointer.Target;
+    for (std::size_t i = 0; i < n_; ++i) {
+        const bool inGap = itemOf_[i] != kGapBox && items_[itemOf_[i]].Skipped > 0;
+        if (inGap) {
+            if (items_[itemOf_[i]].Record != i) {
+                boxOf_[i] = boxOf_[items_[itemOf_[i]].Record];
+                continue;
+            }
+            HeapBox gap;
+            gap.Kind = BoxKind::Gap;
+            gap.Skipped = items_[itemOf_[i]].Skipped;
+            gap.Rect = rects_[i];
+            gap.Rect.Width = kHeapGapBoxWidth;
+            boxOf_[i] = picture_.Boxes.size();
+            boxItem_.push_back(itemOf_[i]);
+            picture_.Boxes.push_back(gap);
+            continue;
+        }
+        const HeapRecord& record = snapshot_.Records[i];
+        HeapBox box;
+        box.Record = i;
+        box.Rect = rects_[i];
+        box.Place = places_[i];
+        box.Freed = !Alive(record);
+        box.Empty = record.State == RecordState::Empty;
+        box.Cursor = cursor != kNilId && record.Id == cursor && !box.Freed;
+        box.Marked = record.Marked;
+        box.Waiting = record.Waiting;
+        box.Number = record.Number;
+        box.FreedStep = record.FreedStep;
+        FillFields(snapshot_, index_, record, false, box);
+        boxOf_[i] = picture_.Boxes.size();
+        boxItem_.push_back(itemOf_[i]);
+        picture_.Boxes.push_back(box);
+    }
+    structureBoxes_ = picture_.Boxes.size();
+}
+
+void Layout::PlaceWork() {
+    // Work cells or open calls: one column right of everything else, the head
+    // of the chain on top, under a heading that wraps to the column's width.
+    firstWork_ = picture_.Boxes.size();
+    if (snapshot_.Work != frame::WorkMemory::None) {
+        const bool calls = snapshot_.Work == frame::WorkMemory::CallStack;
+        const int cellWidth = kHeapCellTextWidth + kHeapLinkWidth;
+        const int x0 = std::max(structureRight_, apartRight_) + kWorkGap + kSideTagRoom;
+        int lines = 0;
+        const std::string heading = Wrapped(WorkCaption(snapshot_), kSideTagRoom + cellWidth, kHeapCaptionFont, true, lines);
+        picture_.Captions.push_back(
+            {{x0 - kSideTagRoom, kHeapMargin, kSideTagRoom + cellWidth, lines * kHeapCaptionLine}, heading});
+        int y = kHeapMargin + lines * kHeapCaptionLine + kHeapTagLine;
+        const std::size_t count = calls ? snapshot_.Calls.size() : snapshot_.Cells.size();
+        firstWork_ = picture_.Boxes.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            HeapBox box;
+            box.Kind = calls ? BoxKind::Call : BoxKind::Cell;
+            // Calls are listed outermost first and drawn innermost on top.
+            box.Record = calls ? count - 1 - k : k;
+            box.Rect = {x0, y, cellWidth, kHeapTreeBoxHeight};
+            if (!calls) {
+                const HeapRecord& cell = snapshot_.Cells[k];
+                box.Marked = cell.Marked;
+                box.Empty = cell.State == RecordState::Empty;
+                FillFields(snapshot_, index_, cell, true, box);
+            }
+            y += kHeapTreeBoxHeight + (calls ? kCallSpacing : kCellSpacing);
+            picture_.Boxes.push_back(box);
+        }
+    }
+}
+
+void Layout::Link() {
+    // Links: each from the middle of its field.
+    ArrowMaker maker(snapshot_, widest_, picture_.PerLine);
+    std::vector<std::size_t> slotOfBox(picture_.Boxes.size(), 0);
+    for (std::size_t b = 0; b < structureBoxes_; ++b) slotOfBox[b] = boxItem_[b] == kGapBox ? 0 : boxItem_[b];
+    const auto addLink = [&](std::size_t fromBox, const HeapRecord& record, std::size_t link, const HeapField& field) {
+        const HeapBox& from = picture_.Boxes[fromBox];
+        const int sx = field.Rect.CentreX();
+        const HeapLink& l = record.Links[link];
+        const LinkRole role = RoleOf(snapshot_, l.Name);
+        const std::optional<std::size_t> target = Find(index_, l.Target);
+        if (!target) {
+            if (l.Target != kNilId && Alive(record))
+                picture_.Arrows.push_back(maker.Stub(from.Rect, sx, role.Backward, role.Forward, false));
+            return;
+        }
+        const std::size_t toBox = boxOf_[*target];
+        if (toBox == kGapBox || toBox == fromBox) return;
+        const HeapBox& to = picture_.Boxes[toBox];
+        HeapArrow arrow = maker.Link(from, field, role.Backward, to, slotOfBox[fromBox], slotOfBox[toBox], itemFilled_);
+        if (!Alive(record))
+            arrow.Look = ArrowLook::OfGhost;
+        else if (!Alive(snapshot_.Records[*target]))
+            arrow.Look = ArrowLook::Dangling;
+        picture_.Arrows.push_back(std::move(arrow));
+    };
+    for (std::size_t b = 0; b < structureBoxes_; ++b) {
+        const HeapBox& box = picture_.Boxes[b];
+        if (box.Kind == BoxKind::Gap) {
+            // A run left out links on from its ends: from its gap box.
+            for (std::size_t i = 0; i < n_; ++i) {
+                if (itemOf_[i] != boxItem_[b]) continue;
+                const HeapRecord& record = snapshot_.Records[i];
+                for (std::size_t l = 0; l < record.LinkCount; ++l) {
+                    const std::optional<std::size_t> target = Find(index_, record.Links[l].Target);
+                    if (!target || itemOf_[*target] == boxItem_[b]) continue;
+                    const bool backward = RoleOf(snapshot_, record.Links[l].Name).Backward;
+                    HeapField edge;
+                    edge.Rect = {backward ? box.Rect.X : box.Rect.Right() - 2, box.Rect.Y, 2, box.Rect.Height};
+                    addLink(b, record, l, edge);
+                }
+            }
+            continue;
+        }
+        if (box.Empty) continue;
+        const HeapRecord& record = snapshot_.Records[box.Record];
+        for (std::size_t f = 0; f < box.FieldCount; ++f) {
+            const HeapField& field = box.Fields[f];
+            if (field.Shows == FieldShows::Arrow || field.Shows == FieldShows::Dangling)
+                addLink(b, record, field.Link, field);
+        }
+    }
+    // Work cells link down their column; each shows its node written out.
+    if (snapshot_.Work != frame::WorkMemory::None && snapshot_.Work != frame::WorkMemory::CallStack) {
+        std::unordered_map<RecordId, std::size_t> cellBox;
+        for (std::size_t b = firstWork_; b < picture_.Boxes.size(); ++b)
+            cellBox.emplace(snapshot_.Cells[picture_.Boxes[b].Record].Id, b);
+        for (std::size_t b = firstWork_; b < picture_.Boxes.size(); ++b) {
+            const HeapBox& box = picture_.Boxes[b];
+            if (box.Empty) continue;
+            const HeapRecord& cell = snapshot_.Cells[box.Record];
+            for (std::size_t f = 0; f < box.FieldCount; ++f) {
+                HeapField& field = picture_.Boxes[b].Fields[f];
+                if (field.Shows != FieldShows::Arrow) continue;
+                const RecordId target = cell.Links[field.Link].Target;
+                const auto to = cellBox.find(target);
+                const int sx = field.Rect.CentreX();
+                if (to == cellBox.end()) {
+                    field.Shows = FieldShows::Dangling;
+                    picture_.Arrows.push_back(maker.Stub(box.Rect, sx, false, 0, true));
+                    continue;
+                }
+                const HeapRect& t = picture_.Boxes[to->second].Rect;
+                if (t.Y > box.Rect.Y)
+                    picture_.Arrows.push_back({sx, box.Rect.CentreY(), sx, t.Y});
+                else
+                    picture_.Arrows.push_back({sx, box.Rect.CentreY(), t.Right(), t.CentreY(),
+                                              {{box.Rect.Right() + 12, box.Rect.CentreY()},
+                                               {box.Rect.Right() + 12, t.CentreY()}}});
+            }
+        }
+    }
+}
+
+void Layout::GatherObstacles() {
+    // Labels go where nothing else is: first the notes of the ghosts, then
+    // the tags, trying the sides a reader looks at first, then farther out.
+    {
+        // Labels go near the boxes pointers name and the ghosts: no farther
+        // than the farthest place a tag is tried, with the tag's size.
+        std::vector<HeapRect> near;
+        for (const HeapPointer& pointer : snapshot_.Pointers)
+            if (const std::optional<std::size_t> record = Find(index_, pointer.Target); record && boxOf_[*record] != kGapBox)
+                near.push_back(picture_.Boxes[boxOf_[*record]].Rect);
+        for (std::size_t b = firstWork_; b < picture_.Boxes.size(); ++b) near.push_back(picture_.Boxes[b].Rect);
+        for (std::size_t b = 0; b < structureBoxes_; ++b)
+            if (picture_.Boxes[b].Freed) near.push_back(picture_.Boxes[b].Rect);
+        constexpr int kReach = 4 * kHeapTagArrow + 200 + 2 * kSideTagRoom;
+        solid_.Focus(near, kReach);
+        labels_.Focus(near, kReach);
+    }
+    boxItemId_.assign(picture_.Boxes.size(), Obstacles::kNone);
+    for (std::size_t b = 0; b < picture_.Boxes.size(); ++b) {
+        const HeapRect grown = Grown(picture_.Boxes[b].Rect, 3);
+        solid_.AddRect(grown);
+        boxItemId_[b] = labels_.AddRect(grown);
+        if (picture_.Boxes[b].Number > 0) {
+            solid_.AddRect(Grown(NumberBadge(picture_.Boxes[b]), 1));
+            labels_.AddRect(NumberBadge(picture_.Boxes[b]));
+        }
+    }
+    for (const HeapArrow& arrow : picture_.Arrows) solid_.AddArrow(arrow);
+    for (const HeapCaption& caption : picture_.Captions) {
+        solid_.AddRect(Grown(caption.Rect, 2));
+        labels_.AddRect(caption.Rect);
+    }
+    solid_.Settle();
+    labels_.Settle();
+}
+
+void Layout::PlaceNotes() {
+    // A ghost says when it was freed: under its box, or else next to it. A
+    // picture of very many ghosts searches less for each, so that it is still
+    // laid out in time; a note that finds no room stays under its box.
+    int noteSearch = 40000;
+    for (const HeapBox& box : picture_.Boxes) {
+        if (box.Kind != BoxKind::Record || !box.Freed || box.FreedStep <= 0) continue;
+        const std::string step = "v kroku " + std::to_string(box.FreedStep);
+        const int width = std::max(TextWidth("uvolněn", kHeapNoteFont), TextWidth(step, kHeapNoteFont));
+        const int height = 2 * kHeapNoteLine;
+        HeapRect chosen = SpotAt(Side::Below, box.Rect, width, height, 3);
+        const auto fits = [&](const HeapRect& r) {
+            --noteSearch;
+            return r.X >= 0 && r.Y >= 0 && !solid_.Hits(r);
+        };
+        bool found = false;
+        for (const Side side : {Side::Below, Side::Right, Side::Left, Side::BelowRight, Side::BelowLeft, Side::Above}) {
+            const HeapRect r = SpotAt(side, box.Rect, width, height, 3);
+            if (fits(r)) {
+                chosen = r;
+                found = true;
+                break;
+            }
+        }
+        for (int gap = 3; !found && noteSearch > 0 && gap <= 30; gap += 9)
+            found = AroundBox(box.Rect, width, height, gap, 6, [&](const HeapRect& r) {
+                if (!fits(r)) return false;
+                chosen = r;
+                return true;
+            });
+        picture_.Notes.push_back({chosen, "uvolněn\n" + step});
+        solid_.AddRect(Grown(chosen, 2));
+        labels_.AddRect(chosen);
+    }
+}
+
+void Layout::PlaceTags() {
+    std::vector<TagRequest> requests;
+    std::unordered_map<RecordId, std::size_t> requestOf;
+    for (const HeapPointer& pointer : snapshot_.Pointers) {
+        if (pointer.Target == kNilId) continue;
+        const auto [found, added] = requestOf.emplace(pointer.Target, requests.size());
+        if (added) {
+            TagRequest request;
+            request.Target = pointer.Target;
+            if (const std::optional<std::size_t> record = Find(index_, pointer.Target)) {
+                request.Box = boxOf_[*record];
+                request.Dangling = !Alive(snapshot_.Records[*record]);
+            } else {
+                for (std::size_t b = firstWork_; b < picture_.Boxes.size(); ++b)
+                    if (picture_.Boxes[b].Kind == BoxKind::Cell && snapshot_.Cells[picture_.Boxes[b].Record].Id == pointer.Target)
+                        request.Box = b;
+                request.Dangling = request.Box == kGapBox;
+            }
+            requests.push_back(std::move(request));
+        }
+        TagRequest& request = requests[found->second];
+        request.Lines.push_back(pointer.Name);
+        request.Local.push_back(pointer.Local);
+    }
+
+    for (TagRequest& request : requests) {
+        if (request.Box == kGapBox) {
+            nowhere_.push_back(std::move(request));
+            continue;
+        }
+        const HeapBox& box = picture_.Boxes[request.Box];
+        const int width = TagWidth(request.Lines);
+        const int height = static_cast<int>(request.Lines.size()) * kHeapTagLine;
+        const std::vector<Side> sides = SidesFor(snapshot_.Shape, box);
+        std::optional<std::pair<HeapRect, HeapArrow>> chosen;
+        const auto fits = [&](const HeapRect& r) {
+            if (r.X < 0 || r.Y < 0 || solid_.Hits(Grown(r, 1))) return false;
+            HeapArrow a = Leader(r, box.Rect);
+            if (labels_.HitsSegment({a.X1, a.Y1}, {a.X2, a.Y2}, boxItemId_[request.Box]) ||
+                labels_.Hits(ArrowHeadBounds(a), boxItemId_[request.Box]))
+                return false;
+            chosen.emplace(r, a);
+            return true;
+        };
+        // A dangling tag's arrow is long enough to show its dashes and its
+        // cross, where there is room for that.
+        const int shortest = request.Dangling ? 24 + kHeapTagArrow / 2 : kHeapTagArrow;
+        for (const int gap : {shortest, shortest + 14}) {
+            for (const Side side : sides)
+                if (fits(SpotAt(side, box.Rect, width, height, gap))) break;
+            if (chosen) break;
+        }
+        for (int gap = kHeapTagArrow; !chosen && gap <= shortest + 200; gap += 12) AroundBox(box.Rect, width, height, gap, 6, fits);
+        if (!chosen) {
+            const HeapRect r = SpotAt(sides.front(), box.Rect, width, height, shortest);
+            chosen.emplace(r, Leader(r, box.Rect));
+        }
+        HeapTag tag;
+        tag.Rect = chosen->first;
+        tag.Arrow = chosen->second;
+        tag.Dangling = request.Dangling;
+        if (tag.Dangling) tag.Arrow.Look = ArrowLook::Dangling;
+        tag.Lines = std::move(request.Lines);
+        tag.Local = std::move(request.Local);
+        solid_.AddRect(Grown(tag.Rect, 2));
+        solid_.AddArrow(tag.Arrow);
+        labels_.AddRect(tag.Rect);
+        picture_.Tags.push_back(std::move(tag));
+    }
+}
+
+void Layout::Finish() {
+    // Extent so far; pointers at nothing drawn go in a strip under it all.
+    int width = 0, height = 0;
+    const auto cover = [&](const HeapRect& r) {
+        width = std::max(width, r.Right() + kHeapMargin);
+        height = std::max(height, r.Bottom() + kHeapMargin);
+    };
+    for (const HeapBox& box : picture_.Boxes) cover(box.Rect);
+    for (const HeapTag& tag : picture_.Tags) cover(tag.Rect);
+    for (const HeapCaption& caption : picture_.Captions) cover(caption.Rect);
+    for (const HeapCaption& note : picture_.Notes) cover(note.Rect);
+    for (const HeapArrow& arrow : picture_.Arrows) {
+        cover({std::min(arrow.X1, arrow.X2), std::min(arrow.Y1, arrow.Y2), std::abs(arrow.X2 - arrow.X1),
+               std::abs(arrow.Y2 - arrow.Y1)});
+        for (const HeapPoint& via : arrow.Via) cover({via.X, via.Y, 0, 0});
+    }
+    if (snapshot_.Shape == HeapShape::Row && n_ > 0) height = std::max(height, RowLineTop(0) + kHeapBoxHeight + kOutDrop + kHeapBoxHeight + kNoteRoom + kHeapMargin);
+    int x = kHeapMargin;
+    const int y = std::max(height, kHeapMargin);
+    for (TagRequest& request : nowhere_) {
+        HeapTag tag;
+        const int tagWidth = TagWidth(request.Lines);
+        const int tagHeight = static_cast<int>(request.Lines.size()) * kHeapTagLine;
+        tag.Rect = {x, y, tagWidth, tagHeight};
+        tag.Arrow = {tag.Rect.Right() + 2, tag.Rect.CentreY(), tag.Rect.Right() + 2 + 2 * kStub, tag.Rect.CentreY()};
+        tag.Arrow.Look = ArrowLook::Dangling;
+        tag.Arrow.Cross = true;
+        tag.Dangling = true;
+        tag.Lines = std::move(request.Lines);
+        tag.Local = std::move(request.Local);
+        x = tag.Arrow.X2 + 24;
+        cover(tag.Rect);
+        cover({tag.Arrow.X1, tag.Arrow.Y1 - 8, tag.Arrow.X2 - tag.Arrow.X1 + 8, 16});
+        picture_.Tags.push_back(std::move(tag));
+    }
+    picture_.Width = std::max(width, 2 * kHeapMargin);
+    picture_.Height = std::max(height, 2 * kHeapMargin);
+    bool anyApart = false;
+    for (const BoxPlace place : places_) anyApart = anyApart || place == BoxPlace::Apart;
+    picture_.FitWidth = picture_.Width + (anyApart ? 0 : kApartGap + kHeapLinkWidth * 2 + kHeapValueWidth + 40);
+    picture_.FitHeight = std::max(picture_.Height, y + 2 * kHeapTagLine + kHeapMargin);
+}
+
 }  // namespace
 
 // ---- The picture -------------------------------------------------------------
@@ -854,417 +1329,7 @@ HeapScene SceneOf(const Replay& replay) {
 }
 
 HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& limits, const HeapScene& scene) {
-    const std::size_t n = snapshot.Records.size();
-    Index index;
-    index.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) index.emplace(snapshot.Records[i].Id, i);
-    const std::vector<BoxPlace> places = Places(snapshot, index, scene);
-
-    HeapPicture picture;
-    picture.Shape = snapshot.Shape;
-    std::vector<std::size_t> boxOf(n, kGapBox);
-    std::vector<char> itemFilled;  // whether a record stands in the item's place
-    int widest = 0;
-
-    // Records in place or out of it, where their slots are: in a row or
-    // column, the records not apart in the snapshot's order.
-    std::vector<HeapRect> rects(n);
-    std::vector<std::size_t> itemOf(n, kGapBox);
-    std::vector<Item> items;
-    if (snapshot.Shape == HeapShape::Tree) {
-        PlaceTree(snapshot, places, rects);
-    } else {
-        std::vector<std::size_t> slots;
-        for (std::size_t i = 0; i < n; ++i)
-            if (places[i] != BoxPlace::Apart) slots.push_back(i);
-        items = LineItems(snapshot, slots, KeptSlots(snapshot, slots, limits), itemOf);
-        picture.PerLine = scene.PerLine ? scene.PerLine : BestPerLine(snapshot.Shape, items, limits);
-        const std::vector<HeapRect> placed = PlaceLines(snapshot.Shape, items, picture.PerLine);
-        widest = Widest(items);
-        itemFilled.assign(items.size(), 0);
-        for (std::size_t k = 0; k < items.size(); ++k)
-            itemFilled[k] = items[k].Skipped > 0 || places[items[k].Record] == BoxPlace::InPlace;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (itemOf[i] == kGapBox) continue;
-            HeapRect rect = placed[itemOf[i]];
-            if (items[itemOf[i]].Skipped == 0 && places[i] == BoxPlace::Out) {
-                if (snapshot.Shape == HeapShape::Row)
-                    rect.Y += kHeapBoxHeight + kOutDrop;
-                else
-                    rect.X += widest + kOutShift;
-            }
-            rects[i] = rect;
-        }
-    }
-
-    // The structure's extent, which the records apart and the work memory stand right of.
-    int structureRight = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (places[i] != BoxPlace::Apart) structureRight = std::max(structureRight, rects[i].Right());
-    if (snapshot.Shape == HeapShape::Row) structureRight += kCorridor;
-    if (snapshot.Shape == HeapShape::Column) structureRight += widest + kOutShift + kLaneRoom;
-
-    // Records apart: right of the structure, one under another, their heading
-    // under them, where their links into the structure do not cross it.
-    int apartRight = structureRight;
-    {
-        const int x = structureRight + kApartGap;
-        // In a tree, between the top two levels: on none of them.
-        int y = snapshot.Shape == HeapShape::Row      ? RowLineTop(0) + kHeapBoxHeight + kOutDrop
-                : snapshot.Shape == HeapShape::Column ? kHeapMargin + kCorridor
-                                                      : TreeLevelY(0) + (kHeapTreeBoxHeight + kHeapLevelSpacing) / 2;
-        int bottom = -1;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (places[i] != BoxPlace::Apart) continue;
-            const Widths& widths = snapshot.Shape == HeapShape::Tree ? kTreeWidths : kRowWidths;
-            rects[i] = {x, y, BoxWidth(snapshot.Records[i], widths), widths.Height};
-            y += widths.Height + kApartSpacing;
-            apartRight = std::max(apartRight, rects[i].Right());
-            bottom = rects[i].Bottom();
-        }
-        if (bottom >= 0) {
-            const std::string heading = "mimo strukturu";
-            picture.Captions.push_back(
-                {{x, bottom + 6, TextWidth(heading, kHeapCaptionFont, true), kHeapCaptionLine}, heading});
-            apartRight = std::max(apartRight, picture.Captions.back().Rect.Right());
-        }
-    }
-
-    // The boxes, in the snapshot's order; a gap box once for its run.
-    RecordId cursor = kNilId;
-    for (const HeapPointer& pointer : snapshot.Pointers)
-        if (pointer.Cursor) cursor = pointer.Target;
-    std::vector<std::size_t> boxItem;  // for each structure box: its item, or kGapBox
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool inGap = itemOf[i] != kGapBox && items[itemOf[i]].Skipped > 0;
-        if (inGap) {
-            if (items[itemOf[i]].Record != i) {
-                boxOf[i] = boxOf[items[itemOf[i]].Record];
-                continue;
-            }
-            HeapBox gap;
-            gap.Kind = BoxKind::Gap;
-            gap.Skipped = items[itemOf[i]].Skipped;
-            gap.Rect = rects[i];
-            gap.Rect.Width = kHeapGapBoxWidth;
-            boxOf[i] = picture.Boxes.size();
-            boxItem.push_back(itemOf[i]);
-            picture.Boxes.push_back(gap);
-            continue;
-        }
-        const HeapRecord& record = snapshot.Records[i];
-        HeapBox box;
-        box.Record = i;
-        box.Rect = rects[i];
-        box.Place = places[i];
-        box.Freed = !Alive(record);
-        box.Empty = record.State == RecordState::Empty;
-        box.Cursor = cursor != kNilId && record.Id == cursor && !box.Freed;
-        box.Marked = record.Marked;
-        box.Waiting = record.Waiting;
-        box.Number = record.Number;
-        box.FreedStep = record.FreedStep;
-        FillFields(snapshot, index, record, false, box);
-        boxOf[i] = picture.Boxes.size();
-        boxItem.push_back(itemOf[i]);
-        picture.Boxes.push_back(box);
-    }
-    const std::size_t structureBoxes = picture.Boxes.size();
-
-    // Work cells or open calls: one column right of everything else, the head
-    // of the chain on top, under a heading that wraps to the column's width.
-    std::size_t firstWork = picture.Boxes.size();
-    if (snapshot.Work != frame::WorkMemory::None) {
-        const bool calls = snapshot.Work == frame::WorkMemory::CallStack;
-        const int cellWidth = kHeapCellTextWidth + kHeapLinkWidth;
-        const int x0 = std::max(structureRight, apartRight) + kWorkGap + kSideTagRoom;
-        int lines = 0;
-        const std::string heading = Wrapped(WorkCaption(snapshot), kSideTagRoom + cellWidth, kHeapCaptionFont, true, lines);
-        picture.Captions.push_back(
-            {{x0 - kSideTagRoom, kHeapMargin, kSideTagRoom + cellWidth, lines * kHeapCaptionLine}, heading});
-        int y = kHeapMargin + lines * kHeapCaptionLine + kHeapTagLine;
-        const std::size_t count = calls ? snapshot.Calls.size() : snapshot.Cells.size();
-        firstWork = picture.Boxes.size();
-        for (std::size_t k = 0; k < count; ++k) {
-            HeapBox box;
-            box.Kind = calls ? BoxKind::Call : BoxKind::Cell;
-            // Calls are listed outermost first and drawn innermost on top.
-            box.Record = calls ? count - 1 - k : k;
-            box.Rect = {x0, y, cellWidth, kHeapTreeBoxHeight};
-            if (!calls) {
-                const HeapRecord& cell = snapshot.Cells[k];
-                box.Marked = cell.Marked;
-                box.Empty = cell.State == RecordState::Empty;
-                FillFields(snapshot, index, cell, true, box);
-            }
-            y += kHeapTreeBoxHeight + (calls ? kCallSpacing : kCellSpacing);
-            picture.Boxes.push_back(box);
-        }
-    }
-
-    // Links: each from the middle of its field.
-    ArrowMaker maker(snapshot, widest, picture.PerLine);
-    std::vector<std::size_t> slotOfBox(picture.Boxes.size(), 0);
-    for (std::size_t b = 0; b < structureBoxes; ++b) slotOfBox[b] = boxItem[b] == kGapBox ? 0 : boxItem[b];
-    const auto addLink = [&](std::size_t fromBox, const HeapRecord& record, std::size_t link, const HeapField& field) {
-        const HeapBox& from = picture.Boxes[fromBox];
-        const int sx = field.Rect.CentreX();
-        const HeapLink& l = record.Links[link];
-        const LinkRole role = RoleOf(snapshot, l.Name);
-        const std::optional<std::size_t> target = Find(index, l.Target);
-        if (!target) {
-            if (l.Target != kNilId && Alive(record))
-                picture.Arrows.push_back(maker.Stub(from.Rect, sx, role.Backward, role.Forward, false));
-            return;
-        }
-        const std::size_t toBox = boxOf[*target];
-        if (toBox == kGapBox || toBox == fromBox) return;
-        const HeapBox& to = picture.Boxes[toBox];
-        HeapArrow arrow = maker.Link(from, field, role.Backward, to, slotOfBox[fromBox], slotOfBox[toBox], itemFilled);
-        if (!Alive(record))
-            arrow.Look = ArrowLook::OfGhost;
-        else if (!Alive(snapshot.Records[*target]))
-            arrow.Look = ArrowLook::Dangling;
-        picture.Arrows.push_back(std::move(arrow));
-    };
-    for (std::size_t b = 0; b < structureBoxes; ++b) {
-        const HeapBox& box = picture.Boxes[b];
-        if (box.Kind == BoxKind::Gap) {
-            // A run left out links on from its ends: from its gap box.
-            for (std::size_t i = 0; i < n; ++i) {
-                if (itemOf[i] != boxItem[b]) continue;
-                const HeapRecord& record = snapshot.Records[i];
-                for (std::size_t l = 0; l < record.LinkCount; ++l) {
-                    const std::optional<std::size_t> target = Find(index, record.Links[l].Target);
-                    if (!target || itemOf[*target] == boxItem[b]) continue;
-                    const bool backward = RoleOf(snapshot, record.Links[l].Name).Backward;
-                    HeapField edge;
-                    edge.Rect = {backward ? box.Rect.X : box.Rect.Right() - 2, box.Rect.Y, 2, box.Rect.Height};
-                    addLink(b, record, l, edge);
-                }
-            }
-            continue;
-        }
-        if (box.Empty) continue;
-        const HeapRecord& record = snapshot.Records[box.Record];
-        for (std::size_t f = 0; f < box.FieldCount; ++f) {
-            const HeapField& field = box.Fields[f];
-            if (field.Shows == FieldShows::Arrow || field.Shows == FieldShows::Dangling)
-                addLink(b, record, field.Link, field);
-        }
-    }
-    // Work cells link down their column; each shows its node written out.
-    if (snapshot.Work != frame::WorkMemory::None && snapshot.Work != frame::WorkMemory::CallStack) {
-        std::unordered_map<RecordId, std::size_t> cellBox;
-        for (std::size_t b = firstWork; b < picture.Boxes.size(); ++b)
-            cellBox.emplace(snapshot.Cells[picture.Boxes[b].Record].Id, b);
-        for (std::size_t b = firstWork; b < picture.Boxes.size(); ++b) {
-            const HeapBox& box = picture.Boxes[b];
-            if (box.Empty) continue;
-            const HeapRecord& cell = snapshot.Cells[box.Record];
-            for (std::size_t f = 0; f < box.FieldCount; ++f) {
-                HeapField& field = picture.Boxes[b].Fields[f];
-                if (field.Shows != FieldShows::Arrow) continue;
-                const RecordId target = cell.Links[field.Link].Target;
-                const auto to = cellBox.find(target);
-                const int sx = field.Rect.CentreX();
-                if (to == cellBox.end()) {
-                    field.Shows = FieldShows::Dangling;
-                    picture.Arrows.push_back(maker.Stub(box.Rect, sx, false, 0, true));
-                    continue;
-                }
-                const HeapRect& t = picture.Boxes[to->second].Rect;
-                if (t.Y > box.Rect.Y)
-                    picture.Arrows.push_back({sx, box.Rect.CentreY(), sx, t.Y});
-                else
-                    picture.Arrows.push_back({sx, box.Rect.CentreY(), t.Right(), t.CentreY(),
-                                              {{box.Rect.Right() + 12, box.Rect.CentreY()},
-                                               {box.Rect.Right() + 12, t.CentreY()}}});
-            }
-        }
-    }
-
-    // Labels go where nothing else is: first the notes of the ghosts, then
-    // the tags, trying the sides a reader looks at first, then farther out.
-    Obstacles solid;   // what a label must not cover
-    Obstacles labels;  // what a tag's arrow must not cross
-    {
-        // Labels go near the boxes pointers name and the ghosts: no farther
-        // than the farthest place a tag is tried, with the tag's size.
-        std::vector<HeapRect> near;
-        for (const HeapPointer& pointer : snapshot.Pointers)
-            if (const std::optional<std::size_t> record = Find(index, pointer.Target); record && boxOf[*record] != kGapBox)
-                near.push_back(picture.Boxes[boxOf[*record]].Rect);
-        for (std::size_t b = firstWork; b < picture.Boxes.size(); ++b) near.push_back(picture.Boxes[b].Rect);
-        for (std::size_t b = 0; b < structureBoxes; ++b)
-            if (picture.Boxes[b].Freed) near.push_back(picture.Boxes[b].Rect);
-        constexpr int kReach = 4 * kHeapTagArrow + 200 + 2 * kSideTagRoom;
-        solid.Focus(near, kReach);
-        labels.Focus(near, kReach);
-    }
-    std::vector<std::size_t> boxItemId(picture.Boxes.size());
-    for (std::size_t b = 0; b < picture.Boxes.size(); ++b) {
-        const HeapRect grown = Grown(picture.Boxes[b].Rect, 3);
-        solid.AddRect(grown);
-        boxItemId[b] = labels.AddRect(grown);
-        if (picture.Boxes[b].Number > 0) {
-            solid.AddRect(Grown(NumberBadge(picture.Boxes[b]), 1));
-            labels.AddRect(NumberBadge(picture.Boxes[b]));
-        }
-    }
-    for (const HeapArrow& arrow : picture.Arrows) solid.AddArrow(arrow);
-    for (const HeapCaption& caption : picture.Captions) {
-        solid.AddRect(Grown(caption.Rect, 2));
-        labels.AddRect(caption.Rect);
-    }
-    solid.Settle();
-    labels.Settle();
-
-    // A ghost says when it was freed: under its box, or else next to it. A
-    // picture of very many ghosts searches less for each, so that it is still
-    // laid out in time; a note that finds no room stays under its box.
-    int noteSearch = 40000;
-    for (const HeapBox& box : picture.Boxes) {
-        if (box.Kind != BoxKind::Record || !box.Freed || box.FreedStep <= 0) continue;
-        const std::string step = "v kroku " + std::to_string(box.FreedStep);
-        const int width = std::max(TextWidth("uvolněn", kHeapNoteFont), TextWidth(step, kHeapNoteFont));
-        const int height = 2 * kHeapNoteLine;
-        HeapRect chosen = SpotAt(Side::Below, box.Rect, width, height, 3);
-        const auto fits = [&](const HeapRect& r) {
-            --noteSearch;
-            return r.X >= 0 && r.Y >= 0 && !solid.Hits(r);
-        };
-        bool found = false;
-        for (const Side side : {Side::Below, Side::Right, Side::Left, Side::BelowRight, Side::BelowLeft, Side::Above}) {
-            const HeapRect r = SpotAt(side, box.Rect, width, height, 3);
-            if (fits(r)) {
-                chosen = r;
-                found = true;
-                break;
-            }
-        }
-        for (int gap = 3; !found && noteSearch > 0 && gap <= 30; gap += 9)
-            found = AroundBox(box.Rect, width, height, gap, 6, [&](const HeapRect& r) {
-                if (!fits(r)) return false;
-                chosen = r;
-                return true;
-            });
-        picture.Notes.push_back({chosen, "uvolněn\n" + step});
-        solid.AddRect(Grown(chosen, 2));
-        labels.AddRect(chosen);
-    }
-
-    std::vector<TagRequest> requests;
-    std::unordered_map<RecordId, std::size_t> requestOf;
-    for (const HeapPointer& pointer : snapshot.Pointers) {
-        if (pointer.Target == kNilId) continue;
-        const auto [found, added] = requestOf.emplace(pointer.Target, requests.size());
-        if (added) {
-            TagRequest request;
-            request.Target = pointer.Target;
-            if (const std::optional<std::size_t> record = Find(index, pointer.Target)) {
-                request.Box = boxOf[*record];
-                request.Dangling = !Alive(snapshot.Records[*record]);
-            } else {
-                for (std::size_t b = firstWork; b < picture.Boxes.size(); ++b)
-                    if (picture.Boxes[b].Kind == BoxKind::Cell && snapshot.Cells[picture.Boxes[b].Record].Id == pointer.Target)
-                        request.Box = b;
-                request.Dangling = request.Box == kGapBox;
-            }
-            requests.push_back(std::move(request));
-        }
-        TagRequest& request = requests[found->second];
-        request.Lines.push_back(pointer.Name);
-        request.Local.push_back(pointer.Local);
-    }
-
-    std::vector<TagRequest> nowhere;  // pointers at nothing drawn: a freed address
-    for (TagRequest& request : requests) {
-        if (request.Box == kGapBox) {
-            nowhere.push_back(std::move(request));
-            continue;
-        }
-        const HeapBox& box = picture.Boxes[request.Box];
-        const int width = TagWidth(request.Lines);
-        const int height = static_cast<int>(request.Lines.size()) * kHeapTagLine;
-        const std::vector<Side> sides = SidesFor(snapshot.Shape, box);
-        std::optional<std::pair<HeapRect, HeapArrow>> chosen;
-        const auto fits = [&](const HeapRect& r) {
-            if (r.X < 0 || r.Y < 0 || solid.Hits(Grown(r, 1))) return false;
-            HeapArrow a = Leader(r, box.Rect);
-            if (labels.HitsSegment({a.X1, a.Y1}, {a.X2, a.Y2}, boxItemId[request.Box]) ||
-                labels.Hits(ArrowHeadBounds(a), boxItemId[request.Box]))
-                return false;
-            chosen.emplace(r, a);
-            return true;
-        };
-        // A dangling tag's arrow is long enough to show its dashes and its
-        // cross, where there is room for that.
-        const int shortest = request.Dangling ? 24 + kHeapTagArrow / 2 : kHeapTagArrow;
-        for (const int gap : {shortest, shortest + 14}) {
-            for (const Side side : sides)
-                if (fits(SpotAt(side, box.Rect, width, height, gap))) break;
-            if (chosen) break;
-        }
-        for (int gap = kHeapTagArrow; !chosen && gap <= shortest + 200; gap += 12) AroundBox(box.Rect, width, height, gap, 6, fits);
-        if (!chosen) {
-            const HeapRect r = SpotAt(sides.front(), box.Rect, width, height, shortest);
-            chosen.emplace(r, Leader(r, box.Rect));
-        }
-        HeapTag tag;
-        tag.Rect = chosen->first;
-        tag.Arrow = chosen->second;
-        tag.Dangling = request.Dangling;
-        if (tag.Dangling) tag.Arrow.Look = ArrowLook::Dangling;
-        tag.Lines = std::move(request.Lines);
-        tag.Local = std::move(request.Local);
-        solid.AddRect(Grown(tag.Rect, 2));
-        solid.AddArrow(tag.Arrow);
-        labels.AddRect(tag.Rect);
-        picture.Tags.push_back(std::move(tag));
-    }
-
-    // Extent so far; pointers at nothing drawn go in a strip under it all.
-    int width = 0, height = 0;
-    const auto cover = [&](const HeapRect& r) {
-        width = std::max(width, r.Right() + kHeapMargin);
-        height = std::max(height, r.Bottom() + kHeapMargin);
-    };
-    for (const HeapBox& box : picture.Boxes) cover(box.Rect);
-    for (const HeapTag& tag : picture.Tags) cover(tag.Rect);
-    for (const HeapCaption& caption : picture.Captions) cover(caption.Rect);
-    for (const HeapCaption& note : picture.Notes) cover(note.Rect);
-    for (const HeapArrow& arrow : picture.Arrows) {
-        cover({std::min(arrow.X1, arrow.X2), std::min(arrow.Y1, arrow.Y2), std::abs(arrow.X2 - arrow.X1),
-               std::abs(arrow.Y2 - arrow.Y1)});
-        for (const HeapPoint& via : arrow.Via) cover({via.X, via.Y, 0, 0});
-    }
-    if (snapshot.Shape == HeapShape::Row && n > 0) height = std::max(height, RowLineTop(0) + kHeapBoxHeight + kOutDrop + kHeapBoxHeight + kNoteRoom + kHeapMargin);
-    int x = kHeapMargin;
-    const int y = std::max(height, kHeapMargin);
-    for (TagRequest& request : nowhere) {
-        HeapTag tag;
-        const int tagWidth = TagWidth(request.Lines);
-        const int tagHeight = static_cast<int>(request.Lines.size()) * kHeapTagLine;
-        tag.Rect = {x, y, tagWidth, tagHeight};
-        tag.Arrow = {tag.Rect.Right() + 2, tag.Rect.CentreY(), tag.Rect.Right() + 2 + 2 * kStub, tag.Rect.CentreY()};
-        tag.Arrow.Look = ArrowLook::Dangling;
-        tag.Arrow.Cross = true;
-        tag.Dangling = true;
-        tag.Lines = std::move(request.Lines);
-        tag.Local = std::move(request.Local);
-        x = tag.Arrow.X2 + 24;
-        cover(tag.Rect);
-        cover({tag.Arrow.X1, tag.Arrow.Y1 - 8, tag.Arrow.X2 - tag.Arrow.X1 + 8, 16});
-        picture.Tags.push_back(std::move(tag));
-    }
-    picture.Width = std::max(width, 2 * kHeapMargin);
-    picture.Height = std::max(height, 2 * kHeapMargin);
-    bool anyApart = false;
-    for (const BoxPlace place : places) anyApart = anyApart || place == BoxPlace::Apart;
-    picture.FitWidth = picture.Width + (anyApart ? 0 : kApartGap + kHeapLinkWidth * 2 + kHeapValueWidth + 40);
-    picture.FitHeight = std::max(picture.Height, y + 2 * kHeapTagLine + kHeapMargin);
-    return picture;
+    return Layout(snapshot, limits, scene).Run();
 }
 
 double SceneFitScale(const HeapPicture& picture, int areaWidth, int areaHeight, double most) {
