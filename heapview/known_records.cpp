@@ -9,6 +9,7 @@ HeapRecord EmptyRecord(const RecordType& type, RecordId id) {
     record.Type = type.Name;
     record.Id = id;
     record.HasValue = type.Empty.HasValue;
+    record.ValueAt = type.Empty.ValueAt;
     record.LinkCount = type.Empty.LinkCount;
     for (std::size_t i = 0; i < type.Empty.LinkCount; ++i) record.Links[i] = {type.Empty.LinkNames[i], kNilId};
     record.State = RecordState::Empty;
@@ -109,6 +110,7 @@ HeapRecord KnownRecords::Read(const Known& known) const {
     HeapRecord record = known.Record;
     record.HasValue = fields.HasValue;
     record.Value = fields.Value;
+    record.ValueAt = fields.ValueAt;
     record.LinkCount = fields.LinkCount;
     for (std::size_t i = 0; i < fields.LinkCount; ++i)
         record.Links[i] = {fields.LinkNames[i], IdAt(fields.LinkTargets[i])};

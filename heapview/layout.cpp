@@ -160,13 +160,12 @@ struct Widths {
 constexpr Widths kRowWidths{};
 constexpr Widths kTreeWidths{kHeapTreeLinkWidth, kHeapTreeValueWidth, kHeapTreeBoxHeight};
 
-// A record's fields in the order its type declares them. A reader gives the
-// links in order and the value among them: first of one link, between two
-// (Prev, value, Next; Left, value, Right), and alone without links.
+// A record's fields in the order its type declares them: its links in order,
+// and its value where its reader gives it among them.
 int FieldsOf(const HeapRecord& record, std::string_view textLink, const Widths& widths, HeapBox& box) {
     const std::size_t links = record.LinkCount;
     const std::size_t count = links + (record.HasValue ? 1 : 0);
-    const std::size_t valueAt = links / 2;
+    const std::size_t valueAt = std::min<std::size_t>(record.ValueAt, links);
     std::uint8_t link = 0;
     int x = 0;
     box.FieldCount = static_cast<std::uint8_t>(std::min(count, box.Fields.size()));

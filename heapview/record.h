@@ -50,6 +50,7 @@ struct HeapRecord {
     int Level = 0;
     std::uint8_t LinkCount = 0;
     bool HasValue = true;
+    std::uint8_t ValueAt = 0;  // how many links its type declares before its value
 
     RecordState State = RecordState::Live;
     // As a replay shows it at one step:

@@ -17,6 +17,7 @@ namespace heapview {
 struct RecordFields {
     bool HasValue = false;
     std::int32_t Value = 0;
+    std::uint8_t ValueAt = 0;  // how many links the type declares before its value
     std::array<std::string_view, kMaxLinks> LinkNames{};
     std::array<const void*, kMaxLinks> LinkTargets{};
     std::array<std::size_t, kMaxLinks> LinkAligns{};  // of the records they point at
@@ -25,6 +26,7 @@ struct RecordFields {
     RecordFields& Holds(std::int32_t value) {
         HasValue = true;
         Value = value;
+        ValueAt = static_cast<std::uint8_t>(LinkCount);
         return *this;
     }
     template <class Record>

@@ -267,7 +267,10 @@ std::shared_ptr<Replay> Recorder::End(const HeapSnapshot& end, std::vector<Field
             }
         }
     }
-    AddStep(last, changes, end.Pointers, {}, true);
+    // The window's pointers as the records they name: one left holding a
+    // record the operation freed names its ghost, as at the steps before.
+    VariablesNow(end, pointers_, values_);
+    AddStep(last, changes, pointers_, {}, true);
     MergeOrder(replay, end);
     replay.Finish();
     known_.ForgetFreedAddresses();

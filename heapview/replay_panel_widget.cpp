@@ -46,9 +46,9 @@ constexpr double kPresentedNarrationLines = 30;  // the narration's size: the sc
 constexpr double kPresentedCodeLines = 42;
 // Presenting, the picture is zoomed to fill its area, up to this scale.
 constexpr double kMostPresentedScale = 2.5;
-// The picture keeps at least this share of the panel's height; the code, at
+// The picture (with its legend) keeps at least this share of the panel's height; the code, at
 // most its whole height, takes what is left beside the fixed lines.
-constexpr double kLeastPictureShare = 0.42;
+constexpr double kLeastPictureShare = 0.5;
 constexpr int kLeastPictureHeight = 60;
 // The text follows the picture's zoom this far only.
 constexpr double kLeastTextScale = 0.6;
@@ -263,7 +263,7 @@ void ReplayPanel::GoTo(std::size_t step, bool newScene) {
     if (!replay_) return;
     step_ = std::min(step, replay_->Size() - 1);
     const ReplayStep& shown = replay_->Steps[step_];
-    picture_->SetSnapshot(replay_->At(step_), newScene);
+    picture_->SetReplayStep(*replay_, step_, newScene);
     narration_->setText(platform::ToQt(Narration(*replay_, step_)));
     narration_->setAccessibleName(narration_->text());
 

@@ -76,6 +76,7 @@ struct HeapSnapshot {
         added.Id = IdOf(record);
         added.HasValue = fields.HasValue;
         added.Value = fields.Value;
+        added.ValueAt = fields.ValueAt;
         added.Level = level;
         for (std::size_t i = 0; i < fields.LinkCount; ++i) {
             const void* target = fields.LinkTargets[i];

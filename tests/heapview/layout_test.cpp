@@ -39,6 +39,9 @@ void AddRecord(HeapSnapshot& s, RecordId id, Links links, int level = 0) {
     record.Value = static_cast<std::int32_t>(id);
     record.Level = level;
     for (const auto& [name, target] : links) record.Links[record.LinkCount++] = {name, target};
+    // The value between two links (Prev, value, Next; Left, value, Right),
+    // else first, as the structures' readers give it.
+    record.ValueAt = static_cast<std::uint8_t>(record.LinkCount / 2);
 }
 
 // The node type as a shape declares it: the links it is walked along.

@@ -180,7 +180,7 @@ private:
 // the last step, and a failure, when none did.
 inline std::size_t StepOf(const heapview::Replay& replay, const frame::StepPoint& point, std::size_t from = 0) {
     for (std::size_t i = from; i < replay.Size(); ++i)
-        if (replay.Steps[i].Code == point.Code && replay.Steps[i].Text == point.Narration) return i;
+        if (replay.Steps[i].Point == &point) return i;
     ADD_FAILURE() << "no step says: " << point.Narration;
     return replay.Size() - 1;
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -50,8 +51,14 @@ inline testing::AssertionResult ReplayEndsAsDescribed(const heapview::HeapModel&
                                            << now.Records.size();
     for (const heapview::HeapPointer& pointer : now.Pointers) {
         bool found = false;
-        for (const heapview::HeapPointer& end : last.Pointers)
-            found |= end.Name == pointer.Name && end.Target == pointer.Target;
+        for (const heapview::HeapPointer& end : last.Pointers) {
+            // Left holding a record the operation freed, it ends at the ghost.
+            const bool ghost = pointer.Target == heapview::kDanglingId &&
+                               std::any_of(last.Records.begin(), last.Records.end(), [&](const heapview::HeapRecord& r) {
+                                   return r.Id == end.Target && r.State == heapview::RecordState::Freed;
+                               });
+            found |= end.Name == pointer.Name && (end.Target == pointer.Target || ghost);
+        }
         if (!found) return testing::AssertionFailure() << pointer.Name << " does not end where it points";
     }
     if (!last.Cells.empty() || !last.Calls.empty())
