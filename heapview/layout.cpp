@@ -878,6 +878,7 @@ private:
     std::vector<std::size_t> boxItem_;  // for each box of the structure: its item, or kGapBox
     std::size_t structureBoxes_ = 0;    // the structure's boxes come first, then the work memory's
     std::size_t firstWork_ = 0;
+    int workRoomBottom_ = 0;            // where the work column of the scene's busiest step ends
 
     Obstacles solid_;   // what a label must not cover
     Obstacles labels_;  // what a tag's arrow must not cross
@@ -1006,6 +1007,8 @@ void Layout::PlaceWork() {
             {{x0 - kSideTagRoom, kHeapMargin, kSideTagRoom + cellWidth, lines * kHeapCaptionLine}, heading});
         int y = kHeapMargin + lines * kHeapCaptionLine + kHeapTagLine;
         const std::size_t count = calls ? snapshot_.Calls.size() : snapshot_.Cells.size();
+        const int spacing = calls ? kCallSpacing : kCellSpacing;
+        workRoomBottom_ = y + std::max(static_cast<int>(count), scene_.MostWork) * (kHeapTreeBoxHeight + spacing);
         firstWork_ = picture_.Boxes.size();
         for (std::size_t k = 0; k < count; ++k) {
             HeapBox box;
@@ -1019,7 +1022,7 @@ void Layout::PlaceWork() {
                 box.Empty = cell.State == RecordState::Empty;
                 FillFields(snapshot_, index_, cell, true, box);
             }
-            y += kHeapTreeBoxHeight + (calls ? kCallSpacing : kCellSpacing);
+            y += kHeapTreeBoxHeight + spacing;
             picture_.Boxes.push_back(box);
         }
     }
@@ -1292,7 +1295,7 @@ void Layout::Finish() {
     bool anyApart = false;
     for (const BoxPlace place : places_) anyApart = anyApart || place == BoxPlace::Apart;
     picture_.FitWidth = picture_.Width + (anyApart ? 0 : kApartGap + kHeapLinkWidth * 2 + kHeapValueWidth + 40);
-    picture_.FitHeight = std::max(picture_.Height, y + 2 * kHeapTagLine + kHeapMargin);
+    picture_.FitHeight = std::max({picture_.Height, y + 2 * kHeapTagLine + kHeapMargin, workRoomBottom_ + kHeapMargin});
 }
 
 }  // namespace
@@ -1324,6 +1327,7 @@ HeapScene SceneOf(const Replay& replay) {
     RecordId last = kNilId;
     for (const HeapRecord& record : replay.Initial) last = std::max(last, record.Id);
     scene.FirstAllocated = last + 1;
+    if (replay.Size() > 0) scene.MostWork = replay.WorkPeak(replay.Size() - 1);
     return scene;
 }
 

@@ -222,9 +222,13 @@ struct HeapScene {
     // Records known to have been there before the operation: those seen freed
     // by it at some step of the scene.
     std::vector<RecordId> Before;
+    // The most work cells or open calls at any step: the scene is fitted with
+    // room for its busiest step, so that no later step outgrows it.
+    int MostWork = 0;
 };
 
-// The scene of a replay: which records its operation allocated.
+// The scene of a replay: which records its operation allocated, and the
+// most work memory it held at once.
 HeapScene SceneOf(const Replay& replay);
 
 HeapPicture LayOutHeap(const HeapSnapshot& snapshot, const HeapLayoutLimits& limits = {},
