@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "frame/value_text.h"
+#include "heapview/answer_button_widget.h"
 #include "heapview/texts.h"
 #include "platform/look.h"
 #include "platform/qt_text.h"
@@ -301,7 +302,7 @@ void HeapPictureCanvas::DrawBox(QPainter& painter, const HeapBox& box) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect);
 
-    if (box.Number > 0) {
+    if (box.Number > 0 && !(owner_->orderHidden_ && !box.Freed)) {
         const QFont& number = number_;
         const QString text = QString::number(box.Number);
         const QRectF badge = ToQt(NumberBadge(box));
@@ -591,7 +592,109 @@ void HeapPictureWidget::Place(bool centre, const QPointF* anchor, QPointF point)
         horizontalScrollBar()->setValue(static_cast<int>(std::lround(sx)));
         verticalScrollBar()->setValue(static_cast<int>(std::lround(sy)));
     }
+    PlaceChoices();
     canvas_->update();
+}
+
+void HeapPictureWidget::SetChoices(const std::vector<PictureChoice>& choices, bool nil,
+                                   std::function<void(RecordId)> onChoose, bool focus) {
+    ClearChoices();
+    const auto offer = [&](AnswerButton* place) {
+        QObject::connect(place, &AnswerButton::clicked, this, [onChoose, id = place->Id()] { onChoose(id); });
+        place->SetOnArrow([this, place](int step) { FocusChoice(place, step); });
+        place->show();
+    };
+    // In reading order: top to bottom, then left to right, as the boxes stand.
+    std::vector<std::pair<const HeapBox*, const PictureChoice*>> placed;
+    for (const PictureChoice& choice : choices)
+        for (const HeapBox& box : picture_.Boxes) {
+            const HeapRecord* record = box.Kind == BoxKind::Record ? &snapshot_.Records[box.Record]
+                                       : box.Kind == BoxKind::Cell ? &snapshot_.Cells[box.Record]
+                                                                   : nullptr;
+            if (record && record->Id == choice.Id) placed.emplace_back(&box, &choice);
+        }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        return a.first->Rect.Y != b.first->Rect.Y ? a.first->Rect.Y < b.first->Rect.Y : a.first->Rect.X < b.first->Rect.X;
+    });
+    for (const auto& [box, choice] : placed) {
+        choices_.push_back(new AnswerButton(choice->Id, choice->Name, canvas_));
+        offer(choices_.back());
+    }
+    if (nil) {
+        nilPlace_ = new AnswerButton(kNilId, QStringLiteral("nil"), viewport());
+        nilPlace_->SetShowsName(true);
+        nilPlace_->setToolTip(QStringLiteral("nil: nikam, prázdné místo"));
+        offer(nilPlace_);
+    }
+    PlaceChoices();
+    const std::vector<AnswerButton*> places = ChoicePlaces();
+    if (focus && !places.empty()) places.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void HeapPictureWidget::MarkAnswer(RecordId chosen, RecordId right) {
+    for (AnswerButton* place : ChoicePlaces()) {
+        place->setEnabled(false);
+        place->setFocusPolicy(Qt::NoFocus);
+        if (place->Id() == right)
+            place->SetMark(AnswerButton::Mark::Right);
+        else if (place->Id() == chosen)
+            place->SetMark(AnswerButton::Mark::Wrong);
+        else
+            place->hide();
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void HeapPictureWidget::ClearChoices() {
+    const bool had = hasFocus() || (focusWidget() && isAncestorOf(focusWidget()));
+    for (AnswerButton* place : ChoicePlaces()) delete place;
+    choices_.clear();
+    nilPlace_ = nullptr;
+    if (had) setFocus(Qt::OtherFocusReason);
+}
+
+std::vector<AnswerButton*> HeapPictureWidget::ChoicePlaces() const {
+    std::vector<AnswerButton*> places = choices_;
+    if (nilPlace_) places.push_back(nilPlace_);
+    return places;
+}
+
+void HeapPictureWidget::SetOrderHidden(bool hidden) {
+    if (hidden == orderHidden_) return;
+    orderHidden_ = hidden;
+    canvas_->update();
+}
+
+// Each place a little larger than its box, so that its outline is seen round it.
+void HeapPictureWidget::PlaceChoices() {
+    const double scale = Scale();
+    for (AnswerButton* place : choices_)
+        for (const HeapBox& box : picture_.Boxes) {
+            const HeapRecord* record = box.Kind == BoxKind::Record ? &snapshot_.Records[box.Record]
+                                       : box.Kind == BoxKind::Cell ? &snapshot_.Cells[box.Record]
+                                                                   : nullptr;
+            if (!record || record->Id != place->Id()) continue;
+            const QRectF r(offset_.x() + box.Rect.X * scale, offset_.y() + box.Rect.Y * scale, box.Rect.Width * scale,
+                           box.Rect.Height * scale);
+            place->setGeometry(r.toAlignedRect().adjusted(-4, -4, 4, 4));
+            break;
+        }
+    if (nilPlace_) {
+        const QFontMetrics metrics(nilPlace_->font());
+        const QSize size(metrics.horizontalAdvance(QStringLiteral("nil")) + 28, metrics.height() + 16);
+        nilPlace_->setGeometry(viewport()->width() - size.width() - 8, 8, size.width(), size.height());
+        nilPlace_->raise();
+    }
+}
+
+void HeapPictureWidget::FocusChoice(AnswerButton* from, int step) {
+    const std::vector<AnswerButton*> places = ChoicePlaces();
+    const auto at = std::find(places.begin(), places.end(), from);
+    if (at == places.end() || places.empty()) return;
+    const auto count = static_cast<std::ptrdiff_t>(places.size());
+    AnswerButton* next = places[static_cast<std::size_t>((at - places.begin() + step + count) % count)];
+    next->setFocus(Qt::TabFocusReason);
+    ensureWidgetVisible(next);
 }
 
 // The legend takes the lines it needs while the picture keeps room to be
@@ -644,7 +747,10 @@ void HeapPictureWidget::resizeEvent(QResizeEvent* event) {
 }
 
 bool HeapPictureWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) PlaceLegend();
+    if (watched == viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        PlaceLegend();
+        PlaceChoices();
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 

@@ -9,6 +9,9 @@
 // stay, so that nothing moves between steps but what the step moved; a new
 // scene fits afresh. Ctrl+wheel or Ctrl+plus and Ctrl+minus zoom about the
 // mouse pointer, Ctrl+0 fits again.
+//
+// Answering a question, the records that can be chosen get a place each laid
+// over their box, and nil an empty place in the view's corner (AnswerButton).
 #pragma once
 
 #include <QScrollArea>
@@ -17,6 +20,7 @@
 #include <cstddef>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "heapview/layout.h"
 #include "heapview/replay.h"
@@ -24,7 +28,14 @@
 
 namespace heapview {
 
+class AnswerButton;
 class HeapPictureCanvas;
+
+// A record that can be chosen as an answer, and its name for screen readers.
+struct PictureChoice {
+    RecordId Id = kNilId;
+    QString Name;
+};
 class HeapLegend;
 
 class HeapPictureWidget : public QScrollArea {
@@ -54,6 +65,20 @@ public:
     // viewport's coordinates.
     QPointF ViewportPoint(QPointF picturePoint) const;
 
+    // Offers the records (and, with `nil`, the empty place) as answers; the
+    // one chosen is told. The first place takes the keyboard when `focus`.
+    void SetChoices(const std::vector<PictureChoice>& choices, bool nil, std::function<void(RecordId)> onChoose,
+                    bool focus);
+    // After the answer: the choice marked wrong unless it was right, the right
+    // one marked right, nothing more to choose.
+    void MarkAnswer(RecordId chosen, RecordId right);
+    void ClearChoices();
+    // The places offered now, records first in reading order, nil last.
+    std::vector<AnswerButton*> ChoicePlaces() const;
+    // The free order's badges hidden on records not freed yet: it would
+    // answer the questions ahead.
+    void SetOrderHidden(bool hidden);
+
     // About the mouse pointer when it is over the picture, else about the middle.
     void ZoomIn();
     void ZoomOut();
@@ -77,6 +102,8 @@ private:
     void Place(bool centre, const QPointF* anchor = nullptr, QPointF point = {});
     void PlaceLegend();
     QPointF ZoomAnchor() const;
+    void PlaceChoices();
+    void FocusChoice(AnswerButton* from, int step);
 
     HeapSnapshot snapshot_;
     HeapScene scene_;
@@ -91,6 +118,9 @@ private:
     // move stays put on the screen.
     QPointF offset_;
     std::function<void(double)> onZoom_;
+    std::vector<AnswerButton*> choices_;  // over the canvas, in reading order
+    AnswerButton* nilPlace_ = nullptr;    // over the viewport's corner
+    bool orderHidden_ = false;
 };
 
 }  // namespace heapview

@@ -1,5 +1,6 @@
 #include "heapview/replay_panel_widget.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -92,6 +93,12 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     narration_->setWordWrap(true);
     narration_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    verdict_ = new QLabel;
+    verdict_->setObjectName(pictureName + "Verdict");
+    verdict_->setWordWrap(true);
+    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    verdict_->setVisible(false);
+
     codeTitle_ = new QLabel;
     codeTitle_->setObjectName(pictureName + "CodeTitle");
     values_ = new QLabel;
@@ -139,6 +146,20 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
                          QStringLiteral("F11, zpět F11 nebo Esc"), "replayPresent");
     present_->setText(QStringLiteral("Prezentace"));
     present_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    guess_ = new QToolButton(bar_);
+    guess_->setObjectName("replayGuess");
+    guess_->setText(QStringLiteral("Hádej"));
+    guess_->setCheckable(true);
+    guess_->setAccessibleName(QStringLiteral("Hádej: před každým krokem se zeptat"));
+    guess_->setToolTip(QStringLiteral("Hádej: přehrávání se před každým krokem zeptá, co se stane (H)"));
+    show_ = new QToolButton(bar_);
+    show_->setObjectName("replayShowAnswer");
+    show_->setText(QStringLiteral("Ukaž"));
+    show_->setAccessibleName(QStringLiteral("Ukaž odpověď"));
+    show_->setToolTip(QStringLiteral("Ukáže správnou odpověď na otázku (U)"));
+    show_->setVisible(false);
+    score_ = new QLabel(bar_);
+    score_->setObjectName(pictureName + "Score");
     auto* barLayout = new QHBoxLayout(bar_);
     barLayout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* w : {static_cast<QWidget*>(first_), static_cast<QWidget*>(back_), static_cast<QWidget*>(play_),
@@ -149,6 +170,10 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     barLayout->addWidget(speed_);
     barLayout->addSpacing(12);
     barLayout->addWidget(counter_);
+    barLayout->addSpacing(12);
+    barLayout->addWidget(guess_);
+    barLayout->addWidget(show_);
+    barLayout->addWidget(score_);
     barLayout->addStretch(1);
     barLayout->addWidget(present_);
 
@@ -185,6 +210,7 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     layout->addWidget(title_);
     layout->addWidget(picture_, 1);
     layout->addWidget(narration_);
+    layout->addWidget(verdict_);
     layout->addLayout(codeRow);
     layout->addWidget(bar_);
 
@@ -193,6 +219,11 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     QObject::connect(play_, &QToolButton::clicked, this, [this] { TogglePlay(); });
     QObject::connect(forward_, &QToolButton::clicked, this, [this] { Forward(); });
     QObject::connect(last_, &QToolButton::clicked, this, [this] { Last(); });
+    QObject::connect(guess_, &QToolButton::toggled, this, [this](bool on) {
+        SetGuessing(on);
+        if (onGuessing_) onGuessing_(on);
+    });
+    QObject::connect(show_, &QToolButton::clicked, this, [this] { ShowAnswer(); });
     QObject::connect(present_, &QToolButton::clicked, this, [this] {
         if (onPresent_) onPresent_();
     });
@@ -206,7 +237,7 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
             UpdateBar();
             return;
         }
-        GoTo(step_ + 1);
+        Advance();
     });
     picture_->SetOnZoom([this](double) { FollowZoom(); });
     picture_->viewport()->installEventFilter(this);
@@ -219,6 +250,13 @@ void ReplayPanel::Show(std::shared_ptr<const Replay> replay, std::size_t step, c
     timer_.stop();
     // The replay put aside keeps none of what showing it rebuilt.
     if (replay_ && replay_ != replay) replay_->ForgetRebuilt();
+    // A new replay is a new exercise, taken from its start.
+    if (replay != replay_) {
+        CloseQuestion();
+        exercise_.reset();
+        exerciseOf_ = nullptr;
+        if (guessing_) step = 0;
+    }
     replay_ = std::move(replay);
     code_->Clear();
     codeTitle_->clear();
@@ -234,14 +272,18 @@ void ReplayPanel::Show(std::shared_ptr<const Replay> replay, std::size_t step, c
         title_->setText(operation.isEmpty() ? QStringLiteral("Poslední operace")
                                             : QStringLiteral("Poslední operace: ") + operation);
     step_ = std::min(step, replay_->Size() - 1);
+    if (guessing_) StartExercise();
     GoTo(step_, true);
     if (presenting_) FillArea();
 }
 
 void ReplayPanel::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note) {
     timer_.stop();
+    CloseQuestion();
     if (replay_) replay_->ForgetRebuilt();
     replay_.reset();
+    exercise_.reset();
+    exerciseOf_ = nullptr;
     step_ = 0;
     title_->setText(QStringLiteral("Struktura, jak je teď"));
     picture_->SetSnapshot(snapshot);
@@ -261,6 +303,7 @@ void ReplayPanel::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note
 
 void ReplayPanel::GoTo(std::size_t step, bool newScene) {
     if (!replay_) return;
+    CloseQuestion();
     step_ = std::min(step, replay_->Size() - 1);
     const ReplayStep& shown = replay_->Steps[step_];
     picture_->SetReplayStep(*replay_, step_, newScene);
@@ -286,6 +329,11 @@ void ReplayPanel::GoTo(std::size_t step, bool newScene) {
     counter_->setText(platform::ToQt(StepCounter(*replay_, step_)));
     work_->setText(platform::ToQt(WorkText(*replay_, step_)));
     workList_->setText(platform::ToQt(WorkListText(*replay_, step_)));
+    if (exercise_) {
+        score_->setText(platform::ToQt(ScoreText(*exercise_)));
+        const bool end = step_ + 1 >= replay_->Size() && !exercise_->Questions().empty();
+        ShowVerdict(end ? platform::ToQt(SummaryText(*exercise_)) : QString());
+    }
     ShowParts();
     UpdateBar();
     FollowZoom();
@@ -300,6 +348,16 @@ void ReplayPanel::UpdateBar() {
     forward_->setEnabled(any && !atEnd);
     last_->setEnabled(any && !atEnd);
     play_->setEnabled(any);
+    // An open question is answered or shown before the replay goes on.
+    const bool open = asked_ && exercise_->VerdictOf(*asked_) == Exercise::Verdict::Open;
+    if (open) {
+        forward_->setEnabled(false);
+        last_->setEnabled(false);
+        play_->setEnabled(false);
+    }
+    show_->setVisible(guessing_ && asked_);
+    show_->setEnabled(open);
+    score_->setVisible(guessing_ && exercise_);
     const bool playing = timer_.isActive();
     play_->setIcon(playing ? pauseIcon_ : playIcon_);
     const QString name = playing ? QStringLiteral("Pozastavit") : QStringLiteral("Přehrát");
@@ -309,16 +367,130 @@ void ReplayPanel::UpdateBar() {
 
 void ReplayPanel::First() { GoTo(0); }
 
+// Back from a question to the step it stood over.
 void ReplayPanel::Back() {
-    if (replay_ && step_ > 0) GoTo(step_ - 1);
+    if (replay_ && asked_)
+        GoTo(step_);
+    else if (replay_ && step_ > 0)
+        GoTo(step_ - 1);
 }
 
-void ReplayPanel::Forward() {
-    if (replay_ && step_ + 1 < replay_->Size()) GoTo(step_ + 1);
+void ReplayPanel::Forward() { Advance(); }
+
+void ReplayPanel::Advance() {
+    if (!replay_) return;
+    if (asked_) {
+        if (exercise_->VerdictOf(*asked_) != Exercise::Verdict::Open) GoTo(asked_->Step);
+        return;
+    }
+    if (step_ + 1 >= replay_->Size()) return;
+    if (const Question* question = exercise_ ? exercise_->At(step_ + 1) : nullptr;
+        question && exercise_->VerdictOf(*question) == Exercise::Verdict::Open) {
+        Ask(*question);
+        return;
+    }
+    GoTo(step_ + 1);
 }
 
+// To the end, or to the first question ahead not answered yet.
 void ReplayPanel::Last() {
-    if (replay_) GoTo(replay_->Size() - 1);
+    if (!replay_ || (asked_ && exercise_->VerdictOf(*asked_) == Exercise::Verdict::Open)) return;
+    if (exercise_)
+        for (const Question& question : exercise_->Questions())
+            if (question.Step > step_ && exercise_->VerdictOf(question) == Exercise::Verdict::Open) {
+                if (question.Step - 1 != step_ || asked_) GoTo(question.Step - 1);
+                Ask(question);
+                return;
+            }
+    GoTo(replay_->Size() - 1);
+}
+
+void ReplayPanel::SetGuessing(bool guessing) {
+    if (guessing == guessing_) return;
+    guessing_ = guessing;
+    guess_->setChecked(guessing);
+    picture_->SetOrderHidden(guessing);
+    verdict_->setVisible(guessing);
+    if (guessing) {
+        StartExercise();
+    } else {
+        exercise_.reset();
+        exerciseOf_ = nullptr;
+    }
+    if (replay_)
+        GoTo(step_);
+    else
+        UpdateBar();
+}
+
+void ReplayPanel::StartExercise() {
+    if (!replay_ || exerciseOf_ == replay_.get()) return;
+    exercise_.emplace(MakeQuestions(*replay_));
+    exerciseOf_ = replay_.get();
+}
+
+void ReplayPanel::Ask(const Question& question) {
+    timer_.stop();
+    asked_ = &question;
+    narration_->setText(platform::ToQt(QuestionText(*replay_, question)));
+    narration_->setAccessibleName(narration_->text());
+    std::vector<PictureChoice> choices;
+    for (const RecordId id : Choices(*replay_, question))
+        choices.push_back({id, platform::ToQt(ChoiceName(*replay_, question, id))});
+    // The keyboard goes to the places when it was in this panel.
+    const QWidget* focus = QApplication::focusWidget();
+    picture_->SetChoices(
+        choices, NilChoosable(question), [this](RecordId chosen) { Answer(chosen); },
+        focus && isAncestorOf(focus));
+    ShowVerdict(QStringLiteral("Klepněte na záznam v obrázku, nebo ho vyberte šipkami či Tabem a potvrďte Enterem. "
+                               "Ukaž (U) prozradí odpověď."));
+    ShowParts();
+    UpdateBar();
+    if (onAsking_) onAsking_(true);
+}
+
+void ReplayPanel::CloseQuestion() {
+    if (!asked_) return;
+    asked_ = nullptr;
+    picture_->ClearChoices();
+    if (onAsking_) onAsking_(false);
+}
+
+void ReplayPanel::Answer(RecordId chosen) {
+    if (!asked_ || exercise_->VerdictOf(*asked_) != Exercise::Verdict::Open) return;
+    const Question& question = *asked_;
+    const Exercise::Verdict verdict = exercise_->Answer(question, chosen);
+    const QString text = platform::ToQt(VerdictText(*replay_, question, verdict));
+    if (verdict == Exercise::Verdict::Right) {
+        GoTo(question.Step);
+        if (step_ + 1 < replay_->Size() || exercise_->Questions().empty()) ShowVerdict(text);
+        else ShowVerdict(text + ' ' + platform::ToQt(SummaryText(*exercise_)));
+        return;
+    }
+    picture_->MarkAnswer(chosen, question.Answer);
+    score_->setText(platform::ToQt(ScoreText(*exercise_)));
+    ShowVerdict(text);
+    UpdateBar();
+}
+
+void ReplayPanel::ShowAnswer() {
+    if (!asked_ || exercise_->VerdictOf(*asked_) != Exercise::Verdict::Open) return;
+    exercise_->Show(*asked_);
+    picture_->MarkAnswer(asked_->Answer, asked_->Answer);
+    score_->setText(platform::ToQt(ScoreText(*exercise_)));
+    ShowVerdict(platform::ToQt(VerdictText(*replay_, *asked_, Exercise::Verdict::Shown)));
+    UpdateBar();
+}
+
+void ReplayPanel::ShowVerdict(const QString& text) {
+    verdict_->setText(text);
+    verdict_->setAccessibleName(text);
+    LimitCode();
+}
+
+void ReplayPanel::SetBarVisible(bool visible) {
+    barShown_ = visible;
+    ShowParts();
 }
 
 // Playing from the end starts again from the beginning.
@@ -387,7 +559,7 @@ void ReplayPanel::FillArea() {
 // any; presenting, neither the title, the work memory nor the bar.
 void ReplayPanel::ShowParts() {
     title_->setVisible(!presenting_);
-    bar_->setVisible(!presenting_);
+    bar_->setVisible(!presenting_ && barShown_);
     codeBox_->setVisible(code_->LineCount() > 0);
     side_->setVisible(!presenting_ && replay_ && replay_->Work != frame::WorkMemory::None);
     LimitCode();
@@ -415,6 +587,9 @@ void ReplayPanel::ApplyFonts() {
     bold.setBold(true);
     bold.setPixelSize(Pixels(narration * textScale_));
     if (narration_->font() != bold) narration_->setFont(bold);
+    QFont plain = bold;
+    plain.setBold(false);
+    if (verdict_->font() != plain) verdict_->setFont(plain);
     bold.setPixelSize(Pixels(code * 1.1 * textScale_));
     if (values_->font() != bold) values_->setFont(bold);
     QFont title = platform::WindowFont();
@@ -436,6 +611,7 @@ void ReplayPanel::LimitCode() {
     for (const QWidget* part : {static_cast<QWidget*>(title_), static_cast<QWidget*>(bar_)})
         if (part->isVisibleTo(this)) fixed += part->sizeHint().height();
     const int width = std::max(this->width() - margins.left() - margins.right(), 1);
+    if (verdict_->isVisibleTo(this)) fixed += verdict_->heightForWidth(width) + lines->spacing();
     fixed += narration_->heightForWidth(width) + std::max(codeTitle_->sizeHint().height(), values_->sizeHint().height());
     const int picture = std::max(kLeastPictureHeight, static_cast<int>(height() * kLeastPictureShare));
     code_->setMaximumHeight(std::max(code_->minimumSizeHint().height(), height() - fixed - picture));

@@ -6,6 +6,12 @@
 // Without a replay it shows the structure as it is. Zooming the picture
 // enlarges the code and the narration with it; presenting leaves only the
 // picture, the narration and the code, in large type.
+//
+// Guessing ("Hádej", key H), stepping forward stops before each question of
+// the operation: the narration asks it over the picture of the step before,
+// the records that can answer it are offered in the picture, and the step is
+// shown once it is answered or shown ("Ukaž", key U). A score line counts
+// the questions answered rightly at the first try.
 #pragma once
 
 #include <QIcon>
@@ -15,7 +21,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "heapview/questions.h"
 #include "heapview/replay.h"
 #include "heapview/snapshot.h"
 
@@ -57,6 +65,25 @@ public:
     bool Presenting() const { return presenting_; }
     // Run by the bar's presentation button.
     void SetOnPresent(std::function<void()> onPresent) { onPresent_ = std::move(onPresent); }
+    // Guessing: each question of the replay is asked before its step.
+    void SetGuessing(bool guessing);
+    bool Guessing() const { return guessing_; }
+    // The question open now, asked before step Step() + 1, or nullptr.
+    const Question* Asked() const { return asked_; }
+    // The exercise of the replay shown, while guessing.
+    const Exercise* CurrentExercise() const { return exercise_ ? &*exercise_ : nullptr; }
+    // Answers the open question with a record's id, or kNilId for nil.
+    void Answer(RecordId chosen);
+    // Gives the open question's answer away.
+    void ShowAnswer();
+    // Told when the user turns guessing on or off here.
+    void SetOnGuessing(std::function<void(bool guessing)> onGuessing) { onGuessing_ = std::move(onGuessing); }
+    // Told whenever a question opens (true) or its step is left (false), so
+    // that what else the view shows can keep the answer back meanwhile.
+    void SetOnAsking(std::function<void(bool asking)> onAsking) { onAsking_ = std::move(onAsking); }
+    // Hides the bar of its own, where one control drives several panels.
+    void SetBarVisible(bool visible);
+
     // How much larger than normal the code and the narration are drawn: the
     // picture's scale against the scale that fits it.
     double TextScale() const { return textScale_; }
@@ -69,6 +96,13 @@ private:
     // A new scene is a replay shown afresh: its picture fits anew.
     void GoTo(std::size_t step, bool newScene = false);
     void UpdateBar();
+    // Forward by one step, or to the question before it while guessing.
+    void Advance();
+    void Ask(const Question& question);
+    // Leaves the open question, if any; the picture offers nothing more.
+    void CloseQuestion();
+    void ShowVerdict(const QString& text);
+    void StartExercise();
     void ShowParts();
     // The code as tall as the room the picture leaves it.
     void LimitCode();
@@ -85,6 +119,13 @@ private:
     double fitted_ = 0;  // the picture's scale when it last fitted its area
     double textScale_ = 1.0;
     std::function<void()> onPresent_;
+    bool guessing_ = false;
+    bool barShown_ = true;
+    std::optional<Exercise> exercise_;
+    const Replay* exerciseOf_ = nullptr;
+    const Question* asked_ = nullptr;
+    std::function<void(bool)> onAsking_;
+    std::function<void(bool)> onGuessing_;
 
     QLabel* title_;
     HeapPictureWidget* picture_;
@@ -105,6 +146,10 @@ private:
     QToolButton* last_;
     QComboBox* speed_;
     QToolButton* present_;
+    QToolButton* guess_;
+    QToolButton* show_;
+    QLabel* score_;
+    QLabel* verdict_;
     QIcon playIcon_;
     QIcon pauseIcon_;
 };

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabBar>
@@ -127,6 +128,14 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     lowerTabs_->addTab(table_, QStringLiteral("Záznamy na haldě"));
     lowerTabs_->addTab(log_, QStringLiteral("Události"));
     lowerTabs_->setMinimumHeight(40);
+    auto* withheld = new QLabel(QStringLiteral("Záznamy na haldě a události se ukážou, až bude otázka zodpovězena."));
+    withheld->setObjectName("heapWithheld");
+    withheld->setAlignment(Qt::AlignCenter);
+    withheld->setWordWrap(true);
+    lower_ = new QStackedWidget;
+    lower_->setObjectName("heapLower");
+    lower_->addWidget(lowerTabs_);
+    lower_->addWidget(withheld);
 
     upper_ = new QSplitter(Qt::Horizontal);
     upper_->addWidget(historyBox_);
@@ -136,7 +145,7 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     upper_->setSizes({180, 820});
     split_ = new QSplitter(Qt::Vertical, this);
     split_->addWidget(upper_);
-    split_->addWidget(lowerTabs_);
+    split_->addWidget(lower_);
     split_->setStretchFactor(0, 1);
     split_->setSizes({600, 130});
     split_->setChildrenCollapsible(false);
@@ -156,7 +165,11 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
 
     QObject::connect(historyList_, &QListWidget::currentRowChanged, this, [this](int row) { Choose(row); });
     QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this] { TabChanged(); });
-    for (ReplayPanel* panel : {operation_, destroy_}) panel->SetOnPresent([this] { SetPresenting(!presenting_); });
+    for (ReplayPanel* panel : {operation_, destroy_}) {
+        panel->SetOnPresent([this] { SetPresenting(!presenting_); });
+        panel->SetOnGuessing([this](bool on) { SetGuessing(on); });
+        panel->SetOnAsking([this](bool asking) { Withhold(asking); });
+    }
 
     // The keys reach the view wherever its keyboard is, except where a field
     // takes them for itself (a text field its letters and arrows).
@@ -172,6 +185,8 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     key(QKeySequence(Qt::Key_Right), [this] { CurrentPanel()->Forward(); });
     key(QKeySequence(Qt::Key_End), [this] { CurrentPanel()->Last(); });
     key(QKeySequence(Qt::Key_F11), [this] { SetPresenting(!presenting_); });
+    key(QKeySequence(Qt::Key_H), [this] { SetGuessing(!CurrentPanel()->Guessing()); });
+    key(QKeySequence(Qt::Key_U), [this] { CurrentPanel()->ShowAnswer(); });
     leave_ = key(QKeySequence(Qt::Key_Escape), [this] { SetPresenting(false); });
     leave_->setEnabled(false);
     // The keyboard starts in the picture, where the replay's and the zoom's
@@ -244,8 +259,7 @@ void HeapViewWindow::UpdateWidgets() {
     const auto outside = heap.Live - static_cast<long>(snapshot.Records.size());
     if (outside > 0) counts += "   (mimo strukturu: " + std::to_string(outside) + ")";
     counts_->setText(platform::ToQt(counts));
-    const std::string pointers = PointerSummary(snapshot);
-    pointers_->setText(platform::ToQt(pointers.empty() ? std::string() : "Ukazatele okna: " + pointers));
+    ShowPointers();
     values_->Refresh();
 
     table_->SetSnapshot(snapshot);
@@ -286,7 +300,9 @@ void HeapViewWindow::ShowDestroy(std::shared_ptr<const Replay> destroyed, const 
         destroyText_->setText(QStringLiteral("Zatím nic nebylo zrušeno."));
         destroyText_->setAlignment(Qt::AlignCenter);
     } else {
-        destroyText_->setText(platform::ToQt(FreeOrderText(*destroyed)));
+        destroyText_->setText(destroy_->Guessing()
+                                  ? QStringLiteral("Pořadí uvolňování se při hádání neukazuje: hádejte ho.")
+                                  : platform::ToQt(FreeOrderText(*destroyed)));
         destroyText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         destroy_->Show(std::move(destroyed), 0, title);
     }
@@ -366,6 +382,30 @@ void HeapViewWindow::TabChanged() {
     current->SetPresenting(true);
 }
 
+// One mode for the whole view: a destroy shown after an add is guessed too.
+void HeapViewWindow::SetGuessing(bool guessing) {
+    for (ReplayPanel* panel : {operation_, destroy_}) panel->SetGuessing(guessing);
+    if (const Replay* destroyed = destroy_->Shown()) {
+        destroyText_->setText(guessing ? QStringLiteral("Pořadí uvolňování se při hádání neukazuje: hádejte ho.")
+                                       : platform::ToQt(FreeOrderText(*destroyed)));
+        FitDestroyText();
+    }
+}
+
+void HeapViewWindow::Withhold(bool asking) {
+    withheld_ = asking;
+    lower_->setCurrentIndex(asking ? 1 : 0);
+    ShowPointers();
+}
+
+// The window's pointers as they are now, after the operation a question asks about.
+void HeapViewWindow::ShowPointers() {
+    const std::string pointers = PointerSummary(model_.Snapshot());
+    pointers_->setText(withheld_          ? QStringLiteral("Ukazatele okna: skryté, dokud je otázka otevřená")
+                       : pointers.empty() ? QString()
+                                          : platform::ToQt("Ukazatele okna: " + pointers));
+}
+
 void HeapViewWindow::SetPresenting(bool presenting) {
     if (presenting == presenting_ || (presenting && !isVisible())) return;
     presenting_ = presenting;
@@ -375,7 +415,7 @@ void HeapViewWindow::SetPresenting(bool presenting) {
         upperSizes_ = upper_->sizes();
     }
     for (QWidget* part : {static_cast<QWidget*>(counts_), static_cast<QWidget*>(pointers_),
-                          static_cast<QWidget*>(values_), historyBox_, static_cast<QWidget*>(lowerTabs_),
+                          static_cast<QWidget*>(values_), historyBox_, static_cast<QWidget*>(lower_),
                           static_cast<QWidget*>(destroyText_)})
         part->setVisible(!presenting);
     tabs_->tabBar()->setVisible(!presenting);

@@ -8,7 +8,11 @@
 //
 // Keys anywhere in the view, unless the field with the keyboard takes them
 // itself: Home, Left, P, Right, End step through the replay in sight; F11
-// presents it full screen, F11 again or Esc returns.
+// presents it full screen, F11 again or Esc returns; H turns guessing on or
+// off in every replay of the view, U shows the answer to the open question.
+// While a question is open, the view keeps back whatever would answer it:
+// the table of records, the log and the window's pointers as they are now;
+// while guessing, the order in which the destroyed structure was freed.
 #pragma once
 
 #include <QByteArray>
@@ -29,6 +33,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QShortcut;
 class QSplitter;
+class QStackedWidget;
 class QTabWidget;
 
 namespace heapview {
@@ -77,12 +82,17 @@ private:
     void PlaceFirstTime();
     void ShareRoom();
     void TabChanged();
+    void SetGuessing(bool guessing);
+    // A question opened or left in one of the panels.
+    void Withhold(bool asking);
+    void ShowPointers();
 
     HeapModel model_;
     QWidget* mainWindow_;
     bool placed_ = false;
     bool dirty_ = false;
     bool presenting_ = false;
+    bool withheld_ = false;
     std::uint64_t logShown_ = 0;
     std::shared_ptr<const Replay> shownOperation_;
     std::shared_ptr<const Replay> lastDestroy_;  // the model's, once shown
@@ -105,6 +115,7 @@ private:
     QLabel* destroyText_;
     ReplayPanel* destroy_;
     QTabWidget* lowerTabs_;
+    QStackedWidget* lower_;  // the table and the log, or why they are kept back
     RecordsTableWidget* table_;
     QPlainTextEdit* log_;
 };
