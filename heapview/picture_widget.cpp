@@ -133,11 +133,15 @@ public:
         setPalette(palette);
     }
 
+    // Whatever of the picture crosses `dirty`, in the picture's own pixels,
+    // into a painter already moved and scaled to them.
+    void Paint(QPainter& painter, const QRectF& dirty) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void DrawBox(QPainter& painter, const HeapBox& box);
+    void DrawBox(QPainter& painter, const HeapBox& box) const;
 
     HeapPictureWidget* owner_;
     // Made once: a font is costly to make afresh for every box painted.
@@ -154,7 +158,6 @@ private:
 };
 
 void HeapPictureCanvas::paintEvent(QPaintEvent* event) {
-    const HeapPicture& picture = owner_->picture_;
     const double scale = owner_->Scale();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -163,8 +166,11 @@ void HeapPictureCanvas::paintEvent(QPaintEvent* event) {
     painter.scale(scale, scale);
     // Only what crosses the exposed part is painted: a tree may be tens of
     // thousands of pixels wide.
-    const QRectF dirty = painter.transform().inverted().mapRect(QRectF(event->rect()));
+    Paint(painter, painter.transform().inverted().mapRect(QRectF(event->rect())));
+}
 
+void HeapPictureCanvas::Paint(QPainter& painter, const QRectF& dirty) const {
+    const HeapPicture& picture = owner_->picture_;
     for (const HeapBox& box : picture.Boxes)
         if (ToQt(box.Rect).adjusted(-14, -14, 14, 14).intersects(dirty)) DrawBox(painter, box);
 
@@ -208,7 +214,7 @@ void HeapPictureCanvas::paintEvent(QPaintEvent* event) {
         painter.drawText(ToQt(caption.Rect), Qt::AlignLeft | Qt::AlignTop, platform::ToQt(caption.Text));
 }
 
-void HeapPictureCanvas::DrawBox(QPainter& painter, const HeapBox& box) {
+void HeapPictureCanvas::DrawBox(QPainter& painter, const HeapBox& box) const {
     const HeapSnapshot& snapshot = owner_->snapshot_;
     const QRectF rect = ToQt(box.Rect);
     const QFont& small = id_;
@@ -351,6 +357,9 @@ public:
     // The height it takes at that width, in at most `lines` lines.
     int HeightFor(int width, int lines) const { return Flow(width, lines, nullptr); }
     int LineHeight() const { return std::max(QFontMetrics(font()).height(), kSwatchHeight) + 5; }
+    // Every entry, at that width, in as many lines as they take.
+    void PaintAll(QPainter& painter, int width) const { Flow(width, kAllLines, &painter); }
+    int WholeHeight(int width) const { return Flow(width, kAllLines, nullptr); }
     void SetLines(int lines) {
         lines_ = lines;
         update();
@@ -372,6 +381,7 @@ private:
     static constexpr int kFontPixels = 12;
     static constexpr int kSwatch = 22;
     static constexpr int kSwatchHeight = 14;
+    static constexpr int kAllLines = 20;
 
     struct Entry {
         Mark What;
@@ -486,6 +496,26 @@ HeapPictureWidget::HeapPictureWidget(QWidget* parent)
 }
 
 const QWidget* HeapPictureWidget::Legend() const { return legend_; }
+
+QSizeF HeapPictureWidget::WholeSize(double scale) const {
+    const double width = std::max(picture_.Width * scale, kLeastLegendWidth);
+    return {width, picture_.Height * scale + legend_->WholeHeight(static_cast<int>(width))};
+}
+
+void HeapPictureWidget::PaintWhole(QPainter& painter, double scale) const {
+    const QSizeF whole = WholeSize(scale);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(QPointF(0, 0), whole), Qt::white);
+    painter.save();
+    painter.scale(scale, scale);
+    canvas_->Paint(painter, QRectF(0, 0, picture_.Width, picture_.Height).adjusted(-20, -20, 20, 20));
+    painter.restore();
+    painter.translate(0, picture_.Height * scale);
+    legend_->PaintAll(painter, static_cast<int>(whole.width()));
+    painter.restore();
+}
 
 QPointF HeapPictureWidget::ViewportPoint(QPointF picturePoint) const {
     return QPointF(canvas_->pos()) + offset_ + picturePoint * Scale();

@@ -22,6 +22,8 @@
 #include "heapview/replay.h"
 #include "heapview/snapshot.h"
 
+class QPainter;
+
 namespace heapview {
 
 class HeapPictureCanvas;
@@ -50,6 +52,12 @@ public:
     bool Fitting() const { return fitting_; }
     // The legend under the picture.
     const QWidget* Legend() const;
+    // The whole picture at that scale, not only what is scrolled into sight,
+    // with the whole legend under it at its own size: for saving and copying.
+    QSizeF WholeSize(double scale) const;
+    void PaintWhole(QPainter& painter, double scale) const;
+    // A picture narrower than this still gets a legend in few lines.
+    static constexpr double kLeastLegendWidth = 480;
     // Where a point of the picture (in its own pixels) is shown, in the
     // viewport's coordinates.
     QPointF ViewportPoint(QPointF picturePoint) const;
