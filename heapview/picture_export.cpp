@@ -144,12 +144,12 @@ private:
         const double width = std::max(1.0, static_cast<double>(picture.Width));
         const double height = std::max(1.0, static_cast<double>(picture.Height));
         double scale = std::min(picture_.Scale(), area.width() / width);
-        const double legend = picture_.WholeSize(scale).height() - height * scale;
+        const double legend = picture_.WholeSize(scale, false).height() - height * scale;
         scale = std::min(scale, std::max(1.0, area.height() - legend) / height);
-        const QSizeF whole = picture_.WholeSize(scale);
+        const QSizeF whole = picture_.WholeSize(scale, false);
         painter_.save();
         painter_.translate(area.center().x() - whole.width() / 2, area.top());
-        picture_.PaintWhole(painter_, scale);
+        picture_.PaintWhole(painter_, scale, false);
         painter_.restore();
         return area.top() + whole.height() + 8;
     }

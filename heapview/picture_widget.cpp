@@ -497,22 +497,40 @@ HeapPictureWidget::HeapPictureWidget(QWidget* parent)
 
 const QWidget* HeapPictureWidget::Legend() const { return legend_; }
 
-QSizeF HeapPictureWidget::WholeSize(double scale) const {
-    const double width = std::max(picture_.Width * scale, kLeastLegendWidth);
-    return {width, picture_.Height * scale + legend_->WholeHeight(static_cast<int>(width))};
+// What the picture draws, and a margin; not the room its scene keeps for
+// what other steps add.
+QRectF HeapPictureWidget::WholeArea(bool trim) const {
+    const QRectF all(0, 0, picture_.Width, picture_.Height);
+    if (!trim) return all;
+    QRectF drawn;
+    for (const HeapBox& box : picture_.Boxes) drawn |= ToQt(box.Rect).united(ToQt(NumberBadge(box)));
+    for (const HeapArrow& arrow : picture_.Arrows) drawn |= Bounds(arrow);
+    for (const HeapTag& tag : picture_.Tags) drawn |= ToQt(tag.Rect).united(Bounds(tag.Arrow));
+    for (const HeapCaption& note : picture_.Notes) drawn |= ToQt(note.Rect);
+    for (const HeapCaption& caption : picture_.Captions) drawn |= ToQt(caption.Rect);
+    drawn = drawn.adjusted(-kWholeMargin, -kWholeMargin, kWholeMargin, kWholeMargin) & all;
+    return drawn.isEmpty() ? all : drawn;
 }
 
-void HeapPictureWidget::PaintWhole(QPainter& painter, double scale) const {
-    const QSizeF whole = WholeSize(scale);
+QSizeF HeapPictureWidget::WholeSize(double scale, bool trim) const {
+    const QRectF area = WholeArea(trim);
+    const double width = std::max(area.width() * scale, kLeastLegendWidth);
+    return {width, area.height() * scale + legend_->WholeHeight(static_cast<int>(width))};
+}
+
+void HeapPictureWidget::PaintWhole(QPainter& painter, double scale, bool trim) const {
+    const QRectF area = WholeArea(trim);
+    const QSizeF whole = WholeSize(scale, trim);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRectF(QPointF(0, 0), whole), Qt::white);
     painter.save();
     painter.scale(scale, scale);
-    canvas_->Paint(painter, QRectF(0, 0, picture_.Width, picture_.Height).adjusted(-20, -20, 20, 20));
+    painter.translate(-area.topLeft());
+    canvas_->Paint(painter, area.adjusted(-20, -20, 20, 20));
     painter.restore();
-    painter.translate(0, picture_.Height * scale);
+    painter.translate(0, area.height() * scale);
     legend_->PaintAll(painter, static_cast<int>(whole.width()));
     painter.restore();
 }

@@ -54,10 +54,13 @@ public:
     const QWidget* Legend() const;
     // The whole picture at that scale, not only what is scrolled into sight,
     // with the whole legend under it at its own size: for saving and copying.
-    QSizeF WholeSize(double scale) const;
-    void PaintWhole(QPainter& painter, double scale) const;
+    // Trimmed, it leaves out the room the scene keeps for other steps; else
+    // each step of the scene stands where the others do.
+    QSizeF WholeSize(double scale, bool trim = true) const;
+    void PaintWhole(QPainter& painter, double scale, bool trim = true) const;
     // A picture narrower than this still gets a legend in few lines.
     static constexpr double kLeastLegendWidth = 480;
+    static constexpr double kWholeMargin = 10;
     // Where a point of the picture (in its own pixels) is shown, in the
     // viewport's coordinates.
     QPointF ViewportPoint(QPointF picturePoint) const;
@@ -85,6 +88,7 @@ private:
     void Place(bool centre, const QPointF* anchor = nullptr, QPointF point = {});
     void PlaceLegend();
     QPointF ZoomAnchor() const;
+    QRectF WholeArea(bool trim) const;
 
     HeapSnapshot snapshot_;
     HeapScene scene_;
