@@ -195,7 +195,7 @@ private:
             const bool isLit = static_cast<int>(n) + 1 == lit;
             if (isLit) {
                 painter_.fillRect(line.adjusted(-marker, 0, 0, 0), kLitFill);
-                painter_.setFont(WindowFont(pixels + 2, true));
+                painter_.setFont(WindowFont(pixels * 3 / 2, true));
                 painter_.setPen(Qt::black);
                 painter_.drawText(QRectF(page_.left(), y, marker, heights[n]), Qt::AlignCenter, QStringLiteral("→"));
             }
