@@ -134,11 +134,15 @@ public:
         setPalette(palette);
     }
 
+    // Whatever of the picture crosses `dirty`, in the picture's own pixels,
+    // into a painter already moved and scaled to them.
+    void Paint(QPainter& painter, const QRectF& dirty) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void DrawBox(QPainter& painter, const HeapBox& box);
+    void DrawBox(QPainter& painter, const HeapBox& box) const;
 
     HeapPictureWidget* owner_;
     // Made once: a font is costly to make afresh for every box painted.
@@ -155,7 +159,6 @@ private:
 };
 
 void HeapPictureCanvas::paintEvent(QPaintEvent* event) {
-    const HeapPicture& picture = owner_->picture_;
     const double scale = owner_->Scale();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -164,8 +167,11 @@ void HeapPictureCanvas::paintEvent(QPaintEvent* event) {
     painter.scale(scale, scale);
     // Only what crosses the exposed part is painted: a tree may be tens of
     // thousands of pixels wide.
-    const QRectF dirty = painter.transform().inverted().mapRect(QRectF(event->rect()));
+    Paint(painter, painter.transform().inverted().mapRect(QRectF(event->rect())));
+}
 
+void HeapPictureCanvas::Paint(QPainter& painter, const QRectF& dirty) const {
+    const HeapPicture& picture = owner_->picture_;
     for (const HeapBox& box : picture.Boxes)
         if (ToQt(box.Rect).adjusted(-14, -14, 14, 14).intersects(dirty)) DrawBox(painter, box);
 
@@ -209,7 +215,7 @@ void HeapPictureCanvas::paintEvent(QPaintEvent* event) {
         painter.drawText(ToQt(caption.Rect), Qt::AlignLeft | Qt::AlignTop, platform::ToQt(caption.Text));
 }
 
-void HeapPictureCanvas::DrawBox(QPainter& painter, const HeapBox& box) {
+void HeapPictureCanvas::DrawBox(QPainter& painter, const HeapBox& box) const {
     const HeapSnapshot& snapshot = owner_->snapshot_;
     const QRectF rect = ToQt(box.Rect);
     const QFont& small = id_;
@@ -352,6 +358,9 @@ public:
     // The height it takes at that width, in at most `lines` lines.
     int HeightFor(int width, int lines) const { return Flow(width, lines, nullptr); }
     int LineHeight() const { return std::max(QFontMetrics(font()).height(), kSwatchHeight) + 5; }
+    // Every entry, at that width, in as many lines as they take.
+    void PaintAll(QPainter& painter, int width) const { Flow(width, kAllLines, &painter); }
+    int WholeHeight(int width) const { return Flow(width, kAllLines, nullptr); }
     void SetLines(int lines) {
         lines_ = lines;
         update();
@@ -373,6 +382,7 @@ private:
     static constexpr int kFontPixels = 12;
     static constexpr int kSwatch = 22;
     static constexpr int kSwatchHeight = 14;
+    static constexpr int kAllLines = 20;
 
     struct Entry {
         Mark What;
@@ -487,6 +497,44 @@ HeapPictureWidget::HeapPictureWidget(QWidget* parent)
 }
 
 const QWidget* HeapPictureWidget::Legend() const { return legend_; }
+
+// What the picture draws, and a margin; not the room its scene keeps for
+// what other steps add.
+QRectF HeapPictureWidget::WholeArea(bool trim) const {
+    const QRectF all(0, 0, picture_.Width, picture_.Height);
+    if (!trim) return all;
+    QRectF drawn;
+    for (const HeapBox& box : picture_.Boxes) drawn |= ToQt(box.Rect).united(ToQt(NumberBadge(box)));
+    for (const HeapArrow& arrow : picture_.Arrows) drawn |= Bounds(arrow);
+    for (const HeapTag& tag : picture_.Tags) drawn |= ToQt(tag.Rect).united(Bounds(tag.Arrow));
+    for (const HeapCaption& note : picture_.Notes) drawn |= ToQt(note.Rect);
+    for (const HeapCaption& caption : picture_.Captions) drawn |= ToQt(caption.Rect);
+    drawn = drawn.adjusted(-kWholeMargin, -kWholeMargin, kWholeMargin, kWholeMargin) & all;
+    return drawn.isEmpty() ? all : drawn;
+}
+
+QSizeF HeapPictureWidget::WholeSize(double scale, bool trim) const {
+    const QRectF area = WholeArea(trim);
+    const double width = std::max(area.width() * scale, kLeastLegendWidth);
+    return {width, area.height() * scale + legend_->WholeHeight(static_cast<int>(width))};
+}
+
+void HeapPictureWidget::PaintWhole(QPainter& painter, double scale, bool trim) const {
+    const QRectF area = WholeArea(trim);
+    const QSizeF whole = WholeSize(scale, trim);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(QPointF(0, 0), whole), Qt::white);
+    painter.save();
+    painter.scale(scale, scale);
+    painter.translate(-area.topLeft());
+    canvas_->Paint(painter, area.adjusted(-20, -20, 20, 20));
+    painter.restore();
+    painter.translate(0, area.height() * scale);
+    legend_->PaintAll(painter, static_cast<int>(whole.width()));
+    painter.restore();
+}
 
 QPointF HeapPictureWidget::ViewportPoint(QPointF picturePoint) const {
     return QPointF(canvas_->pos()) + offset_ + picturePoint * Scale();

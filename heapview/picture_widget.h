@@ -26,6 +26,8 @@
 #include "heapview/replay.h"
 #include "heapview/snapshot.h"
 
+class QPainter;
+
 namespace heapview {
 
 class AnswerButton;
@@ -61,6 +63,15 @@ public:
     bool Fitting() const { return fitting_; }
     // The legend under the picture.
     const QWidget* Legend() const;
+    // The whole picture at that scale, not only what is scrolled into sight,
+    // with the whole legend under it at its own size: for saving and copying.
+    // Trimmed, it leaves out the room the scene keeps for other steps; else
+    // each step of the scene stands where the others do.
+    QSizeF WholeSize(double scale, bool trim = true) const;
+    void PaintWhole(QPainter& painter, double scale, bool trim = true) const;
+    // A picture narrower than this still gets a legend in few lines.
+    static constexpr double kLeastLegendWidth = 480;
+    static constexpr double kWholeMargin = 10;
     // Where a point of the picture (in its own pixels) is shown, in the
     // viewport's coordinates.
     QPointF ViewportPoint(QPointF picturePoint) const;
@@ -104,6 +115,7 @@ private:
     QPointF ZoomAnchor() const;
     void PlaceChoices();
     void FocusChoice(AnswerButton* from, int step);
+    QRectF WholeArea(bool trim) const;
 
     HeapSnapshot snapshot_;
     HeapScene scene_;

@@ -210,4 +210,11 @@ std::vector<HeapPointer> Replay::PointersShown(std::size_t i) const {
     return shown;
 }
 
+const frame::OperationCode* CodeShown(const Replay& replay, std::size_t i) {
+    const frame::OperationCode* code = replay.Steps[i].Code;
+    for (std::size_t k = i + 1; !code && k < replay.Size(); ++k) code = replay.Steps[k].Code;
+    for (std::size_t k = i; !code && k-- > 0;) code = replay.Steps[k].Code;
+    return code;
+}
+
 }  // namespace heapview

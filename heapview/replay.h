@@ -157,4 +157,8 @@ private:
     mutable bool cached_ = false;
 };
 
+// The code shown at step i: its own, or before the first step mark and after
+// the last the nearest step's, with no line lit; nullptr where no step has any.
+const frame::OperationCode* CodeShown(const Replay& replay, std::size_t i);
+
 }  // namespace heapview

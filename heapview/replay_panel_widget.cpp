@@ -57,14 +57,6 @@ constexpr double kMostTextScale = 4.0;
 
 int Pixels(double pixels) { return std::max(6, static_cast<int>(std::lround(pixels))); }
 
-// "v = 45   w = 3": the operation's own values at a step.
-QString ValuesText(std::span<const NamedValue> values) {
-    QStringList parts;
-    for (const NamedValue& value : values)
-        parts << platform::ToQt(value.Name) + QStringLiteral(" = ") + QString::number(value.Value);
-    return parts.join(QStringLiteral("   "));
-}
-
 QToolButton* BarButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& name, const QString& key,
                        const char* objectName) {
     auto* button = new QToolButton(parent);
@@ -311,12 +303,7 @@ void ReplayPanel::GoTo(std::size_t step, bool newScene) {
     narration_->setAccessibleName(narration_->text());
 
     // The code changes only when the step is in another operation's code.
-    // Before the first step and after the last, the nearest step's code is
-    // shown with no line lit.
-    const frame::OperationCode* code = shown.Code;
-    for (std::size_t k = step_ + 1; !code && k < replay_->Size(); ++k) code = replay_->Steps[k].Code;
-    for (std::size_t k = step_; !code && k-- > 0;) code = replay_->Steps[k].Code;
-    if (code) {
+    if (const frame::OperationCode* code = CodeShown(*replay_, step_)) {
         const QString title = QStringLiteral("Kód: ") + platform::ToQt(code->Title);
         if (codeTitle_->text() != title) {
             codeTitle_->setText(title);
@@ -324,7 +311,7 @@ void ReplayPanel::GoTo(std::size_t step, bool newScene) {
         }
     }
     code_->Light(shown.Code ? shown.Line : 0);
-    values_->setText(ValuesText(replay_->Values(step_)));
+    values_->setText(platform::ToQt(ValuesText(replay_->Values(step_))));
     values_->setAccessibleName(values_->text());
     counter_->setText(platform::ToQt(StepCounter(*replay_, step_)));
     work_->setText(platform::ToQt(WorkText(*replay_, step_)));
@@ -364,6 +351,12 @@ void ReplayPanel::UpdateBar() {
     play_->setAccessibleName(name);
     play_->setToolTip(name + " (P)");
 }
+
+QWidget* ReplayPanel::PictureWidget() const { return picture_; }
+
+Drawing ReplayPanel::PictureDrawing() const { return DrawingOf(*picture_); }
+
+QString ReplayPanel::StepsTitle() const { return title_->text(); }
 
 void ReplayPanel::First() { GoTo(0); }
 

@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "heapview/questions.h"
+#include "heapview/picture_page.h"
 #include "heapview/replay.h"
 #include "heapview/snapshot.h"
 
@@ -36,7 +37,7 @@ namespace heapview {
 class CodeListingWidget;
 class HeapPictureWidget;
 
-class ReplayPanel : public QWidget {
+class ReplayPanel : public QWidget, public PicturePage {
 public:
     // The names tell the panel's parts apart in tests and to screen readers.
     ReplayPanel(const QString& pictureName, QWidget* parent = nullptr);
@@ -53,6 +54,13 @@ public:
     bool Playing() const { return timer_.isActive(); }
     HeapPictureWidget* Picture() const { return picture_; }
     CodeListingWidget* Code() const { return code_; }
+
+    // Offers the whole picture, not only what is scrolled into sight, and
+    // the replay shown under its title.
+    QWidget* PictureWidget() const override;
+    Drawing PictureDrawing() const override;
+    const Replay* StepsReplay() const override { return replay_.get(); }
+    QString StepsTitle() const override;
 
     void First();
     void Back();

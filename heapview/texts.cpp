@@ -191,6 +191,15 @@ std::string WorkText(const Replay& replay, std::size_t i) {
     return {};
 }
 
+std::string ValuesText(std::span<const NamedValue> values) {
+    std::string text;
+    for (const NamedValue& value : values) {
+        if (!text.empty()) text += "   ";
+        text += std::string(value.Name) + " = " + std::to_string(value.Value);
+    }
+    return text;
+}
+
 std::string WorkListText(const Replay& replay, std::size_t i) {
     if (replay.Size() == 0 || replay.Work == frame::WorkMemory::None) return {};
     const HeapSnapshot shown = replay.At(i);

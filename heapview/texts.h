@@ -62,6 +62,8 @@ std::string Narration(const Replay& replay, std::size_t i);
 // a fault of the operation's code, which watches too little.
 std::vector<std::string_view> UnwatchedNames(const Replay& replay, std::size_t i);
 
+// "v = 45   w = 3": the operation's own values at a step.
+std::string ValuesText(std::span<const NamedValue> values);
 // "Krok 3 z 12".
 std::string StepCounter(const Replay& replay, std::size_t i);
 // "Buněk TWorkCell: 2, nejvíc dosud: 3", "Otevřených volání: 3, nejvíc

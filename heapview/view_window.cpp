@@ -1,9 +1,14 @@
 #include "heapview/view_window.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,8 +21,10 @@
 #include <QStackedWidget>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,6 +33,8 @@
 #include <utility>
 #include <vector>
 
+#include "heapview/picture_export.h"
+#include "heapview/picture_page.h"
 #include "heapview/picture_widget.h"
 #include "heapview/placement.h"
 #include "heapview/planned_values_widget.h"
@@ -33,6 +42,7 @@
 #include "heapview/texts.h"
 #include "heapview/replay_panel_widget.h"
 #include "platform/application_title.h"
+#include "platform/message_box.h"
 #include "platform/qt_text.h"
 
 namespace heapview {
@@ -57,6 +67,23 @@ QString TimeText(std::chrono::system_clock::time_point when) {
 
 QString OperationName(const Replay& replay) {
     return replay.Operation.empty() ? QStringLiteral("(bez tlačítka)") : platform::ToQt(replay.Operation);
+}
+
+// "obrazek" with the filter "Obrázek PNG (*.png)" is "obrazek.png".
+QString WithSuffix(const QString& path, const QString& filter) {
+    if (!QFileInfo(path).suffix().isEmpty()) return path;
+    const qsizetype star = filter.indexOf(QLatin1String("(*."));
+    if (star < 0) return path;
+    return path + filter.mid(star + 2).chopped(1);
+}
+
+void Report(const QString& failed) {
+    if (!failed.isEmpty()) platform::ShowMessage(platform::ToStd(failed));
+}
+
+QString AskWithDialog(QWidget* parent, const QString& caption, const QString& filters, const QString& proposed,
+                      QString* chosenFilter) {
+    return QFileDialog::getSaveFileName(parent, caption, proposed, filters, chosenFilter);
 }
 
 }  // namespace
@@ -94,6 +121,8 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     destroyPage_->installEventFilter(this);
     tabs_->setTabVisible(kDestroyTab, false);
     ShowDestroy(nullptr, {});
+    commands_ = MakeCommands();
+    tabs_->setCornerWidget(commands_, Qt::TopRightCorner);
 
     // The operations since the view opened, newest first: the bound is the
     // model's, and a destroy outlasts the steps that come after it.
@@ -170,6 +199,7 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
         panel->SetOnGuessing([this](bool on) { SetGuessing(on); });
         panel->SetOnAsking([this](bool asking) { Withhold(asking); });
     }
+    UpdateCommands();
 
     // The keys reach the view wherever its keyboard is, except where a field
     // takes them for itself (a text field its letters and arrows).
@@ -209,8 +239,94 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
 
 HeapViewWindow::~HeapViewWindow() = default;
 
+// The picture commands, as buttons beside the tabs and as keys anywhere in the view.
+QWidget* HeapViewWindow::MakeCommands() {
+    auto* commands = new QWidget;
+    commands->setObjectName("heapPictureCommands");
+    auto* layout = new QHBoxLayout(commands);
+    layout->setContentsMargins(0, 0, 2, 2);
+    layout->setSpacing(2);
+    const auto command = [&](const QString& text, const QString& tip, const QKeySequence& keys, const char* name,
+                             auto run) {
+        auto* action = new QAction(text, this);
+        action->setToolTip(keys.isEmpty() ? tip
+                                          : tip + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + ")");
+        action->setShortcut(keys);
+        addAction(action);
+        QObject::connect(action, &QAction::triggered, this, run);
+        auto* button = new QToolButton(commands);
+        button->setObjectName(name);
+        button->setDefaultAction(action);
+        button->setAccessibleName(QString(text).remove(QChar(0x2026)));
+        layout->addWidget(button);
+        return action;
+    };
+    savePicture_ =
+        command(QStringLiteral("Uložit obrázek…"), QStringLiteral("Uloží celý obrázek s legendou jako PNG nebo SVG"),
+                QKeySequence::Save, "heapSavePicture", [this] { SavePictureAs(); });
+    copyPicture_ = command(QStringLiteral("Kopírovat"), QStringLiteral("Zkopíruje celý obrázek do schránky"),
+                           QKeySequence::Copy, "heapCopyPicture", [this] { CopyPicture(); });
+    saveSteps_ = command(QStringLiteral("Uložit kroky do PDF…"),
+                         QStringLiteral("Uloží přehrávanou operaci do PDF, krok na stránku: obrázek, popis a kód"),
+                         QKeySequence(), "heapSaveSteps", [this] { SaveStepsAsPdf(); });
+    return commands;
+}
+
 ReplayPanel* HeapViewWindow::CurrentPanel() const {
     return tabs_->currentIndex() == kDestroyTab ? destroy_ : operation_;
+}
+
+// The destroy's tab has no picture until something is destroyed.
+PicturePage* HeapViewWindow::CurrentPage() const {
+    const int tab = tabs_->currentIndex();
+    if (tab == 0) return operation_;
+    if (tab == kDestroyTab) return destroy_->isVisibleTo(destroyPage_) ? destroy_ : nullptr;
+    return dynamic_cast<PicturePage*>(tabs_->currentWidget());
+}
+
+void HeapViewWindow::UpdateCommands() {
+    const PicturePage* page = CurrentPage();
+    savePicture_->setEnabled(page != nullptr);
+    copyPicture_->setEnabled(page != nullptr);
+    saveSteps_->setEnabled(page && page->StepsReplay());
+}
+
+QString HeapViewWindow::ChooseFile(const QString& caption, const QString& filters, const QString& proposed) {
+    if (folder_.isEmpty()) folder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder_.isEmpty() || !QDir(folder_).exists()) folder_ = QDir::homePath();
+    const QString start = QDir(folder_).filePath(proposed);
+    QString filter;
+    const QString path =
+        choose_ ? choose_(caption, filters, start, &filter) : AskWithDialog(this, caption, filters, start, &filter);
+    if (path.isEmpty()) return {};
+    folder_ = QFileInfo(path).absolutePath();
+    return WithSuffix(path, filter);
+}
+
+void HeapViewWindow::SavePictureAs() {
+    PicturePage* page = CurrentPage();
+    if (!page) return;
+    const QString path =
+        ChooseFile(QStringLiteral("Uložit obrázek"), QStringLiteral("Obrázek PNG (*.png);;Obrázek SVG (*.svg)"),
+                   QStringLiteral("halda.png"));
+    if (!path.isEmpty()) Report(SavePicture(page->PictureDrawing(), path, devicePixelRatioF()));
+}
+
+void HeapViewWindow::CopyPicture() {
+    const PicturePage* page = CurrentPage();
+    if (!page) return;
+    const QImage image = PictureImage(page->PictureDrawing(), devicePixelRatioF());
+    if (image.isNull()) return Report(QStringLiteral("Obrázek je na schránku příliš velký; uložte jej jako SVG."));
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+void HeapViewWindow::SaveStepsAsPdf() {
+    const PicturePage* page = CurrentPage();
+    const Replay* replay = page ? page->StepsReplay() : nullptr;
+    if (!replay) return;
+    const QString path = ChooseFile(QStringLiteral("Uložit kroky do PDF"), QStringLiteral("Dokument PDF (*.pdf)"),
+                                    QStringLiteral("kroky.pdf"));
+    if (!path.isEmpty()) Report(SaveStepsPdf(*replay, page->StepsTitle(), path));
 }
 
 void HeapViewWindow::Toggle() {
@@ -277,6 +393,7 @@ void HeapViewWindow::UpdateWidgets() {
     UpdateDestroy();
     UpdateHistory();
     AppendLog();
+    UpdateCommands();
 }
 
 // After a destroy the view turns to what was freed, at its first step: the
@@ -369,6 +486,7 @@ void HeapViewWindow::Choose(int row) {
         operation_->Show(entry.Operation, 0, title);
         tabs_->setCurrentIndex(0);
     }
+    UpdateCommands();
 }
 
 // The list chooses what the tab in sight replays. Presenting, the
@@ -376,6 +494,7 @@ void HeapViewWindow::Choose(int row) {
 // follows it by itself.
 void HeapViewWindow::TabChanged() {
     ChooseShown();
+    UpdateCommands();
     if (!presenting_) return;
     ReplayPanel* current = CurrentPanel();
     (current == operation_ ? destroy_ : operation_)->SetPresenting(false);
@@ -419,6 +538,7 @@ void HeapViewWindow::SetPresenting(bool presenting) {
                           static_cast<QWidget*>(destroyText_)})
         part->setVisible(!presenting);
     tabs_->tabBar()->setVisible(!presenting);
+    commands_->setVisible(!presenting);
     tabs_->setDocumentMode(presenting);
     layout()->setContentsMargins(presenting ? QMargins() : margins_);
     CurrentPanel()->SetPresenting(presenting);

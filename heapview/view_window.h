@@ -8,7 +8,8 @@
 //
 // Keys anywhere in the view, unless the field with the keyboard takes them
 // itself: Home, Left, P, Right, End step through the replay in sight; F11
-// presents it full screen, F11 again or Esc returns; H turns guessing on or
+// presents it full screen, F11 again or Esc returns; Ctrl+S saves the picture
+// in sight and Ctrl+C copies it, the commands beside the tabs; H turns guessing on or
 // off in every replay of the view, U shows the answer to the open question.
 // While a question is open, the view keeps back whatever would answer it:
 // the table of records, the log and the window's pointers as they are now;
@@ -21,13 +22,15 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
-#include "heapview/model.h"
 #include "heapview/model.h"
 #include "platform/form.h"
 
+class QAction;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -38,6 +41,7 @@ class QTabWidget;
 
 namespace heapview {
 
+class PicturePage;
 class PlannedValuesWidget;
 class RecordsTableWidget;
 class ReplayPanel;
@@ -59,6 +63,22 @@ public:
     ReplayPanel* DestroyPanel() const { return destroy_; }
     // The panel of the tab in sight, which the replay keys drive.
     ReplayPanel* CurrentPanel() const;
+
+    // The page in sight, which the picture commands act on; nullptr where it
+    // shows no picture.
+    PicturePage* CurrentPage() const;
+    // Asks where to save: the dialog's caption, its filters ("Obrázek PNG
+    // (*.png);;..."), the name it proposes, and which filter the user took.
+    // An empty path is a cancel. A file dialog, unless a test puts in another.
+    using FileChooser = std::function<QString(const QString& caption, const QString& filters, const QString& proposed,
+                                              QString* chosenFilter)>;
+    void SetFileChooser(FileChooser choose) { choose_ = std::move(choose); }
+
+    // The commands beside the tabs, on the page in sight. Nothing is written
+    // until the user has chosen the file; what fails is said in a message.
+    void SavePictureAs();
+    void CopyPicture();
+    void SaveStepsAsPdf();
 
     // Full screen, the panel in sight alone, in large type.
     void SetPresenting(bool presenting);
@@ -86,6 +106,11 @@ private:
     // A question opened or left in one of the panels.
     void Withhold(bool asking);
     void ShowPointers();
+    QWidget* MakeCommands();
+    void UpdateCommands();
+    // The path the user chose, with the suffix of the filter taken where
+    // the name has none; empty when cancelled.
+    QString ChooseFile(const QString& caption, const QString& filters, const QString& proposed);
 
     HeapModel model_;
     QWidget* mainWindow_;
@@ -100,6 +125,8 @@ private:
     QList<int> splitSizes_;
     QList<int> upperSizes_;
     QMargins margins_;
+    FileChooser choose_;
+    QString folder_;  // where the last file was saved
 
     QLabel* counts_;
     QLabel* pointers_;
@@ -110,6 +137,10 @@ private:
     QSplitter* upper_;
     QShortcut* leave_;
     QTabWidget* tabs_;
+    QWidget* commands_;
+    QAction* savePicture_;
+    QAction* copyPicture_;
+    QAction* saveSteps_;
     ReplayPanel* operation_;
     QWidget* destroyPage_;
     QLabel* destroyText_;

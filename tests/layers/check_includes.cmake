@@ -1,14 +1,15 @@
 # Fails when a file includes something its layer must not know of:
 # - the Qt-free code (frame/, the heap view's model, each structure and its
 #   shape) includes no Qt header and no header of the Qt side (platform/,
-#   viewer/, a *_window.h or *_widget.h);
+#   viewer/, a *_window.h, *_widget.h, *_page.h or *_export.h: windows,
+#   widgets, the view's pages and the writers of pictures);
 # - platform/ is generic: it includes none of the programs' own folders;
 # - frame/ is the bottom layer, and the structures know nothing of the heap view
 #   (only their shapes, windows and comparisons do).
 # usage: cmake -DSOURCE_DIR=<project root> -P check_includes.cmake
 
-set(qt_side_files "(_window|_widget)\\.(h|cpp)$")
-set(qt_or_qt_side "^(<Q[A-Za-z]*>|<Qt[A-Za-z]*/|\"platform/|\"viewer/|\"[^\"]*(_window|_widget)\\.h\")")
+set(qt_side_files "(_window|_widget|_page|_export)\\.(h|cpp)$")
+set(qt_or_qt_side "^(<Q[A-Za-z]*>|<Qt[A-Za-z]*/|\"platform/|\"viewer/|\"[^\"]*(_window|_widget|_page|_export)\\.h\")")
 
 # check(<rule> <forbidden include regex> <skip file regex> <folders...>)
 set(violations "")
