@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "heapview/comparison_page_widget.h"
+#include "heapview/peak_plot_widget.h"
 #include "heapview/picture_widget.h"
 #include "heapview/placement.h"
 #include "heapview/planned_values_widget.h"
@@ -38,6 +40,8 @@ namespace heapview {
 namespace {
 
 constexpr int kDestroyTab = 1;
+constexpr int kComparisonTab = 2;
+constexpr int kPlotTab = 3;
 
 // What the user pressed, as the control says it: a button's caption, or the
 // name a glyph button gives screen readers.
@@ -60,8 +64,9 @@ QString OperationName(const Replay& replay) {
 
 }  // namespace
 
-HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Describer describe, QWidget* mainWindow)
-    : model_(std::move(describe)), mainWindow_(mainWindow) {
+HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Describer describe, QWidget* mainWindow,
+                               ComparisonSource compare)
+    : model_(std::move(describe)), compare_(std::move(compare)), mainWindow_(mainWindow) {
     setWindowTitle(platform::ToQt("Halda — " + programTitle));
     setObjectName("heapView");
     // The main window keeps the keyboard, and closing it alone ends the program.
@@ -93,6 +98,14 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     destroyPage_->installEventFilter(this);
     tabs_->setTabVisible(kDestroyTab, false);
     ShowDestroy(nullptr, {});
+    if (compare_) {
+        comparison_ = new ComparisonPage;
+        comparison_->setObjectName("heapComparison");
+        tabs_->addTab(comparison_, QStringLiteral("Porovnání"));
+        plot_ = new PeakPlotPage(compare_.Curves);
+        plot_->setObjectName("heapPlot");
+        tabs_->addTab(plot_, QStringLiteral("Graf"));
+    }
 
     // The operations since the view opened, newest first: the bound is the
     // model's, and a destroy outlasts the steps that come after it.
@@ -166,11 +179,11 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
         return shortcut;
     };
     key(QKeySequence(Qt::Key_F2), [this] { Toggle(); });
-    key(QKeySequence(Qt::Key_Home), [this] { CurrentPanel()->First(); });
-    key(QKeySequence(Qt::Key_Left), [this] { CurrentPanel()->Back(); });
-    key(QKeySequence(Qt::Key_P), [this] { CurrentPanel()->TogglePlay(); });
-    key(QKeySequence(Qt::Key_Right), [this] { CurrentPanel()->Forward(); });
-    key(QKeySequence(Qt::Key_End), [this] { CurrentPanel()->Last(); });
+    key(QKeySequence(Qt::Key_Home), [this] { Steer(&ReplayPanel::First, &ComparisonPage::First); });
+    key(QKeySequence(Qt::Key_Left), [this] { Steer(&ReplayPanel::Back, &ComparisonPage::Back); });
+    key(QKeySequence(Qt::Key_P), [this] { Steer(&ReplayPanel::TogglePlay, &ComparisonPage::TogglePlay); });
+    key(QKeySequence(Qt::Key_Right), [this] { Steer(&ReplayPanel::Forward, &ComparisonPage::Forward); });
+    key(QKeySequence(Qt::Key_End), [this] { Steer(&ReplayPanel::Last, &ComparisonPage::Last); });
     key(QKeySequence(Qt::Key_F11), [this] { SetPresenting(!presenting_); });
     leave_ = key(QKeySequence(Qt::Key_Escape), [this] { SetPresenting(false); });
     leave_->setEnabled(false);
@@ -198,11 +211,22 @@ ReplayPanel* HeapViewWindow::CurrentPanel() const {
     return tabs_->currentIndex() == kDestroyTab ? destroy_ : operation_;
 }
 
+// The plot has no steps: the keys leave it alone.
+void HeapViewWindow::Steer(void (ReplayPanel::*panel)(), void (ComparisonPage::*comparison)()) {
+    const int tab = tabs_->currentIndex();
+    if (comparison_ && tab == kComparisonTab)
+        (comparison_->*comparison)();
+    else if (!plot_ || tab != kPlotTab)
+        (CurrentPanel()->*panel)();
+}
+
 void HeapViewWindow::Toggle() {
     if (isVisible()) {
         hide();
         return;
     }
+    // Hidden, the view heard of no change.
+    comparisonStale_ = true;
     model_.StartWatching();
     if (frame::RecordHeap::AllocationCount() > 0 && log_->document()->isEmpty())
         log_->appendPlainText(QStringLiteral("(Události se zapisují, jen když je halda otevřená.)"));
@@ -234,6 +258,7 @@ void HeapViewWindow::EndOperation() {
     dirty_ = false;
     if (!model_.Watching()) return;
     model_.EndOperation();
+    comparisonStale_ = true;
     UpdateWidgets();
 }
 
@@ -261,8 +286,22 @@ void HeapViewWindow::UpdateWidgets() {
     shownOperation_ = operation;
 
     UpdateDestroy();
+    UpdateComparison();
     UpdateHistory();
     AppendLog();
+}
+
+// The copies are freed only for a page in sight, and only once for each change
+// of the structure; the plot's curves, once for the view.
+void HeapViewWindow::UpdateComparison() {
+    const int tab = tabs_->currentIndex();
+    if (!comparison_ || (tab != kComparisonTab && tab != kPlotTab)) return;
+    if (tab == kPlotTab) plot_->Start();
+    if (!comparisonStale_) return;
+    comparisonStale_ = false;
+    Comparison comparison = compare_.Compare();
+    plot_->SetCurrent(comparison);
+    comparison_->Show(std::move(comparison));
 }
 
 // After a destroy the view turns to what was freed, at its first step: the
@@ -359,6 +398,7 @@ void HeapViewWindow::Choose(int row) {
 // presentation follows the tab (a destroy turns to its own); the keyboard
 // follows it by itself.
 void HeapViewWindow::TabChanged() {
+    UpdateComparison();
     ChooseShown();
     if (!presenting_) return;
     ReplayPanel* current = CurrentPanel();
@@ -456,8 +496,8 @@ void HeapViewWindow::ShareRoom() {
     split_->setSizes({height() - lower, lower});
 }
 
-HeapViewAttachment::HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe)
-    : QObject(form.Widget()), form_(form), describe_(std::move(describe)) {
+HeapViewAttachment::HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe, ComparisonSource compare)
+    : QObject(form.Widget()), form_(form), describe_(std::move(describe)), compare_(std::move(compare)) {
     form.AddShortcut("F2", [this] { Toggle(); });
     form.AddHandlerHooks({[this](const platform::TControl& source) {
                               if (Shown()) view_->BeginOperation(ControlName(source));
@@ -476,7 +516,7 @@ void HeapViewAttachment::Toggle() {
     if (!view_) {
         const std::string program =
             platform::ApplicationTitleFromPath(platform::ToStd(QCoreApplication::applicationFilePath()));
-        view_ = std::make_unique<HeapViewWindow>(program, describe_, form_.Widget());
+        view_ = std::make_unique<HeapViewWindow>(program, describe_, form_.Widget(), compare_);
     }
     view_->Toggle();
 }
@@ -487,8 +527,8 @@ bool HeapViewAttachment::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-HeapViewAttachment& AttachHeapView(platform::TForm& form, HeapModel::Describer describe) {
-    return *new HeapViewAttachment(form, std::move(describe));
+HeapViewAttachment& AttachHeapView(platform::TForm& form, HeapModel::Describer describe, ComparisonSource compare) {
+    return *new HeapViewAttachment(form, std::move(describe), std::move(compare));
 }
 
 }  // namespace heapview

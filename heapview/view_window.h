@@ -4,7 +4,9 @@
 // to replay again; the last destroyed structure with the order its records
 // were freed in; the table of records; and the log of every allocation, free
 // and value written. It exists only once the user first asks for it, and
-// records only while it is shown.
+// records only while it is shown. A program that frees its structure more
+// than one way adds the pages "Porovnání" and "Graf", which free copies of
+// the structure every way and plot the ways' peaks.
 //
 // Keys anywhere in the view, unless the field with the keyboard takes them
 // itself: Home, Left, P, Right, End step through the replay in sight; F11
@@ -20,7 +22,7 @@
 #include <memory>
 #include <string>
 
-#include "heapview/model.h"
+#include "heapview/comparison.h"
 #include "heapview/model.h"
 #include "platform/form.h"
 
@@ -33,13 +35,16 @@ class QTabWidget;
 
 namespace heapview {
 
+class ComparisonPage;
+class PeakPlotPage;
 class PlannedValuesWidget;
 class RecordsTableWidget;
 class ReplayPanel;
 
 class HeapViewWindow : public QWidget {
 public:
-    HeapViewWindow(const std::string& programTitle, HeapModel::Describer describe, QWidget* mainWindow);
+    HeapViewWindow(const std::string& programTitle, HeapModel::Describer describe, QWidget* mainWindow,
+                   ComparisonSource compare = {});
     ~HeapViewWindow() override;
 
     // Shows the view beside the main window, or hides it.
@@ -54,6 +59,9 @@ public:
     ReplayPanel* DestroyPanel() const { return destroy_; }
     // The panel of the tab in sight, which the replay keys drive.
     ReplayPanel* CurrentPanel() const;
+    // The pages "Porovnání" and "Graf", or nullptr where the program has none.
+    ComparisonPage* Comparisons() const { return comparison_; }
+    PeakPlotPage* Plot() const { return plot_; }
 
     // Full screen, the panel in sight alone, in large type.
     void SetPresenting(bool presenting);
@@ -77,12 +85,20 @@ private:
     void PlaceFirstTime();
     void ShareRoom();
     void TabChanged();
+    // Frees copies of the structure anew when it changed since last time and
+    // a page that shows them is in sight.
+    void UpdateComparison();
+    // The replay keys: the comparison's step control where it is in sight,
+    // else the panel's.
+    void Steer(void (ReplayPanel::*panel)(), void (ComparisonPage::*comparison)());
 
     HeapModel model_;
+    ComparisonSource compare_;
     QWidget* mainWindow_;
     bool placed_ = false;
     bool dirty_ = false;
     bool presenting_ = false;
+    bool comparisonStale_ = true;
     std::uint64_t logShown_ = 0;
     std::shared_ptr<const Replay> shownOperation_;
     std::shared_ptr<const Replay> lastDestroy_;  // the model's, once shown
@@ -104,6 +120,8 @@ private:
     QWidget* destroyPage_;
     QLabel* destroyText_;
     ReplayPanel* destroy_;
+    ComparisonPage* comparison_ = nullptr;
+    PeakPlotPage* plot_ = nullptr;
     QTabWidget* lowerTabs_;
     RecordsTableWidget* table_;
     QPlainTextEdit* log_;
@@ -114,7 +132,7 @@ private:
 // one recorded operation; closing the form hides it. Owned by the form's window.
 class HeapViewAttachment : public QObject {
 public:
-    HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe);
+    HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe, ComparisonSource compare = {});
     ~HeapViewAttachment() override;
 
     void Toggle();
@@ -129,9 +147,11 @@ private:
 
     platform::TForm& form_;
     HeapModel::Describer describe_;
+    ComparisonSource compare_;
     std::unique_ptr<HeapViewWindow> view_;
 };
 
-HeapViewAttachment& AttachHeapView(platform::TForm& form, HeapModel::Describer describe);
+HeapViewAttachment& AttachHeapView(platform::TForm& form, HeapModel::Describer describe,
+                                   ComparisonSource compare = {});
 
 }  // namespace heapview
