@@ -201,6 +201,8 @@ void ComparisonPage::Show(Comparison comparison) {
     peaks_->setText(any ? platform::ToQt(comparison_.PeaksLine)
                         : QStringLiteral("Strom je prázdný, není co porovnat."));
     peaks_->setAlignment(any ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
+    // One short line over the panes; alone on the page it may wrap.
+    peaks_->setWordWrap(!any);
     peaks_->setSizePolicy(QSizePolicy::Preferred, any ? QSizePolicy::Fixed : QSizePolicy::Expanding);
     GoTo(0, true);
 }

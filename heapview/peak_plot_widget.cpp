@@ -32,6 +32,16 @@ constexpr std::array<QRgb, 3> kWayColours{0x1f77b4, 0xd62728, 0x2ca02c};
 
 QColor WayColour(std::size_t way) { return QColor(kWayColours[way % kWayColours.size()]); }
 
+// The tree's own points often coincide (a small tree's recursion and stack
+// alike): each way's mark is smaller than the one before, so all show.
+struct Mark {
+    QScatterSeries::MarkerShape Shape;
+    double Size;
+};
+constexpr std::array<Mark, 3> kWayMarks{{{QScatterSeries::MarkerShapeCircle, 17},
+                                          {QScatterSeries::MarkerShapeRectangle, 11},
+                                          {QScatterSeries::MarkerShapeTriangle, 8}}};
+
 QLogValueAxis* LogAxis(const QString& title) {
     auto* axis = new QLogValueAxis;
     axis->setBase(10);
@@ -47,6 +57,7 @@ PeakPlotPage::PeakPlotPage(CurveMaker curves, QWidget* parent) : QWidget(parent)
     kinds_ = new QComboBox(this);
     kinds_->setObjectName("plotKind");
     kinds_->setAccessibleName(QStringLiteral("Druh stromu"));
+    kinds_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* kindsLabel = new QLabel(QStringLiteral("&Druh stromu:"), this);
     kindsLabel->setBuddy(kinds_);
     progress_ = new QProgressBar(this);
@@ -59,7 +70,8 @@ PeakPlotPage::PeakPlotPage(CurveMaker curves, QWidget* parent) : QWidget(parent)
 
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Nejvíc pracovní paměti naráz při rušení stromu"));
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Six entries, each the way and the kind of tree: a column beside the plot.
+    chart->legend()->setAlignment(Qt::AlignRight);
     view_ = new QChartView(chart, this);
     view_->setObjectName("plotChart");
     view_->setRenderHint(QPainter::Antialiasing);
@@ -169,8 +181,9 @@ void PeakPlotPage::Plot() {
         point->setName(platform::ToQt(current_.Ways[w].Name) +
                        QStringLiteral(" – tento strom (%1 uzlů)").arg(current_.Nodes));
         point->setColor(WayColour(w));
-        point->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-        point->setMarkerSize(11);
+        point->setBorderColor(WayColour(w).darker());
+        point->setMarkerShape(kWayMarks[w % kWayMarks.size()].Shape);
+        point->setMarkerSize(kWayMarks[w % kWayMarks.size()].Size);
         point->append(current_.Nodes, std::max(current_.Ways[w].Peak, 1));
         most = std::max(most, static_cast<double>(current_.Ways[w].Peak));
         widest = std::max(widest, current_.Nodes);

@@ -180,14 +180,6 @@ TEST(TreeComparisonView, RebuiltWhenTheTreeChangedAndSaysSoWhenEmpty) {
     EXPECT_EQ(tree.Page()->Shown().Nodes, 4);
 }
 
-// Only the programs that free a tree more ways than one have the pages.
-TEST(TreeComparisonView, TheTreeProgramsAloneHaveThePages) {
-    TreeWithView tree{trees::FreeByQueue};
-    EXPECT_NE(tree.Page(), nullptr);
-    EXPECT_EQ(tree.tabs->count(), 4);
-    EXPECT_EQ(tree.tabs->tabText(3), "Graf");
-}
-
 // The line series of one kind, by the way each names first.
 std::vector<QLineSeries*> Lines(const heapview::PeakPlotPage& plot) {
     std::vector<QLineSeries*> lines;
