@@ -10,13 +10,19 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
+#include <QProgressBar>
 #include <QScatterSeries>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frame/record_heap.h"
@@ -233,6 +239,40 @@ TEST(TreeComparisonView, ThePlotShowsThePeaksOfEachWayAndTheTreesOwnPoint) {
         if (series->type() == QAbstractSeries::SeriesTypeScatter)
             points.push_back(static_cast<QScatterSeries*>(series)->at(0));
     EXPECT_EQ(points, (std::vector<QPointF>{{7, 3}, {7, 3}, {7, 4}}));
+
+    // Computed once for the view; the point follows the tree.
+    tree.ChooseTab(QStringLiteral("Struktura"));
+    tree.Add({90});
+    tree.ChooseTab(QStringLiteral("Graf"));
+    EXPECT_TRUE(plot->Ready());
+    EXPECT_FALSE(plot->Computing());
+    points.clear();
+    for (QAbstractSeries* series : plot->Chart()->series())
+        if (series->type() == QAbstractSeries::SeriesTypeScatter)
+            points.push_back(static_cast<QScatterSeries*>(series)->at(0));
+    EXPECT_EQ(points, (std::vector<QPointF>{{8, 4}, {8, 3}, {8, 4}}));
+}
+
+// The curves are computed off the window's thread, the window answering
+// meanwhile, and the work is told to stop when the page goes.
+TEST(TreeComparisonView, ThePlotIsComputedOffTheWindowThreadAndStoppedWithThePage) {
+    std::atomic<bool> onWindowThread = true;
+    std::atomic<bool> stopped = false;
+    auto page = std::make_unique<heapview::PeakPlotPage>(
+        [&](const heapview::CurveProgress& progress, const std::atomic<bool>& cancel) {
+            onWindowThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+            progress(0.5);
+            while (!cancel) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stopped = true;
+            return std::vector<heapview::PeakCurve>{};
+        });
+    page->show();
+    page->Start();
+    EXPECT_TRUE(page->Computing());
+    QTRY_COMPARE(page->findChild<QProgressBar*>("plotProgress")->value(), 50);
+    EXPECT_FALSE(onWindowThread);
+    page.reset();
+    EXPECT_TRUE(stopped);
 }
 
 }  // namespace
