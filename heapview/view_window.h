@@ -9,7 +9,8 @@
 // the structure every way and plot the ways' peaks.
 //
 // Keys anywhere in the view, unless the field with the keyboard takes them
-// itself: Home, Left, P, Right, End step through the replay in sight; F11
+// itself: Home, Left, P, Right, End step through the replay in sight (or the
+// comparison, all its panes at once); F11
 // presents it full screen, F11 again or Esc returns.
 #pragma once
 
