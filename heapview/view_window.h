@@ -10,8 +10,8 @@
 //
 // Keys anywhere in the view, unless the field with the keyboard takes them
 // itself: Home, Left, P, Right, End step through the replay in sight (or the
-// comparison, all its panes at once); F11
-// presents it full screen, F11 again or Esc returns.
+// comparison, all its panes at once); F11 presents it full screen, F11 again
+// or Esc returns.
 #pragma once
 
 #include <QByteArray>
