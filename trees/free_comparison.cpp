@@ -78,10 +78,13 @@ heapview::Comparison Compare(const TBSTNode* root) {
     heapview::Comparison shown;
     if (!root) return shown;
     const FreeComparison comparison = CompareFreeing(root);
+    // A copy that could not be had leaves its way out, not the others.
     for (std::size_t s = 0; s < comparison.Ways.size(); ++s)
-        shown.Ways.push_back({kWayNames[s], comparison.Ways[s], Peak(comparison.Ways[s].get())});
+        if (const auto& way = comparison.Ways[s]) {
+            shown.Ways.push_back({kWayNames[s], way, Peak(way.get())});
+            shown.Nodes = static_cast<int>(way->Initial.size());
+        }
     shown.PeaksLine = PeaksLine(comparison);
-    if (comparison.Ways[0]) shown.Nodes = static_cast<int>(comparison.Ways[0]->Initial.size());
     return shown;
 }
 
