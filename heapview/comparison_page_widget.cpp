@@ -189,7 +189,9 @@ void ComparisonPage::Show(Comparison comparison) {
     comparison_ = std::move(comparison);
     while (panes_.size() < comparison_.Ways.size()) {
         panes_.push_back(new ComparedPane(static_cast<int>(panes_.size()), panesBox_));
-        panesBox_->layout()->addWidget(panes_.back());
+        // Equal shares of the width, whatever each pane's lines say.
+        panes_.back()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        static_cast<QHBoxLayout*>(panesBox_->layout())->addWidget(panes_.back(), 1);
     }
     const bool any = !comparison_.Ways.empty();
     for (std::size_t p = 0; p < panes_.size(); ++p) {
