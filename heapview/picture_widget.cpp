@@ -695,7 +695,11 @@ void HeapPictureWidget::MarkAnswer(RecordId chosen, RecordId right) {
 
 void HeapPictureWidget::ClearChoices() {
     const bool had = hasFocus() || (focusWidget() && isAncestorOf(focusWidget()));
-    for (AnswerButton* place : ChoicePlaces()) delete place;
+    // Later: the place may be the one whose click is being answered.
+    for (AnswerButton* place : ChoicePlaces()) {
+        place->hide();
+        place->deleteLater();
+    }
     choices_.clear();
     nilPlace_ = nullptr;
     if (had) setFocus(Qt::OtherFocusReason);

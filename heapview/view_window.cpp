@@ -35,6 +35,8 @@
 
 #include "heapview/picture_export.h"
 #include "heapview/picture_page.h"
+#include "heapview/comparison_page_widget.h"
+#include "heapview/peak_plot_widget.h"
 #include "heapview/picture_widget.h"
 #include "heapview/placement.h"
 #include "heapview/planned_values_widget.h"
@@ -49,6 +51,8 @@ namespace heapview {
 namespace {
 
 constexpr int kDestroyTab = 1;
+constexpr int kComparisonTab = 2;
+constexpr int kPlotTab = 3;
 
 // What the user pressed, as the control says it: a button's caption, or the
 // name a glyph button gives screen readers.
@@ -88,8 +92,9 @@ QString AskWithDialog(QWidget* parent, const QString& caption, const QString& fi
 
 }  // namespace
 
-HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Describer describe, QWidget* mainWindow)
-    : model_(std::move(describe)), mainWindow_(mainWindow) {
+HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Describer describe, QWidget* mainWindow,
+                               ComparisonSource compare)
+    : model_(std::move(describe)), compare_(std::move(compare)), mainWindow_(mainWindow) {
     setWindowTitle(platform::ToQt("Halda — " + programTitle));
     setObjectName("heapView");
     // The main window keeps the keyboard, and closing it alone ends the program.
@@ -123,6 +128,15 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     ShowDestroy(nullptr, {});
     commands_ = MakeCommands();
     tabs_->setCornerWidget(commands_, Qt::TopRightCorner);
+    if (compare_) {
+        comparison_ = new ComparisonPage;
+        comparison_->setObjectName("heapComparison");
+        tabs_->addTab(comparison_, QStringLiteral("Porovnání"));
+        comparison_->SetOnGuessing([this](bool on) { SetGuessing(on); });
+        plot_ = new PeakPlotPage(compare_.Curves);
+        plot_->setObjectName("heapPlot");
+        tabs_->addTab(plot_, QStringLiteral("Graf"));
+    }
 
     // The operations since the view opened, newest first: the bound is the
     // model's, and a destroy outlasts the steps that come after it.
@@ -209,14 +223,19 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
         return shortcut;
     };
     key(QKeySequence(Qt::Key_F2), [this] { Toggle(); });
-    key(QKeySequence(Qt::Key_Home), [this] { CurrentPanel()->First(); });
-    key(QKeySequence(Qt::Key_Left), [this] { CurrentPanel()->Back(); });
-    key(QKeySequence(Qt::Key_P), [this] { CurrentPanel()->TogglePlay(); });
-    key(QKeySequence(Qt::Key_Right), [this] { CurrentPanel()->Forward(); });
-    key(QKeySequence(Qt::Key_End), [this] { CurrentPanel()->Last(); });
+    key(QKeySequence(Qt::Key_Home), [this] { Steer(&ReplayPanel::First, &ComparisonPage::First); });
+    key(QKeySequence(Qt::Key_Left), [this] { Steer(&ReplayPanel::Back, &ComparisonPage::Back); });
+    key(QKeySequence(Qt::Key_P), [this] { Steer(&ReplayPanel::TogglePlay, &ComparisonPage::TogglePlay); });
+    key(QKeySequence(Qt::Key_Right), [this] { Steer(&ReplayPanel::Forward, &ComparisonPage::Forward); });
+    key(QKeySequence(Qt::Key_End), [this] { Steer(&ReplayPanel::Last, &ComparisonPage::Last); });
     key(QKeySequence(Qt::Key_F11), [this] { SetPresenting(!presenting_); });
     key(QKeySequence(Qt::Key_H), [this] { SetGuessing(!CurrentPanel()->Guessing()); });
-    key(QKeySequence(Qt::Key_U), [this] { CurrentPanel()->ShowAnswer(); });
+    key(QKeySequence(Qt::Key_U), [this] {
+        if (comparison_ && tabs_->currentIndex() == kComparisonTab)
+            comparison_->ShowAnswers();
+        else
+            CurrentPanel()->ShowAnswer();
+    });
     leave_ = key(QKeySequence(Qt::Key_Escape), [this] { SetPresenting(false); });
     leave_->setEnabled(false);
     // The keyboard starts in the picture, where the replay's and the zoom's
@@ -329,11 +348,22 @@ void HeapViewWindow::SaveStepsAsPdf() {
     if (!path.isEmpty()) Report(SaveStepsPdf(*replay, page->StepsTitle(), path));
 }
 
+// The plot has no steps: the keys leave it alone.
+void HeapViewWindow::Steer(void (ReplayPanel::*panel)(), void (ComparisonPage::*comparison)()) {
+    const int tab = tabs_->currentIndex();
+    if (comparison_ && tab == kComparisonTab)
+        (comparison_->*comparison)();
+    else if (!plot_ || tab != kPlotTab)
+        (CurrentPanel()->*panel)();
+}
+
 void HeapViewWindow::Toggle() {
     if (isVisible()) {
         hide();
         return;
     }
+    // Hidden, the view heard of no change.
+    comparisonStale_ = true;
     model_.StartWatching();
     if (frame::RecordHeap::AllocationCount() > 0 && log_->document()->isEmpty())
         log_->appendPlainText(QStringLiteral("(Události se zapisují, jen když je halda otevřená.)"));
@@ -365,6 +395,7 @@ void HeapViewWindow::EndOperation() {
     dirty_ = false;
     if (!model_.Watching()) return;
     model_.EndOperation();
+    comparisonStale_ = true;
     UpdateWidgets();
 }
 
@@ -391,9 +422,23 @@ void HeapViewWindow::UpdateWidgets() {
     shownOperation_ = operation;
 
     UpdateDestroy();
+    UpdateComparison();
     UpdateHistory();
     AppendLog();
     UpdateCommands();
+}
+
+// The copies are freed only for a page in sight, and only once for each change
+// of the structure; the plot's curves, once for the view.
+void HeapViewWindow::UpdateComparison() {
+    const int tab = tabs_->currentIndex();
+    if (!comparison_ || (tab != kComparisonTab && tab != kPlotTab)) return;
+    if (tab == kPlotTab) plot_->Start();
+    if (!comparisonStale_) return;
+    comparisonStale_ = false;
+    Comparison comparison = compare_.Compare();
+    plot_->SetCurrent(comparison);
+    comparison_->Show(std::move(comparison));
 }
 
 // After a destroy the view turns to what was freed, at its first step: the
@@ -493,6 +538,7 @@ void HeapViewWindow::Choose(int row) {
 // presentation follows the tab (a destroy turns to its own); the keyboard
 // follows it by itself.
 void HeapViewWindow::TabChanged() {
+    UpdateComparison();
     ChooseShown();
     UpdateCommands();
     if (!presenting_) return;
@@ -504,6 +550,7 @@ void HeapViewWindow::TabChanged() {
 // One mode for the whole view: a destroy shown after an add is guessed too.
 void HeapViewWindow::SetGuessing(bool guessing) {
     for (ReplayPanel* panel : {operation_, destroy_}) panel->SetGuessing(guessing);
+    if (comparison_) comparison_->SetGuessing(guessing);
     if (const Replay* destroyed = destroy_->Shown()) {
         destroyText_->setText(guessing ? QStringLiteral("Pořadí uvolňování se při hádání neukazuje: hádejte ho.")
                                        : platform::ToQt(FreeOrderText(*destroyed)));
@@ -616,8 +663,8 @@ void HeapViewWindow::ShareRoom() {
     split_->setSizes({height() - lower, lower});
 }
 
-HeapViewAttachment::HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe)
-    : QObject(form.Widget()), form_(form), describe_(std::move(describe)) {
+HeapViewAttachment::HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe, ComparisonSource compare)
+    : QObject(form.Widget()), form_(form), describe_(std::move(describe)), compare_(std::move(compare)) {
     form.AddShortcut("F2", [this] { Toggle(); });
     form.AddHandlerHooks({[this](const platform::TControl& source) {
                               if (Shown()) view_->BeginOperation(ControlName(source));
@@ -636,7 +683,7 @@ void HeapViewAttachment::Toggle() {
     if (!view_) {
         const std::string program =
             platform::ApplicationTitleFromPath(platform::ToStd(QCoreApplication::applicationFilePath()));
-        view_ = std::make_unique<HeapViewWindow>(program, describe_, form_.Widget());
+        view_ = std::make_unique<HeapViewWindow>(program, describe_, form_.Widget(), compare_);
     }
     view_->Toggle();
 }
@@ -647,8 +694,8 @@ bool HeapViewAttachment::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-HeapViewAttachment& AttachHeapView(platform::TForm& form, HeapModel::Describer describe) {
-    return *new HeapViewAttachment(form, std::move(describe));
+HeapViewAttachment& AttachHeapView(platform::TForm& form, HeapModel::Describer describe, ComparisonSource compare) {
+    return *new HeapViewAttachment(form, std::move(describe), std::move(compare));
 }
 
 }  // namespace heapview

@@ -4,16 +4,19 @@
 // to replay again; the last destroyed structure with the order its records
 // were freed in; the table of records; and the log of every allocation, free
 // and value written. It exists only once the user first asks for it, and
-// records only while it is shown.
+// records only while it is shown. A program that frees its structure more
+// than one way adds the pages "Porovnání" and "Graf", which free copies of
+// the structure every way and plot the ways' peaks.
 //
 // Keys anywhere in the view, unless the field with the keyboard takes them
-// itself: Home, Left, P, Right, End step through the replay in sight; F11
-// presents it full screen, F11 again or Esc returns; Ctrl+S saves the picture
-// in sight and Ctrl+C copies it, the commands beside the tabs; H turns guessing on or
-// off in every replay of the view, U shows the answer to the open question.
-// While a question is open, the view keeps back whatever would answer it:
-// the table of records, the log and the window's pointers as they are now;
-// while guessing, the order in which the destroyed structure was freed.
+// itself: Home, Left, P, Right, End step through the replay in sight (or the
+// comparison, all its panes at once); F11 presents it full screen, F11 again
+// or Esc returns; Ctrl+S saves the picture in sight and Ctrl+C copies it, the
+// commands beside the tabs; H turns guessing on or off in every replay of
+// the view, U shows the answer to the open question. While a question is
+// open, the view keeps back whatever would answer it: the table of records,
+// the log and the window's pointers as they are now; while guessing, the
+// order in which the destroyed structure was freed.
 #pragma once
 
 #include <QByteArray>
@@ -27,6 +30,7 @@
 #include <string>
 #include <utility>
 
+#include "heapview/comparison.h"
 #include "heapview/model.h"
 #include "platform/form.h"
 
@@ -42,13 +46,16 @@ class QTabWidget;
 namespace heapview {
 
 class PicturePage;
+class ComparisonPage;
+class PeakPlotPage;
 class PlannedValuesWidget;
 class RecordsTableWidget;
 class ReplayPanel;
 
 class HeapViewWindow : public QWidget {
 public:
-    HeapViewWindow(const std::string& programTitle, HeapModel::Describer describe, QWidget* mainWindow);
+    HeapViewWindow(const std::string& programTitle, HeapModel::Describer describe, QWidget* mainWindow,
+                   ComparisonSource compare = {});
     ~HeapViewWindow() override;
 
     // Shows the view beside the main window, or hides it.
@@ -63,6 +70,9 @@ public:
     ReplayPanel* DestroyPanel() const { return destroy_; }
     // The panel of the tab in sight, which the replay keys drive.
     ReplayPanel* CurrentPanel() const;
+    // The pages "Porovnání" and "Graf", or nullptr where the program has none.
+    ComparisonPage* Comparisons() const { return comparison_; }
+    PeakPlotPage* Plot() const { return plot_; }
 
     // The page in sight, which the picture commands act on; nullptr where it
     // shows no picture.
@@ -111,13 +121,21 @@ private:
     // The path the user chose, with the suffix of the filter taken where
     // the name has none; empty when cancelled.
     QString ChooseFile(const QString& caption, const QString& filters, const QString& proposed);
+    // Frees copies of the structure anew when it changed since last time and
+    // a page that shows them is in sight.
+    void UpdateComparison();
+    // The replay keys: the comparison's step control where it is in sight,
+    // else the panel's.
+    void Steer(void (ReplayPanel::*panel)(), void (ComparisonPage::*comparison)());
 
     HeapModel model_;
+    ComparisonSource compare_;
     QWidget* mainWindow_;
     bool placed_ = false;
     bool dirty_ = false;
     bool presenting_ = false;
     bool withheld_ = false;
+    bool comparisonStale_ = true;
     std::uint64_t logShown_ = 0;
     std::shared_ptr<const Replay> shownOperation_;
     std::shared_ptr<const Replay> lastDestroy_;  // the model's, once shown
@@ -145,6 +163,8 @@ private:
     QWidget* destroyPage_;
     QLabel* destroyText_;
     ReplayPanel* destroy_;
+    ComparisonPage* comparison_ = nullptr;
+    PeakPlotPage* plot_ = nullptr;
     QTabWidget* lowerTabs_;
     QStackedWidget* lower_;  // the table and the log, or why they are kept back
     RecordsTableWidget* table_;
@@ -156,7 +176,7 @@ private:
 // one recorded operation; closing the form hides it. Owned by the form's window.
 class HeapViewAttachment : public QObject {
 public:
-    HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe);
+    HeapViewAttachment(platform::TForm& form, HeapModel::Describer describe, ComparisonSource compare = {});
     ~HeapViewAttachment() override;
 
     void Toggle();
@@ -171,9 +191,11 @@ private:
 
     platform::TForm& form_;
     HeapModel::Describer describe_;
+    ComparisonSource compare_;
     std::unique_ptr<HeapViewWindow> view_;
 };
 
-HeapViewAttachment& AttachHeapView(platform::TForm& form, HeapModel::Describer describe);
+HeapViewAttachment& AttachHeapView(platform::TForm& form, HeapModel::Describer describe,
+                                   ComparisonSource compare = {});
 
 }  // namespace heapview

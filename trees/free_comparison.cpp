@@ -1,11 +1,14 @@
 #include "trees/free_comparison.h"
 
+#include <atomic>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 #include "frame/record_heap.h"
 #include "heapview/model.h"
 #include "trees/bst_shape.h"
+#include "trees/free_peaks.h"
 
 namespace trees {
 namespace {
@@ -56,6 +59,46 @@ std::string Cells(int n) {
     return std::to_string(n) + " " + word;
 }
 
+constexpr const char* kWayNames[] = {"rekurze", "zásobník", "fronta"};
+
+int Peak(const heapview::Replay* replay) {
+    return replay && replay->Size() > 0 ? replay->WorkPeak(replay->Size() - 1) : 0;
+}
+
+const char* KindName(TreeKind kind) {
+    switch (kind) {
+        case TreeKind::Random: return "náhodný strom";
+        case TreeKind::Ascending: return "vzestupné hodnoty";
+        case TreeKind::Complete: return "úplný strom";
+    }
+    return "";
+}
+
+heapview::Comparison Compare(const TBSTNode* root) {
+    heapview::Comparison shown;
+    if (!root) return shown;
+    const FreeComparison comparison = CompareFreeing(root);
+    // A copy that could not be had leaves its way out, not the others.
+    for (std::size_t s = 0; s < comparison.Ways.size(); ++s)
+        if (const auto& way = comparison.Ways[s]) {
+            shown.Ways.push_back({kWayNames[s], way, Peak(way.get())});
+            shown.Nodes = static_cast<int>(way->Initial.size());
+        }
+    shown.PeaksLine = PeaksLine(comparison);
+    return shown;
+}
+
+std::vector<heapview::PeakCurve> Curves(const heapview::CurveProgress& progress, const std::atomic<bool>& cancel) {
+    std::vector<heapview::PeakCurve> curves;
+    for (const PeakSeries& series : PeakCurves(kPlotSizes, kPlotTrials, progress, &cancel))
+        for (std::size_t s = 0; s < std::size(kWayNames); ++s) {
+            heapview::PeakCurve curve{KindName(series.Kind), kWayNames[s], {}};
+            for (const PeakPoint& point : series.Points) curve.Points.push_back({point.Nodes, point.Peak[s]});
+            curves.push_back(std::move(curve));
+        }
+    return curves;
+}
+
 }  // namespace
 
 FreeComparison CompareFreeing(const TBSTNode* root) {
@@ -65,12 +108,13 @@ FreeComparison CompareFreeing(const TBSTNode* root) {
 }
 
 std::string PeaksLine(const FreeComparison& comparison) {
-    const auto peak = [&](std::size_t s) {
-        const heapview::Replay* replay = comparison.Ways[s].get();
-        return replay && replay->Size() > 0 ? replay->WorkPeak(replay->Size() - 1) : 0;
-    };
+    const auto peak = [&](std::size_t s) { return Peak(comparison.Ways[s].get()); };
     return "Nejvíc naráz: rekurze " + std::to_string(peak(0)) + " volání, zásobník " + Cells(peak(1)) +
            ", fronta " + Cells(peak(2));
+}
+
+heapview::ComparisonSource ComparisonPages(TBSTNode* const* root) {
+    return {[root] { return Compare(*root); }, Curves};
 }
 
 }  // namespace trees

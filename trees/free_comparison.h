@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "heapview/comparison.h"
 #include "heapview/replay.h"
 #include "trees/bst.h"
 #include "trees/free_tree.h"
@@ -26,5 +27,16 @@ FreeComparison CompareFreeing(const TBSTNode* root);
 
 // "Nejvíc naráz: rekurze 4 volání, zásobník 3 buňky, fronta 4 buňky".
 std::string PeaksLine(const FreeComparison& comparison);
+
+// The sizes of tree the plot of peaks measures, and how many random trees of
+// each size it averages.
+inline constexpr int kPlotSizes[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
+inline constexpr int kPlotTrials = 5;
+
+// The heap view's pages "Porovnání" and "Graf" for the tree whose root the
+// window keeps at *root: the tree is read each time the view asks, and only
+// copies of it are freed. The curves are the three kinds of tree from
+// free_peaks.h, each freed all three ways: nine curves, kind after kind.
+heapview::ComparisonSource ComparisonPages(TBSTNode* const* root);
 
 }  // namespace trees

@@ -7,6 +7,7 @@
 #include "frame/value_text.h"
 #include "platform/message_box.h"
 #include "trees/bst_shape.h"
+#include "trees/free_comparison.h"
 #include "viewer/glyph_button.h"
 
 namespace treeview {
@@ -48,6 +49,8 @@ void TForm1::FormClose() {
 }
 
 void TForm1::DescribeHeap(heapview::HeapSnapshot& out) const { trees::DescribeTree(&Root, &Current, out); }
+
+heapview::ComparisonSource TForm1::ComparisonPages() const { return trees::ComparisonPages(&Root); }
 
 void TForm1::Button1Click() {
     const std::int32_t v = frame::NewValue();

@@ -244,6 +244,20 @@ TEST(HeapViewDestroyTab, BeforeAnyDestroySaysNothingWasFreed) {
     EXPECT_FALSE(w.view->DestroyPanel()->isVisible()) << "no picture of a structure nobody freed";
 }
 
+// The pages that compare ways of freeing belong to the programs with more
+// than one: the tree programs, not the lists.
+TEST(HeapViewComparisonTabs, OnlyTheTreeProgramsHaveThem) {
+    WithView<sortlist::TForm1> list;
+    EXPECT_EQ(list.view->Comparisons(), nullptr);
+    EXPECT_EQ(list.view->findChild<QTabWidget*>("heapTabs")->count(), 2);
+    WithView<treeview::TForm1> tree{trees::FreeByRecursion};
+    ASSERT_NE(tree.view->Comparisons(), nullptr);
+    auto* tabs = tree.view->findChild<QTabWidget*>("heapTabs");
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(2), "Porovnání");
+    EXPECT_EQ(tabs->tabText(3), "Graf");
+}
+
 // Presenting leaves the picture, the narration and the code, full screen and
 // large; F11 again or Esc returns to the view as it was.
 TEST(HeapViewPresentation, ShowsOnlyThePictureTheNarrationAndTheCodeFullScreen) {

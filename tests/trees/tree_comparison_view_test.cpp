@@ -1,0 +1,326 @@
+// The heap view's pages "Porovnání" and "Graf" on the tree window: the tree
+// freed three ways in three panes moved by one step control, a step or a
+// freed node at a time; rebuilt when the tree changed; the plot's curves
+// against peaks measured here on trees grown here, and the tree's own point.
+// The main window's tree and its memo stay as they were.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QChart>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QScatterSeries>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QThread>
+#include <QToolButton>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "frame/record_heap.h"
+#include "heapview/answer_button_widget.h"
+#include "heapview/comparison_page_widget.h"
+#include "heapview/picture_widget.h"
+#include "heapview/peak_plot_widget.h"
+#include "heapview/replay_panel_widget.h"
+#include "tests/support/heap_view_reader.h"
+#include "tests/support/scripted_values.h"
+#include "tests/support/window_driver.h"
+#include "trees/free_comparison.h"
+#include "trees/free_peaks.h"
+#include "trees/free_tree.h"
+#include "trees/tree_window.h"
+#include "viewer/heap_view.h"
+
+namespace {
+
+void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
+
+using testing_support::Click;
+using testing_support::ClickTimes;
+using testing_support::MemoText;
+using testing_support::OpenWindow;
+using testing_support::PressF2;
+using testing_support::ScriptedValues;
+
+const std::vector<int> kSevenNodes{50, 30, 70, 20, 40, 60, 80};
+
+// The tree window with its heap view open, a tab of which is chosen by
+// clicking its title, as a user does.
+struct TreeWithView {
+    explicit TreeWithView(const trees::FreeStrategy& strategy) : form(strategy) {
+        PressF2(*form);
+        view = heap.View();
+        tabs = view->findChild<QTabWidget*>("heapTabs");
+    }
+    void Add(const std::vector<int>& values) {
+        ScriptedValues scripted{values};
+        ClickTimes(form->Button1, static_cast<int>(values.size()));
+    }
+    void ChooseTab(const QString& title) {
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == title) {
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(i).center());
+                return;
+            }
+        ADD_FAILURE() << "no tab " << title.toStdString();
+    }
+    heapview::ComparisonPage* Page() const { return view->Comparisons(); }
+    std::string Label(const QString& name) const { return view->findChild<QLabel*>(name)->text().toStdString(); }
+    std::string PaneLabel(int pane, const char* part) const {
+        return Label(QStringLiteral("comparisonPane%1%2").arg(pane).arg(part));
+    }
+    void Press(const char* button) const { Click(view->findChild<QToolButton*>(button)); }
+    // As a keyboard does, in the view given the keyboard.
+    void Key(Qt::Key key) const {
+        QApplication::setActiveWindow(view);
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), key);
+    }
+    std::vector<std::size_t> Steps() const {
+        std::vector<std::size_t> steps;
+        for (std::size_t p = 0; p < Page()->PaneCount(); ++p) steps.push_back(Page()->PaneStep(p));
+        return steps;
+    }
+
+    OpenWindow<treeview::TForm1> form;
+    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
+    heapview::HeapViewWindow* view = nullptr;
+    QTabWidget* tabs = nullptr;
+};
+
+TEST(TreeComparisonView, ThreePanesMovedByOneStepControlStepByStepAndNodeByNode) {
+    TreeWithView tree{trees::FreeByRecursion};
+    tree.Add(kSevenNodes);
+    const QString memo = MemoText(tree.form->Memo1);
+    const long live = frame::RecordHeap::LiveTotal();
+    tree.ChooseTab(QStringLiteral("Porovnání"));
+
+    ASSERT_EQ(tree.Page()->PaneCount(), 3u);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_TRUE(tree.view->findChild<QWidget*>(QStringLiteral("comparisonPane%1").arg(p))->isVisible());
+    EXPECT_EQ(tree.Label("comparisonPeaks"), "Nejvíc naráz: rekurze 3 volání, zásobník 3 buňky, fronta 4 buňky");
+    EXPECT_EQ(tree.PaneLabel(0, "Title"), "Rekurze — nejvíc naráz 3");
+    EXPECT_EQ(tree.PaneLabel(2, "Title"), "Fronta — nejvíc naráz 4");
+    EXPECT_EQ(tree.Steps(), (std::vector<std::size_t>{0, 0, 0}));
+
+    // By step: the bar's button and the view's keys move every pane at once;
+    // the end is each replay's own last step.
+    tree.Press("comparisonForward");
+    EXPECT_EQ(tree.Steps(), (std::vector<std::size_t>{1, 1, 1}));
+    tree.Key(Qt::Key_Right);
+    EXPECT_EQ(tree.Steps(), (std::vector<std::size_t>{2, 2, 2}));
+    EXPECT_EQ(tree.Label("comparisonCounter").rfind("Krok 3 z ", 0), 0u);
+    tree.Key(Qt::Key_End);
+    for (std::size_t p = 0; p < 3; ++p)
+        EXPECT_EQ(tree.Page()->PaneStep(p), tree.Page()->Shown().Ways[p].Destroy->Size() - 1) << p;
+    EXPECT_EQ(tree.view->OperationPanel()->Step(), tree.view->OperationPanel()->Shown()->Size() - 1)
+        << "the keys moved the replay of the tab not in sight";
+    tree.Key(Qt::Key_Home);
+    EXPECT_EQ(tree.Steps(), (std::vector<std::size_t>{0, 0, 0}));
+
+    // Node by node: each pane goes to the step that frees its next node.
+    auto* stepping = tree.view->findChild<QComboBox*>("comparisonStepping");
+    stepping->setCurrentIndex(1);
+    EXPECT_EQ(tree.Label("comparisonCounter"), "Uvolněno uzlů: 0 z 7");
+    // The copies are numbered as a walk from the root meets the nodes: 50 is
+    // #1, 30 #2, 20 #3, 40 #4, 70 #5, 60 #6, 80 #7.
+    struct Freed {
+        int Nodes;
+        const char* Ids[3];  // the node each way frees as its Nodes-th
+    };
+    const Freed table[] = {{1, {"#3", "#1", "#1"}}, {3, {"#2", "#7", "#5"}}, {7, {"#1", "#3", "#7"}}};
+    for (const Freed& row : table) {
+        while (tree.Page()->Position() < static_cast<std::size_t>(row.Nodes)) tree.Press("comparisonForward");
+        EXPECT_EQ(tree.Label("comparisonCounter"), "Uvolněno uzlů: " + std::to_string(row.Nodes) + " z 7");
+        for (int p = 0; p < 3; ++p) {
+            const auto& replay = *tree.Page()->Shown().Ways[static_cast<std::size_t>(p)].Destroy;
+            EXPECT_EQ(heapview::FreedBy(replay, tree.Page()->PaneStep(static_cast<std::size_t>(p))),
+                      static_cast<std::size_t>(row.Nodes));
+            const std::string narration = tree.PaneLabel(p, "Narration");
+            const std::string said = narration.substr(0, narration.find_first_of(";."));
+            EXPECT_EQ(said.rfind("Uvolňuji ", 0), 0u) << narration;
+            EXPECT_NE(said.find(row.Ids[p]), std::string::npos) << row.Nodes << " in pane " << p << ": " << narration;
+        }
+    }
+    EXPECT_FALSE(tree.view->findChild<QToolButton*>("comparisonForward")->isEnabled());
+
+    // The program's own tree is as it was, and "Zruš strom" still frees it by
+    // recursion alone.
+    EXPECT_EQ(MemoText(tree.form->Memo1), memo);
+    EXPECT_EQ(tree.form->Label1->Caption(), "50");
+    EXPECT_EQ(frame::RecordHeap::LiveTotal(), live);
+    EXPECT_EQ(tree.view->Model().Snapshot().Records.size(), 7u);
+    Click(tree.form->Button2);
+    EXPECT_EQ(frame::RecordHeap::LiveTotal(), live - 7);
+    const auto destroyed = tree.view->Model().LastDestroy();
+    ASSERT_NE(destroyed, nullptr);
+    EXPECT_EQ(destroyed->Work, frame::WorkMemory::CallStack);
+}
+
+// Shown on an empty tree it says there is nothing to compare; the tree grown
+// while the page is in sight, or while another tab is, is compared anew.
+// Guessing in the panes: node by node, each pane asks which node its way
+// frees next, answered in its own picture; the control waits for all three.
+TEST(TreeComparisonView, GuessingAsksEachWayWhichNodeItFreesNext) {
+    TreeWithView tree{trees::FreeByStack};
+    tree.Add(kSevenNodes);
+    tree.ChooseTab(QStringLiteral("Porovnání"));
+    heapview::ComparisonPage* page = tree.Page();
+    page->SetStepping(heapview::Stepping::ByNode);
+    tree.Press("comparisonGuess");
+    EXPECT_TRUE(page->Guessing());
+    EXPECT_TRUE(tree.view->OperationPanel()->Guessing());  // one mode for the whole view
+    page->First();
+
+    int right = 0;
+    for (int node = 0; node < 7; ++node) {
+        tree.Press("comparisonForward");
+        ASSERT_TRUE(page->Asking()) << "node " << node;
+        for (std::size_t p = 0; p < page->PaneCount(); ++p) {
+            const heapview::Question* question = page->Asked(p);
+            ASSERT_NE(question, nullptr);
+            EXPECT_EQ(question->Kind, heapview::QuestionKind::Free);
+            // The first pane is answered rightly by a click, the others shown.
+            if (p == 0) {
+                const heapview::RecordId answer = question->Answer;
+                for (heapview::AnswerButton* place : page->Picture(p)->ChoicePlaces())
+                    if (place->Id() == answer) {
+                        Click(place);
+                        break;
+                    }
+                EXPECT_EQ(page->Asked(p), nullptr);  // answered rightly, the pane shows the free
+                ++right;
+            }
+        }
+        EXPECT_TRUE(page->Asking());  // two panes still wait
+        EXPECT_FALSE(tree.view->findChild<QToolButton*>("comparisonForward")->isEnabled());
+        page->ShowAnswers();
+        EXPECT_FALSE(page->Asking());
+        // Answered everywhere, the control goes on to the free.
+        tree.Press("comparisonForward");
+        EXPECT_EQ(page->Position(), static_cast<std::size_t>(node + 1));
+    }
+    EXPECT_EQ(page->PaneExercise(0)->RightFirstTime(), right);
+    EXPECT_EQ(page->PaneExercise(1)->RightFirstTime(), 0);
+    EXPECT_EQ(page->PaneExercise(1)->Answered(), 7);
+}
+
+TEST(TreeComparisonView, RebuiltWhenTheTreeChangedAndSaysSoWhenEmpty) {
+    TreeWithView tree{trees::FreeByStack};
+    tree.ChooseTab(QStringLiteral("Porovnání"));
+    EXPECT_EQ(tree.Label("comparisonPeaks"), "Strom je prázdný, není co porovnat.");
+    EXPECT_FALSE(tree.view->findChild<QWidget*>("comparisonPanes")->isVisible());
+    EXPECT_FALSE(tree.view->findChild<QWidget*>("comparisonBar")->isVisible());
+
+    tree.Add({50, 30, 70});
+    EXPECT_EQ(tree.Page()->Shown().Nodes, 3);
+    EXPECT_TRUE(tree.view->findChild<QWidget*>("comparisonPanes")->isVisible());
+    EXPECT_EQ(tree.Label("comparisonPeaks"), "Nejvíc naráz: rekurze 2 volání, zásobník 2 buňky, fronta 2 buňky");
+
+    tree.ChooseTab(QStringLiteral("Struktura"));
+    tree.Add({20});
+    EXPECT_EQ(tree.Page()->Shown().Nodes, 3) << "compared while out of sight";
+    tree.ChooseTab(QStringLiteral("Porovnání"));
+    EXPECT_EQ(tree.Page()->Shown().Nodes, 4);
+}
+
+// The line series of one kind, by the way each names first.
+std::vector<QLineSeries*> Lines(const heapview::PeakPlotPage& plot) {
+    std::vector<QLineSeries*> lines;
+    for (QAbstractSeries* series : plot.Chart()->series())
+        if (auto* line = qobject_cast<QLineSeries*>(series); line && series->type() == QAbstractSeries::SeriesTypeLine)
+            lines.push_back(line);
+    return lines;
+}
+
+// The plot's curves are the real strategies' peaks; those of the path and
+// the complete tree are measured here, without the page, on trees grown here.
+TEST(TreeComparisonView, ThePlotShowsThePeaksOfEachWayAndTheTreesOwnPoint) {
+    TreeWithView tree{trees::FreeByQueue};
+    tree.Add(kSevenNodes);
+    tree.ChooseTab(QStringLiteral("Graf"));
+    heapview::PeakPlotPage* plot = tree.view->Plot();
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->Computing());
+    EXPECT_TRUE(tree.view->findChild<QWidget*>("plotProgress")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(plot->Ready(), 120000);
+    EXPECT_FALSE(tree.view->findChild<QWidget*>("plotProgress")->isVisible());
+
+    const trees::FreeStrategy* strategies[] = {&trees::FreeByRecursion, &trees::FreeByStack, &trees::FreeByQueue};
+    const char* ways[] = {"rekurze", "zásobník", "fronta"};
+    struct Kind {
+        trees::TreeKind Kind;
+        const char* Name;
+    };
+    for (const Kind kind :
+         {Kind{trees::TreeKind::Ascending, "vzestupné hodnoty"}, Kind{trees::TreeKind::Complete, "úplný strom"}}) {
+        plot->ShowKind(QString::fromUtf8(kind.Name));
+        const std::vector<QLineSeries*> lines = Lines(*plot);
+        ASSERT_EQ(lines.size(), 3u) << kind.Name;
+        for (std::size_t s = 0; s < 3; ++s) {
+            EXPECT_EQ(lines[s]->name(),
+                      QString::fromUtf8(ways[s]) + QStringLiteral(" – ") + QString::fromUtf8(kind.Name));
+            EXPECT_EQ(lines[s]->count(), static_cast<int>(std::size(trees::kPlotSizes)));
+            for (const QPointF& point : lines[s]->points()) {
+                const int n = static_cast<int>(point.x());
+                if (n != 10 && n != 200 && n != 5000) continue;
+                const frame::PrivateHeap heap;
+                EXPECT_DOUBLE_EQ(point.y(), trees::PeakWork(*strategies[s], trees::GrowTree(kind.Kind, n, 0)))
+                    << kind.Name << ", " << ways[s] << ", " << n << " nodes";
+            }
+        }
+    }
+
+    // The tree of seven nodes: one point for each way, at its own peak.
+    std::vector<QPointF> points;
+    for (QAbstractSeries* series : plot->Chart()->series())
+        if (series->type() == QAbstractSeries::SeriesTypeScatter)
+            points.push_back(static_cast<QScatterSeries*>(series)->at(0));
+    EXPECT_EQ(points, (std::vector<QPointF>{{7, 3}, {7, 3}, {7, 4}}));
+
+    // Computed once for the view; the point follows the tree.
+    tree.ChooseTab(QStringLiteral("Struktura"));
+    tree.Add({90});
+    tree.ChooseTab(QStringLiteral("Graf"));
+    EXPECT_TRUE(plot->Ready());
+    EXPECT_FALSE(plot->Computing());
+    points.clear();
+    for (QAbstractSeries* series : plot->Chart()->series())
+        if (series->type() == QAbstractSeries::SeriesTypeScatter)
+            points.push_back(static_cast<QScatterSeries*>(series)->at(0));
+    EXPECT_EQ(points, (std::vector<QPointF>{{8, 4}, {8, 3}, {8, 4}}));
+}
+
+// The curves are computed off the window's thread, the window answering
+// meanwhile, and the work is told to stop when the page goes.
+TEST(TreeComparisonView, ThePlotIsComputedOffTheWindowThreadAndStoppedWithThePage) {
+    std::atomic<bool> onWindowThread = true;
+    std::atomic<bool> stopped = false;
+    auto page = std::make_unique<heapview::PeakPlotPage>(
+        [&](const heapview::CurveProgress& progress, const std::atomic<bool>& cancel) {
+            onWindowThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+            progress(0.5);
+            while (!cancel) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stopped = true;
+            return std::vector<heapview::PeakCurve>{};
+        });
+    page->show();
+    page->Start();
+    EXPECT_TRUE(page->Computing());
+    QTRY_COMPARE(page->findChild<QProgressBar*>("plotProgress")->value(), 50);
+    EXPECT_FALSE(onWindowThread);
+    page.reset();
+    EXPECT_TRUE(stopped);
+}
+
+}  // namespace
