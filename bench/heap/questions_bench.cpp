@@ -1,12 +1,20 @@
 // Making the questions of a replay: a whole destroy of a random tree of n
 // nodes by each way of freeing (0 recursion, 1 stack, 2 queue), recorded as
-// the open view records it; timed is MakeQuestions alone.
+// the open view records it; timed is MakeQuestions alone. And answering one
+// of them in the replay's panel: the answer checked and the step it asked
+// about laid out and painted.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QScrollArea>
+
+#include <memory>
 #include <random>
 
 #include "heapview/model.h"
+#include "heapview/picture_widget.h"
 #include "heapview/questions.h"
+#include "heapview/replay_panel_widget.h"
 #include "trees/bst.h"
 #include "trees/bst_shape.h"
 #include "trees/free_tree.h"
@@ -36,8 +44,45 @@ void BM_MakeQuestionsOfADestroy(benchmark::State& state) {
     state.counters["steps"] = static_cast<double>(replay.Size());
 }
 
+// The question before the middle free of a destroy by a stack, answered rightly.
+void BM_AnswerAndDraw(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    trees::TBSTNode* Root = nullptr;
+    trees::TBSTNode* Current = nullptr;
+    std::mt19937 random(7);
+    for (int i = 0; i < n; ++i) trees::InsertValue(Root, Current, 1 + static_cast<int>(random() % 100));
+    heapview::HeapModel model([&](heapview::HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); });
+    model.BeginOperation("Zruš strom");
+    trees::FreeByStack.FreeTree(Root);
+    Root = Current = nullptr;
+    model.EndOperation();
+    const std::shared_ptr<const heapview::Replay> replay = model.LastDestroy();
+
+    heapview::ReplayPanel panel(QStringLiteral("benchPicture"));
+    panel.resize(1000, 700);
+    panel.show();
+    QApplication::processEvents();
+    panel.SetGuessing(true);
+    panel.Show(replay, 0);
+    const std::vector<heapview::Question>& questions = panel.CurrentExercise()->Questions();
+    const heapview::Question question = questions[questions.size() / 2];
+    for (auto _ : state) {
+        state.PauseTiming();
+        panel.SetGuessing(false);  // a fresh exercise, its question open again
+        panel.SetGuessing(true);
+        panel.Show(replay, question.Step - 1);
+        panel.Forward();
+        if (!panel.Asked()) state.SkipWithError("no question asked");
+        state.ResumeTiming();
+        panel.Answer(question.Answer);
+        panel.Picture()->widget()->repaint();
+    }
+    state.counters["steps"] = static_cast<double>(replay->Size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_AnswerAndDraw)->ArgName("nodes")->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MakeQuestionsOfADestroy)
     ->ArgNames({"nodes", "strategy"})
     ->ArgsProduct({{1000, 10000}, {0, 1, 2}})

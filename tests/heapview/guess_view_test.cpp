@@ -182,12 +182,15 @@ TEST(Guessing, TheKeyboardAloneAnswersEveryQuestionToTheSummary) {
     EXPECT_TRUE(Verdict(w.panel, "heapDestroyPicture").contains(QStringLiteral("Hotovo")));
 }
 
+// U works where a question leaves the keyboard: on the first place.
 TEST(Guessing, ShowGivesTheAnswerAwayAndCountsItNotRight) {
     DestroyByStack w;
-    ASSERT_TRUE(ForwardToQuestion(w.panel));
-    const heapview::RecordId answer = w.panel->Asked()->Answer;
     Activate(w.view);
     w.panel->Picture()->setFocus();
+    for (int k = 0; k < 10 && !w.panel->Asked(); ++k) Press(Qt::Key_Right);
+    ASSERT_NE(w.panel->Asked(), nullptr);
+    const heapview::RecordId answer = w.panel->Asked()->Answer;
+    ASSERT_NE(dynamic_cast<AnswerButton*>(QApplication::focusWidget()), nullptr);
     Press(Qt::Key_U);
     EXPECT_EQ(Place(w.panel, answer)->Marked(), AnswerButton::Mark::Right);
     EXPECT_TRUE(Verdict(w.panel, "heapDestroyPicture").startsWith(QStringLiteral("Správně je")));
