@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,17 +31,6 @@ QLabel* WrappedLabel(const QString& name, QWidget* parent) {
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
-}
-
-QToolButton* BarButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& name, const QString& key,
-                       const char* objectName) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setAccessibleName(name);
-    button->setToolTip(name + " (" + key + ")");
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
 }
 
 }  // namespace
@@ -209,15 +197,6 @@ ComparisonPage::ComparisonPage(QWidget* parent) : QWidget(parent) {
     bar_ = new QWidget(this);
     bar_->setObjectName("comparisonBar");
     bar_->setAccessibleName(QStringLiteral("Přehrávání porovnání"));
-    first_ = BarButton(bar_, QStyle::SP_MediaSkipBackward, QStringLiteral("Na začátek"), QStringLiteral("Home"),
-                       "comparisonFirst");
-    back_ = BarButton(bar_, QStyle::SP_MediaSeekBackward, QStringLiteral("Krok zpět"), QStringLiteral("←"),
-                      "comparisonBack");
-    play_ = BarButton(bar_, QStyle::SP_MediaPlay, QStringLiteral("Přehrát"), QStringLiteral("P"), "comparisonPlay");
-    forward_ = BarButton(bar_, QStyle::SP_MediaSeekForward, QStringLiteral("Krok vpřed"), QStringLiteral("→"),
-                         "comparisonForward");
-    last_ = BarButton(bar_, QStyle::SP_MediaSkipForward, QStringLiteral("Na konec"), QStringLiteral("End"),
-                      "comparisonLast");
     steppingBox_ = new QComboBox(bar_);
     steppingBox_->setObjectName("comparisonStepping");
     steppingBox_->setAccessibleName(QStringLiteral("Jak se krokuje"));
@@ -226,21 +205,15 @@ ComparisonPage::ComparisonPage(QWidget* parent) : QWidget(parent) {
     steppingBox_->addItem(QStringLiteral("uzel po uzlu"));
     counter_ = new QLabel(bar_);
     counter_->setObjectName("comparisonCounter");
-    guess_ = new QToolButton(bar_);
-    guess_->setObjectName("comparisonGuess");
-    guess_->setText(QStringLiteral("Hádej"));
-    guess_->setCheckable(true);
-    guess_->setAccessibleName(QStringLiteral("Hádej: který uzel každý způsob uvolní jako další"));
-    guess_->setToolTip(QStringLiteral("Hádej: před každým uvolněním se zeptá, který uzel to bude (H)"));
     auto* barLayout = new QHBoxLayout(bar_);
     barLayout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* button : {first_, back_, play_, forward_, last_}) barLayout->addWidget(button);
+    steps_.emplace(bar_, barLayout, QStringLiteral("comparison"));
     barLayout->addSpacing(8);
     barLayout->addWidget(steppingBox_);
     barLayout->addSpacing(12);
     barLayout->addWidget(counter_);
     barLayout->addSpacing(12);
-    barLayout->addWidget(guess_);
+    barLayout->addWidget(steps_->Guess);
     barLayout->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
@@ -250,12 +223,8 @@ ComparisonPage::ComparisonPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(panesBox_, 1);
     layout->addWidget(bar_);
 
-    QObject::connect(first_, &QToolButton::clicked, this, [this] { First(); });
-    QObject::connect(back_, &QToolButton::clicked, this, [this] { Back(); });
-    QObject::connect(play_, &QToolButton::clicked, this, [this] { TogglePlay(); });
-    QObject::connect(forward_, &QToolButton::clicked, this, [this] { Forward(); });
-    QObject::connect(last_, &QToolButton::clicked, this, [this] { Last(); });
-    QObject::connect(guess_, &QToolButton::toggled, this, [this](bool on) {
+    steps_->Drive(this);
+    QObject::connect(steps_->Guess, &QToolButton::toggled, this, [this](bool on) {
         SetGuessing(on);
         if (onGuessing_) onGuessing_(on);
     });
@@ -338,17 +307,13 @@ void ComparisonPage::UpdateBar() {
     const std::size_t positions = Positions(comparison_, stepping_);
     const bool atStart = position_ == 0;
     const bool atEnd = position_ + 1 >= positions;
-    first_->setEnabled(!atStart);
-    back_->setEnabled(!atStart);
+    steps_->First->setEnabled(!atStart);
+    steps_->Back->setEnabled(!atStart);
     const bool asking = Asking();
-    forward_->setEnabled(!atEnd && !asking);
-    last_->setEnabled(!atEnd && !asking);
-    play_->setEnabled(positions > 1 && !asking);
-    const bool playing = timer_.isActive();
-    play_->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    const QString name = playing ? QStringLiteral("Pozastavit") : QStringLiteral("Přehrát");
-    play_->setAccessibleName(name);
-    play_->setToolTip(name + " (P)");
+    steps_->Forward->setEnabled(!atEnd && !asking);
+    steps_->Last->setEnabled(!atEnd && !asking);
+    steps_->Play->setEnabled(positions > 1 && !asking);
+    steps_->ShowPlaying(timer_.isActive());
 }
 
 void ComparisonPage::First() { GoTo(0); }
@@ -403,7 +368,7 @@ const Exercise* ComparisonPage::PaneExercise(std::size_t pane) const {
 void ComparisonPage::SetGuessing(bool guessing) {
     if (guessing == guessing_) return;
     guessing_ = guessing;
-    guess_->setChecked(guessing);
+    steps_->Guess->setChecked(guessing);
     for (std::size_t p = 0; p < comparison_.Ways.size(); ++p) panes_[p]->SetGuessing(guessing);
     UpdateBar();
 }

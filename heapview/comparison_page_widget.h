@@ -15,11 +15,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "heapview/comparison.h"
 #include "heapview/picture_page.h"
 #include "heapview/questions.h"
+#include "heapview/step_buttons_widget.h"
 
 class QComboBox;
 class QLabel;
@@ -88,13 +90,8 @@ private:
     QWidget* panesBox_;
     std::vector<ComparedPane*> panes_;
     QWidget* bar_;
-    QToolButton* first_;
-    QToolButton* back_;
-    QToolButton* play_;
-    QToolButton* forward_;
-    QToolButton* last_;
+    std::optional<StepButtons> steps_;
     QComboBox* steppingBox_;
-    QToolButton* guess_;
     QLabel* counter_;
 };
 

@@ -57,18 +57,6 @@ constexpr double kMostTextScale = 4.0;
 
 int Pixels(double pixels) { return std::max(6, static_cast<int>(std::lround(pixels))); }
 
-QToolButton* BarButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& name, const QString& key,
-                       const char* objectName) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setAccessibleName(name);
-    button->setToolTip(name + " (" + key + ")");
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setAutoRaise(false);
-    return button;
-}
-
 }  // namespace
 
 ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(parent) {
@@ -115,17 +103,6 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     bar_ = new QWidget;
     bar_->setObjectName(pictureName + "Bar");
     bar_->setAccessibleName(QStringLiteral("Přehrávání operace"));
-    first_ = BarButton(bar_, QStyle::SP_MediaSkipBackward, QStringLiteral("Na začátek"), QStringLiteral("Home"),
-                       "replayFirst");
-    back_ = BarButton(bar_, QStyle::SP_MediaSeekBackward, QStringLiteral("Krok zpět"), QStringLiteral("←"),
-                      "replayBack");
-    play_ = BarButton(bar_, QStyle::SP_MediaPlay, QStringLiteral("Přehrát"), QStringLiteral("P"), "replayPlay");
-    playIcon_ = style()->standardIcon(QStyle::SP_MediaPlay);
-    pauseIcon_ = style()->standardIcon(QStyle::SP_MediaPause);
-    forward_ = BarButton(bar_, QStyle::SP_MediaSeekForward, QStringLiteral("Krok vpřed"), QStringLiteral("→"),
-                         "replayForward");
-    last_ = BarButton(bar_, QStyle::SP_MediaSkipForward, QStringLiteral("Na konec"), QStringLiteral("End"),
-                      "replayLast");
     speed_ = new QComboBox(bar_);
     speed_->setObjectName("replaySpeed");
     speed_->setAccessibleName(QStringLiteral("Rychlost přehrávání"));
@@ -138,12 +115,6 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
                          QStringLiteral("F11, zpět F11 nebo Esc"), "replayPresent");
     present_->setText(QStringLiteral("Prezentace"));
     present_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    guess_ = new QToolButton(bar_);
-    guess_->setObjectName("replayGuess");
-    guess_->setText(QStringLiteral("Hádej"));
-    guess_->setCheckable(true);
-    guess_->setAccessibleName(QStringLiteral("Hádej: před každým krokem se zeptat"));
-    guess_->setToolTip(QStringLiteral("Hádej: přehrávání se před každým krokem zeptá, co se stane (H)"));
     show_ = new QToolButton(bar_);
     show_->setObjectName("replayShowAnswer");
     show_->setText(QStringLiteral("Ukaž"));
@@ -154,16 +125,14 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     score_->setObjectName(pictureName + "Score");
     auto* barLayout = new QHBoxLayout(bar_);
     barLayout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : {static_cast<QWidget*>(first_), static_cast<QWidget*>(back_), static_cast<QWidget*>(play_),
-                       static_cast<QWidget*>(forward_), static_cast<QWidget*>(last_)})
-        barLayout->addWidget(w);
+    steps_.emplace(bar_, barLayout, QStringLiteral("replay"));
     barLayout->addSpacing(8);
     barLayout->addWidget(speedLabel);
     barLayout->addWidget(speed_);
     barLayout->addSpacing(12);
     barLayout->addWidget(counter_);
     barLayout->addSpacing(12);
-    barLayout->addWidget(guess_);
+    barLayout->addWidget(steps_->Guess);
     barLayout->addWidget(show_);
     barLayout->addWidget(score_);
     barLayout->addStretch(1);
@@ -206,12 +175,8 @@ ReplayPanel::ReplayPanel(const QString& pictureName, QWidget* parent) : QWidget(
     layout->addLayout(codeRow);
     layout->addWidget(bar_);
 
-    QObject::connect(first_, &QToolButton::clicked, this, [this] { First(); });
-    QObject::connect(back_, &QToolButton::clicked, this, [this] { Back(); });
-    QObject::connect(play_, &QToolButton::clicked, this, [this] { TogglePlay(); });
-    QObject::connect(forward_, &QToolButton::clicked, this, [this] { Forward(); });
-    QObject::connect(last_, &QToolButton::clicked, this, [this] { Last(); });
-    QObject::connect(guess_, &QToolButton::toggled, this, [this](bool on) {
+    steps_->Drive(this);
+    QObject::connect(steps_->Guess, &QToolButton::toggled, this, [this](bool on) {
         SetGuessing(on);
         if (onGuessing_) onGuessing_(on);
     });
@@ -330,26 +295,22 @@ void ReplayPanel::UpdateBar() {
     const bool any = replay_ && replay_->Size() > 1;
     const bool atStart = !replay_ || step_ == 0;
     const bool atEnd = !replay_ || step_ + 1 >= replay_->Size();
-    first_->setEnabled(any && !atStart);
-    back_->setEnabled(any && !atStart);
-    forward_->setEnabled(any && !atEnd);
-    last_->setEnabled(any && !atEnd);
-    play_->setEnabled(any);
+    steps_->First->setEnabled(any && !atStart);
+    steps_->Back->setEnabled(any && !atStart);
+    steps_->Forward->setEnabled(any && !atEnd);
+    steps_->Last->setEnabled(any && !atEnd);
+    steps_->Play->setEnabled(any);
     // An open question is answered or shown before the replay goes on.
     const bool open = asked_ && exercise_->VerdictOf(*asked_) == Exercise::Verdict::Open;
     if (open) {
-        forward_->setEnabled(false);
-        last_->setEnabled(false);
-        play_->setEnabled(false);
+        steps_->Forward->setEnabled(false);
+        steps_->Last->setEnabled(false);
+        steps_->Play->setEnabled(false);
     }
     show_->setVisible(guessing_ && asked_);
     show_->setEnabled(open);
     score_->setVisible(guessing_ && exercise_);
-    const bool playing = timer_.isActive();
-    play_->setIcon(playing ? pauseIcon_ : playIcon_);
-    const QString name = playing ? QStringLiteral("Pozastavit") : QStringLiteral("Přehrát");
-    play_->setAccessibleName(name);
-    play_->setToolTip(name + " (P)");
+    steps_->ShowPlaying(timer_.isActive());
 }
 
 QWidget* ReplayPanel::PictureWidget() const { return picture_; }
@@ -401,7 +362,7 @@ void ReplayPanel::Last() {
 void ReplayPanel::SetGuessing(bool guessing) {
     if (guessing == guessing_) return;
     guessing_ = guessing;
-    guess_->setChecked(guessing);
+    steps_->Guess->setChecked(guessing);
     picture_->SetOrderHidden(guessing);
     verdict_->setVisible(guessing);
     if (guessing) {

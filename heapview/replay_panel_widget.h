@@ -14,7 +14,6 @@
 // the questions answered rightly at the first try.
 #pragma once
 
-#include <QIcon>
 #include <QTimer>
 #include <QWidget>
 
@@ -27,6 +26,7 @@
 #include "heapview/picture_page.h"
 #include "heapview/replay.h"
 #include "heapview/snapshot.h"
+#include "heapview/step_buttons_widget.h"
 
 class QComboBox;
 class QLabel;
@@ -147,19 +147,12 @@ private:
     QLabel* counter_;
     QLabel* work_;
     QLabel* workList_;
-    QToolButton* first_;
-    QToolButton* back_;
-    QToolButton* play_;
-    QToolButton* forward_;
-    QToolButton* last_;
     QComboBox* speed_;
+    std::optional<StepButtons> steps_;
     QToolButton* present_;
-    QToolButton* guess_;
     QToolButton* show_;
     QLabel* score_;
     QLabel* verdict_;
-    QIcon playIcon_;
-    QIcon pauseIcon_;
 };
 
 }  // namespace heapview
