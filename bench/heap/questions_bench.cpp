@@ -21,19 +21,26 @@
 
 namespace {
 
-void BM_MakeQuestionsOfADestroy(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    const trees::FreeStrategy strategies[] = {trees::FreeByRecursion, trees::FreeByStack, trees::FreeByQueue};
+// A destroy of a random tree of n nodes by the strategy, recorded as the open
+// view records it.
+std::shared_ptr<const heapview::Replay> RecordedDestroy(int n, const trees::FreeStrategy& strategy) {
     trees::TBSTNode* Root = nullptr;
     trees::TBSTNode* Current = nullptr;
     std::mt19937 random(7);
     for (int i = 0; i < n; ++i) trees::InsertValue(Root, Current, 1 + static_cast<int>(random() % 100));
     heapview::HeapModel model([&](heapview::HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); });
     model.BeginOperation("Zruš strom");
-    strategies[state.range(1)].FreeTree(Root);
+    strategy.FreeTree(Root);
     Root = Current = nullptr;
     model.EndOperation();
-    const heapview::Replay& replay = *model.LastDestroy();
+    return model.LastDestroy();
+}
+
+void BM_MakeQuestionsOfADestroy(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const trees::FreeStrategy strategies[] = {trees::FreeByRecursion, trees::FreeByStack, trees::FreeByQueue};
+    const std::shared_ptr<const heapview::Replay> recorded = RecordedDestroy(n, strategies[state.range(1)]);
+    const heapview::Replay& replay = *recorded;
     std::size_t asked = 0;
     for (auto _ : state) {
         const std::vector<heapview::Question> questions = heapview::MakeQuestions(replay);
@@ -46,17 +53,8 @@ void BM_MakeQuestionsOfADestroy(benchmark::State& state) {
 
 // The question before the middle free of a destroy by a stack, answered rightly.
 void BM_AnswerAndDraw(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    trees::TBSTNode* Root = nullptr;
-    trees::TBSTNode* Current = nullptr;
-    std::mt19937 random(7);
-    for (int i = 0; i < n; ++i) trees::InsertValue(Root, Current, 1 + static_cast<int>(random() % 100));
-    heapview::HeapModel model([&](heapview::HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); });
-    model.BeginOperation("Zruš strom");
-    trees::FreeByStack.FreeTree(Root);
-    Root = Current = nullptr;
-    model.EndOperation();
-    const std::shared_ptr<const heapview::Replay> replay = model.LastDestroy();
+    const std::shared_ptr<const heapview::Replay> replay =
+        RecordedDestroy(static_cast<int>(state.range(0)), trees::FreeByStack);
 
     heapview::ReplayPanel panel(QStringLiteral("benchPicture"));
     panel.resize(1000, 700);

@@ -31,24 +31,14 @@ using heapview::AnswerButton;
 using heapview::Exercise;
 using heapview::HeapViewWindow;
 using heapview::ReplayPanel;
+using testing_support::Activate;
 using testing_support::Click;
 using testing_support::ClickTimes;
+using testing_support::Press;
 using testing_support::ScriptedValues;
 using testing_support::WithView;
 
 using Tree = WithView<treeview::TForm1>;
-
-void Press(Qt::Key key) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, key);
-}
-
-QWidget* Activate(HeapViewWindow* view) {
-    QApplication::setActiveWindow(view);
-    QApplication::processEvents();
-    return QApplication::focusWidget();
-}
 
 AnswerButton* Place(const ReplayPanel* panel, heapview::RecordId id) {
     for (AnswerButton* place : panel->Picture()->ChoicePlaces())

@@ -39,24 +39,12 @@ namespace {
 
 using heapview::HeapViewWindow;
 using heapview::ReplayPanel;
+using testing_support::Activate;
 using testing_support::Click;
 using testing_support::ClickTimes;
+using testing_support::Press;
 using testing_support::ScriptedValues;
 using testing_support::WithView;
-
-// As a user gives the view the keyboard: clicking its title bar activates it.
-QWidget* Activate(HeapViewWindow* view) {
-    QApplication::setActiveWindow(view);
-    QApplication::processEvents();
-    return QApplication::focusWidget();
-}
-
-// As a keyboard does: to the widget with the keyboard.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr);
-    QTest::keyClick(focus, key, modifiers);
-}
 
 QListWidget* HistoryList(const HeapViewWindow* view) { return view->findChild<QListWidget*>("heapHistory"); }
 

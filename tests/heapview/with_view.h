@@ -2,6 +2,11 @@
 // the heap view's window tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
 #include <utility>
 
 #include "heapview/view_window.h"
@@ -22,5 +27,19 @@ struct WithView {
     heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
     heapview::HeapViewWindow* view = nullptr;
 };
+
+// As a user gives the view the keyboard: clicking its title bar activates it.
+inline QWidget* Activate(QWidget* view) {
+    QApplication::setActiveWindow(view);
+    QApplication::processEvents();
+    return QApplication::focusWidget();
+}
+
+// As a keyboard does: to the widget with the keyboard.
+inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, key, modifiers);
+}
 
 }  // namespace testing_support
