@@ -6,32 +6,17 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <random>
 
-#include "heapview/model.h"
+#include "bench/heap/recorded_destroy.h"
 #include "heapview/picture_export.h"
-#include "trees/bst.h"
-#include "trees/bst_shape.h"
 #include "trees/free_tree.h"
 
 namespace {
 
 // The destroy of the smallest tree whose replay has at least `steps` steps.
 std::shared_ptr<const heapview::Replay> DestroyOfAbout(std::size_t steps) {
-    for (int n = 2;; ++n) {
-        trees::TBSTNode* Root = nullptr;
-        trees::TBSTNode* Current = nullptr;
-        heapview::HeapModel model([&](heapview::HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); });
-        model.StopWatching();
-        std::mt19937 random(7);
-        for (int i = 0; i < n; ++i) trees::InsertValue(Root, Current, 1 + static_cast<int>(random() % 100));
-        model.StartWatching();
-        model.BeginOperation("Zruš strom");
-        trees::FreeByStack.FreeTree(Root);
-        Root = Current = nullptr;
-        model.EndOperation();
-        if (model.LastDestroy()->Size() >= steps) return model.LastDestroy();
-    }
+    for (int n = 2;; ++n)
+        if (auto replay = bench_support::RecordedDestroy(n, trees::FreeByStack); replay->Size() >= steps) return replay;
 }
 
 void BM_HandoutPdf(benchmark::State& state) {

@@ -9,6 +9,7 @@
 
 #include <random>
 
+#include "bench/heap/recorded_destroy.h"
 #include "heapview/layout.h"
 #include "heapview/model.h"
 #include "heapview/picture_widget.h"
@@ -24,18 +25,8 @@ struct Step {
 };
 
 Step HalfWayThroughADestroy(int n) {
-    trees::TBSTNode* Root = nullptr;
-    trees::TBSTNode* Current = nullptr;
-    heapview::HeapModel model([&](heapview::HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); });
-    model.StopWatching();
-    std::mt19937 random(7);
-    for (int i = 0; i < n; ++i) trees::InsertValue(Root, Current, 1 + static_cast<int>(random() % 100));
-    model.StartWatching();
-    model.BeginOperation("Zruš strom");
-    trees::FreeByStack.FreeTree(Root);
-    Root = Current = nullptr;
-    model.EndOperation();
-    const heapview::Replay& replay = *model.LastDestroy();
+    const std::shared_ptr<const heapview::Replay> recorded = bench_support::RecordedDestroy(n, trees::FreeByStack);
+    const heapview::Replay& replay = *recorded;
     Step step;
     step.Snapshot = replay.At(replay.Size() / 2);
     step.Scene = heapview::SceneOf(replay);

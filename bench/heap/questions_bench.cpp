@@ -9,32 +9,16 @@
 #include <QScrollArea>
 
 #include <memory>
-#include <random>
 
-#include "heapview/model.h"
+#include "bench/heap/recorded_destroy.h"
 #include "heapview/picture_widget.h"
 #include "heapview/questions.h"
 #include "heapview/replay_panel_widget.h"
-#include "trees/bst.h"
-#include "trees/bst_shape.h"
 #include "trees/free_tree.h"
 
 namespace {
 
-// A destroy of a random tree of n nodes by the strategy, recorded as the open
-// view records it.
-std::shared_ptr<const heapview::Replay> RecordedDestroy(int n, const trees::FreeStrategy& strategy) {
-    trees::TBSTNode* Root = nullptr;
-    trees::TBSTNode* Current = nullptr;
-    std::mt19937 random(7);
-    for (int i = 0; i < n; ++i) trees::InsertValue(Root, Current, 1 + static_cast<int>(random() % 100));
-    heapview::HeapModel model([&](heapview::HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); });
-    model.BeginOperation("Zruš strom");
-    strategy.FreeTree(Root);
-    Root = Current = nullptr;
-    model.EndOperation();
-    return model.LastDestroy();
-}
+using bench_support::RecordedDestroy;
 
 void BM_MakeQuestionsOfADestroy(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
