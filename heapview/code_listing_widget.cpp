@@ -12,12 +12,12 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/look.h"
 #include "platform/qt_text.h"
 
 namespace heapview {
 namespace {
 
-constexpr char kCodeFontFamily[] = "Liberation Mono";
 constexpr int kCodePixels = 12;
 const QColor kLitFill{0xFF, 0xE0, 0x66};
 // A wrapped line's rest stands this many columns right of its start.
@@ -59,9 +59,7 @@ void CodeListingWidget::Clear() {
 }
 
 void CodeListingWidget::SetPixelSize(int pixels) {
-    QFont code(kCodeFontFamily);
-    code.setStyleHint(QFont::Monospace);
-    code.setPixelSize(std::max(pixels, 6));
+    const QFont code = platform::CodeFont(std::max(pixels, 6));
     if (code == font()) return;
     setFont(code);
     Fill();

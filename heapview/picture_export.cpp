@@ -81,20 +81,6 @@ QString WriteSvg(const Drawing& drawing, QSaveFile& file) {
     return {};
 }
 
-QFont WindowFont(int pixels, bool bold) {
-    QFont font = platform::WindowFont();
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QFont CodeFont(int pixels) {
-    QFont font(QStringLiteral("Liberation Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(pixels);
-    return font;
-}
-
 // One page of the handout after another. The steps are drawn by a picture
 // widget of the handout's own, never shown, sized to the page's picture area:
 // so the replay is one scene at one scale, whatever the view's size.
@@ -114,8 +100,8 @@ public:
         picture_.SetReplayStep(replay_, step, step == 0);
         double y = DrawHeader(step);
         y = DrawPicture(y);
-        y = DrawText(y, WindowFont(kNarrationPixels, true), platform::ToQt(Narration(replay_, step)));
-        y = DrawText(y, WindowFont(kValuesPixels, false), platform::ToQt(ValuesText(replay_.Values(step))));
+        y = DrawText(y, platform::WindowFont(kNarrationPixels, true), platform::ToQt(Narration(replay_, step)));
+        y = DrawText(y, platform::WindowFont(kValuesPixels, false), platform::ToQt(ValuesText(replay_.Values(step))));
         DrawCode(y, step);
     }
 
@@ -123,7 +109,7 @@ private:
     // The title left, "Krok 3 z 12" right, a rule under them.
     double DrawHeader(std::size_t step) {
         const QRectF line(page_.left(), page_.top(), page_.width(), kHeaderPixels * 1.6);
-        painter_.setFont(WindowFont(kHeaderPixels, true));
+        painter_.setFont(platform::WindowFont(kHeaderPixels, true));
         painter_.setPen(Qt::black);
         const QString counter = platform::ToQt(StepCounter(replay_, step));
         const double counterWidth = painter_.fontMetrics().horizontalAdvance(counter) + 20;
@@ -171,14 +157,14 @@ private:
         const frame::OperationCode* code = CodeShown(replay_, step);
         if (!code) return;
         const int lit = replay_.Steps[step].Code ? replay_.Steps[step].Line : 0;
-        top = DrawText(top, WindowFont(12, false), QStringLiteral("Kód: ") + platform::ToQt(code->Title));
+        top = DrawText(top, platform::WindowFont(12, false), QStringLiteral("Kód: ") + platform::ToQt(code->Title));
         const double marker = 22;
         const QRectF room(page_.left() + marker, top, page_.width() - marker, page_.bottom() - top);
         const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere;
         int pixels = kCodePixels;
         std::vector<double> heights;
         for (;; --pixels) {
-            painter_.setFont(CodeFont(pixels));
+            painter_.setFont(platform::CodeFont(pixels));
             heights.clear();
             double total = 0;
             for (std::string_view line : code->Lines) {
@@ -195,11 +181,11 @@ private:
             const bool isLit = static_cast<int>(n) + 1 == lit;
             if (isLit) {
                 painter_.fillRect(line.adjusted(-marker, 0, 0, 0), kLitFill);
-                painter_.setFont(WindowFont(pixels * 3 / 2, true));
+                painter_.setFont(platform::WindowFont(pixels * 3 / 2, true));
                 painter_.setPen(Qt::black);
                 painter_.drawText(QRectF(page_.left(), y, marker, heights[n]), Qt::AlignCenter, QStringLiteral("→"));
             }
-            QFont font = CodeFont(pixels);
+            QFont font = platform::CodeFont(pixels);
             font.setBold(isLit);
             painter_.setFont(font);
             painter_.setPen(Qt::black);

@@ -52,13 +52,6 @@ constexpr double kMostZoom = 4.0;
 
 QRectF ToQt(const HeapRect& r) { return QRectF(r.X, r.Y, r.Width, r.Height); }
 
-QFont Font(int pixels, bool bold = false) {
-    QFont font = platform::WindowFont();
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 QPolygonF Path(const HeapArrow& arrow) {
     QPolygonF path;
     path << QPointF(arrow.X1, arrow.Y1);
@@ -146,14 +139,14 @@ private:
 
     HeapPictureWidget* owner_;
     // Made once: a font is costly to make afresh for every box painted.
-    const QFont id_ = Font(11);
-    const QFont gap_ = Font(12);
-    const QFont call_ = Font(13);
-    const QFont cellNode_ = Font(14);
-    const QFont number_ = Font(12, true);
-    const QFont note_ = Font(kHeapNoteFont);
-    const QFont tag_ = Font(kHeapTagFont, true);
-    const QFont caption_ = Font(kHeapCaptionFont, true);
+    const QFont id_ = platform::WindowFont(11);
+    const QFont gap_ = platform::WindowFont(12);
+    const QFont call_ = platform::WindowFont(13);
+    const QFont cellNode_ = platform::WindowFont(14);
+    const QFont number_ = platform::WindowFont(12, true);
+    const QFont note_ = platform::WindowFont(kHeapNoteFont);
+    const QFont tag_ = platform::WindowFont(kHeapTagFont, true);
+    const QFont caption_ = platform::WindowFont(kHeapCaptionFont, true);
     const QFont rowValue_ = platform::ValueFont(20);
     const QFont treeValue_ = platform::ValueFont(17);
 };
@@ -333,7 +326,7 @@ public:
         palette.setColor(QPalette::Window, QColor(0xF7, 0xF7, 0xF7));
         setPalette(palette);
         setAccessibleName(QStringLiteral("Legenda obrázku"));
-        setFont(Font(kFontPixels));
+        setFont(platform::WindowFont(kFontPixels));
     }
 
     // Returns whether the entries changed.
@@ -444,7 +437,7 @@ private:
             case Mark::Empty:
                 box(kEmptyFill, QPen(Qt::black, 1.5));
                 painter.setPen(Qt::black);
-                painter.setFont(Font(13, true));
+                painter.setFont(platform::WindowFont(13, true));
                 painter.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
                 break;
             case Mark::Ghost: box(kGhostFill, QPen(kGhostInk, 1.5, Qt::DashLine)); break;
@@ -458,7 +451,7 @@ private:
                 DrawSlash(painter, r.adjusted(r.width() / 4, 0, -r.width() / 4, 0), Qt::black);
                 break;
             case Mark::Pointers:
-                painter.setFont(Font(13, true));
+                painter.setFont(platform::WindowFont(13, true));
                 painter.setPen(kFieldTagInk);
                 painter.drawText(r.adjusted(0, 0, -r.width() / 2, 0), Qt::AlignCenter, QStringLiteral("Ab"));
                 painter.setPen(kLocalTagInk);

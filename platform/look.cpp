@@ -50,8 +50,22 @@ QFont WindowFont() {
     return font;
 }
 
+QFont WindowFont(int pixelHeight, bool bold) {
+    QFont font = WindowFont();
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
 QFont ValueFont(int pixelHeight) {
     QFont font(kValueFontFamily);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+QFont CodeFont(int pixelHeight) {
+    QFont font(kCodeFontFamily);
+    font.setStyleHint(QFont::Monospace);
     font.setPixelSize(pixelHeight);
     return font;
 }

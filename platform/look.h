@@ -14,6 +14,7 @@ namespace platform {
 // start for the two.
 inline constexpr char kWindowFontFamily[] = "Liberation Sans";
 inline constexpr char kValueFontFamily[] = "Liberation Serif";
+inline constexpr char kCodeFontFamily[] = "Liberation Mono";
 inline constexpr int kWindowFontPixels = 11;
 inline constexpr int kLargeValuePixels = 27;
 inline constexpr int kSmallValuePixels = 19;
@@ -25,6 +26,10 @@ inline const QColor kButtonFace{0xF0, 0xF0, 0xF0};
 void ApplyClassicLook();
 
 QFont WindowFont();
+// The window's font at another size, bold or not.
+QFont WindowFont(int pixelHeight, bool bold = false);
 QFont ValueFont(int pixelHeight);
+// The typewriter font that code is shown in.
+QFont CodeFont(int pixelHeight);
 
 }  // namespace platform
