@@ -327,10 +327,20 @@ void ComparisonPage::Forward() {
     GoTo(position_ + 1);
 }
 
-// Guessing, the end is the next question's place.
+// Guessing, the end is the place of the next question any pane asks: found
+// from the recordings, not by stepping the panes there one by one.
 void ComparisonPage::Last() {
-    if (!guessing_) return GoTo(Positions(comparison_, stepping_));
-    while (!Asking() && position_ + 1 < Positions(comparison_, stepping_)) Forward();
+    const std::size_t end = Positions(comparison_, stepping_);
+    if (Asking()) return;
+    if (guessing_)
+        for (std::size_t position = position_ + 1; position < end; ++position)
+            for (std::size_t p = 0; p < comparison_.Ways.size(); ++p)
+                if (panes_[p]->Ahead(StepAt(*comparison_.Ways[p].Destroy, stepping_, position))) {
+                    if (position - 1 != position_) GoTo(position - 1);
+                    AskAhead();
+                    return;
+                }
+    GoTo(end);
 }
 
 bool ComparisonPage::AskAhead() {

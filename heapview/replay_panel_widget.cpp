@@ -417,8 +417,8 @@ void ReplayPanel::Answer(RecordId chosen) {
     const QString text = platform::ToQt(VerdictText(*replay_, question, verdict));
     if (verdict == Exercise::Verdict::Right) {
         GoTo(question.Step);
-        if (step_ + 1 < replay_->Size() || exercise_->Questions().empty()) ShowVerdict(text);
-        else ShowVerdict(text + ' ' + platform::ToQt(SummaryText(*exercise_)));
+        const bool end = step_ + 1 >= replay_->Size();
+        ShowVerdict(end ? text + ' ' + platform::ToQt(SummaryText(*exercise_)) : text);
         return;
     }
     picture_->MarkAnswer(chosen, question.Answer);

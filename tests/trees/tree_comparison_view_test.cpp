@@ -215,6 +215,28 @@ TEST(TreeComparisonView, GuessingAsksEachWayWhichNodeItFreesNext) {
     EXPECT_EQ(page->PaneExercise(1)->Answered(), 7);
 }
 
+// Guessing, End goes to the place of the next question, node after node, and
+// past the last one to the end.
+TEST(TreeComparisonView, GuessingEndGoesToTheNextQuestion) {
+    TreeWithView tree{trees::FreeByStack};
+    tree.Add(kSevenNodes);
+    tree.ChooseTab(QStringLiteral("Porovnání"));
+    heapview::ComparisonPage* page = tree.Page();
+    page->SetStepping(heapview::Stepping::ByNode);
+    page->SetGuessing(true);
+    page->First();
+    for (std::size_t node = 0; node < 7; ++node) {
+        tree.Press("comparisonLast");
+        ASSERT_TRUE(page->Asking()) << "node " << node;
+        EXPECT_EQ(page->Position(), node);
+        page->ShowAnswers();
+        tree.Press("comparisonForward");
+    }
+    tree.Press("comparisonLast");
+    EXPECT_FALSE(page->Asking());
+    EXPECT_FALSE(tree.view->findChild<QToolButton*>("comparisonLast")->isEnabled());
+}
+
 TEST(TreeComparisonView, RebuiltWhenTheTreeChangedAndSaysSoWhenEmpty) {
     TreeWithView tree{trees::FreeByStack};
     tree.ChooseTab(QStringLiteral("Porovnání"));
