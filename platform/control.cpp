@@ -13,11 +13,17 @@ TBox TControl::Bounds() const {
 
 bool TControl::Visible() const { return widget_->isVisibleTo(widget_->parentWidget()); }
 
-void TControl::SetDescription(std::string_view description) { widget_->setAccessibleDescription(ToQt(description)); }
+// A control whose widget hands its focus to another has that one speak too:
+// a screen reader reads what takes the keyboard.
+void TControl::SetDescription(std::string_view description) {
+    for (QWidget* w = widget_; w; w = w->focusProxy()) w->setAccessibleDescription(ToQt(description));
+}
 
 void TControl::SetHint(std::string_view hint) {
-    widget_->setAccessibleName(ToQt(hint));
-    widget_->setToolTip(ToQt(hint));
+    for (QWidget* w = widget_; w; w = w->focusProxy()) {
+        w->setAccessibleName(ToQt(hint));
+        w->setToolTip(ToQt(hint));
+    }
 }
 
 }  // namespace platform

@@ -1,5 +1,10 @@
 // A multi-line text box with a vertical scroll bar. The user may type in it;
 // the programs only write to it.
+//
+// Making a text box loads the fonts and their metrics, which would hold back
+// the window's first appearance by 10-15 ms. So the memo's place is a plain
+// widget at first, and the text box is made in it once the window is up, or
+// as soon as anyone writes, reads or types its lines, whichever comes first.
 #pragma once
 
 #include <string>
@@ -15,7 +20,7 @@ namespace platform {
 
 class TMemoLines {
 public:
-    explicit TMemoLines(QPlainTextEdit* edit) : edit_(edit) {}
+    explicit TMemoLines(QWidget* place) : place_(place) {}
 
     // Appends one line and scrolls it into view.
     void Add(std::string_view line);
@@ -30,8 +35,9 @@ public:
 
 private:
     void ShowEnd();
+    QPlainTextEdit* Edit() const;
 
-    QPlainTextEdit* edit_;
+    QWidget* place_;
 };
 
 class TMemo : public TControl {
@@ -39,6 +45,10 @@ public:
     TMemo(QWidget* parent, TBox box);
 
     void Clear() { Lines.Clear(); }
+
+    // The text box in the memo's place, made now if it is not there yet: for
+    // the platform layer and for tests that type into it.
+    QPlainTextEdit* TextBox() const;
 
     TMemoLines Lines;
 };

@@ -14,6 +14,7 @@
 
 namespace {
 
+using testing_support::KeyboardWidget;
 using testing_support::OpenWindow;
 using testing_support::SampleForm;
 
@@ -28,8 +29,9 @@ void PrintTo(const Spoken& s, std::ostream* os) {
     *os << "role " << s.Role << " \"" << s.Name.toStdString() << "\" / \"" << s.Description.toStdString() << '"';
 }
 
+// What a screen reader says when the control takes the keyboard.
 Spoken Read(const platform::TControl* control) {
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control->Widget());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(KeyboardWidget(control));
     return {accessible->role(), accessible->text(QAccessible::Name), accessible->text(QAccessible::Description)};
 }
 
@@ -53,7 +55,7 @@ TEST(Accessibility, ControlsSayWhatTheyShowAndWhatTheyMean) {
 TEST(Keyboard, TabVisitsTheControlsInTheFormsOrderNotTheOrderTheyWereMade) {
     OpenWindow<SampleForm> form;
     std::vector<QWidget*> expected;
-    for (const platform::TControl* control : form->TabChain()) expected.push_back(control->Widget());
+    for (const platform::TControl* control : form->TabChain()) expected.push_back(KeyboardWidget(control));
     std::vector<QWidget*> chain;
     QWidget* w = expected.front();
     do {
@@ -81,7 +83,7 @@ TEST(Keyboard, TabReachesEachButtonAndEnterOrSpacePressesIt) {
     EXPECT_EQ(form->ButtonPresses, 3);
 
     press(Qt::Key_Tab);  // into the memo, and on out of it
-    ASSERT_EQ(QApplication::focusWidget(), form->Memo->Widget());
+    ASSERT_EQ(QApplication::focusWidget(), form->Memo->TextBox());
     press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form->Last->Widget());
     press(Qt::Key_Space);

@@ -33,16 +33,24 @@ inline void ClickTimes(const platform::TControl* control, int times) {
     for (int i = 0; i < times; ++i) Click(control);
 }
 
+// The widget that takes the keyboard for a control: the control's own, or the
+// one it hands its focus to.
+inline QWidget* KeyboardWidget(const platform::TControl* control) {
+    QWidget* widget = control->Widget();
+    while (widget->focusProxy()) widget = widget->focusProxy();
+    return widget;
+}
+
 // Types text at the end of a memo, as a user does.
 inline void TypeInto(const platform::TMemo* memo, const QString& text) {
-    auto* edit = static_cast<QPlainTextEdit*>(memo->Widget());
+    QPlainTextEdit* edit = memo->TextBox();
     edit->setFocus();
     edit->moveCursor(QTextCursor::End);
     QTest::keyClicks(edit, text);
 }
 
 inline QString MemoText(const platform::TMemo* memo) {
-    return static_cast<const QPlainTextEdit*>(memo->Widget())->toPlainText();
+    return memo->TextBox()->toPlainText();
 }
 
 template <class... Labels>

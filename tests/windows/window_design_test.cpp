@@ -21,10 +21,12 @@
 namespace {
 
 using window_kinds::DesignedControl;
+using testing_support::KeyboardWidget;
 using window_kinds::WindowDesign;
 
+// What a screen reader says when the control takes the keyboard.
 std::string Spoken(const platform::TControl* control, QAccessible::Text text) {
-    return QAccessible::queryAccessibleInterface(control->Widget())->text(text).toStdString();
+    return QAccessible::queryAccessibleInterface(KeyboardWidget(control))->text(text).toStdString();
 }
 
 // Pixels of the button's icon that differ from the enabled image of the
@@ -79,14 +81,14 @@ TYPED_TEST(WindowDesignTest, ControlsAreAsDesigned) {
         EXPECT_EQ(Spoken(c.Control, QAccessible::Description), c.Description.empty() ? c.Hint : c.Description);
         if (!c.Hint.empty()) {
             EXPECT_EQ(Spoken(c.Control, QAccessible::Name), c.Hint);
-            EXPECT_EQ(c.Control->Widget()->toolTip().toStdString(), c.Hint);
+            EXPECT_EQ(KeyboardWidget(c.Control)->toolTip().toStdString(), c.Hint);
         }
     }
 }
 
 TYPED_TEST(WindowDesignTest, TabVisitsTheControlsInTheirOrder) {
     std::vector<QWidget*> expected;
-    for (const platform::TControl* control : this->design.TabChain) expected.push_back(control->Widget());
+    for (const platform::TControl* control : this->design.TabChain) expected.push_back(KeyboardWidget(control));
     std::vector<QWidget*> chain;
     QWidget* w = expected.front();
     do {
