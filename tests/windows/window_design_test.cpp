@@ -20,8 +20,8 @@
 
 namespace {
 
-using window_kinds::DesignedControl;
 using testing_support::KeyboardWidget;
+using window_kinds::DesignedControl;
 using window_kinds::WindowDesign;
 
 // What a screen reader says when the control takes the keyboard.
