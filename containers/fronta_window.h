@@ -3,11 +3,12 @@
 // bar for the rest.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
+#include "containers/container_window.h"
 #include "containers/linked_queue.h"
-#include "heapview/snapshot.h"
-#include "platform/form.h"
+#include "heapview/model/snapshot.h"
 
 namespace fronta {
 
@@ -17,30 +18,23 @@ inline constexpr std::string_view EmptyQueueText = "Fronta je prázdná";
 constexpr int SlotLeft(int slot) { return 100 + 30 * slot; }
 inline constexpr int kSlotTop = 200;
 
-class TForm1 : public platform::TForm {
+class TForm1 : public containers::ContainerWindow {
 public:
     TForm1();
 
-    void FormCreate() override;
-    void FormClose() override;
     // What the heap view shows of the structure and of the window's pointers.
     void DescribeHeap(heapview::HeapSnapshot& out) const;
 
-    void Button1Click();  // "Vlož"
-    void Button2Click();  // "Vyber"
-    void ScrollBar1Scroll();
-
-    platform::TLabel* Label1;  // the value just put in
-    platform::TLabel* Label2;  // the value just taken
-    platform::TButton* Button1;
-    platform::TButton* Button2;
-    platform::TScrollBar* ScrollBar1;
-
 private:
+    void InitStructure() override;
+    bool Put(std::int32_t v) override;
+    std::int32_t Take() override;
+    void FreeStructure() override;
+    void Draw(int Depth) override;
+
     void DrawQueue(const containers::TQueueNode* First, int Depth);
 
     containers::TQueueEnds Queue{};
-    int Count = 0;
 };
 
 }  // namespace fronta

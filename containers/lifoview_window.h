@@ -2,11 +2,12 @@
 // at most ten values in view, and a vertical scroll bar for the rest.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
+#include "containers/container_window.h"
 #include "containers/linked_stack.h"
-#include "heapview/snapshot.h"
-#include "platform/form.h"
+#include "heapview/model/snapshot.h"
 
 namespace lifoview {
 
@@ -16,30 +17,23 @@ inline constexpr std::string_view EmptyStackText = "Zásobník je prázdný";
 inline constexpr int kSlotLeft = 350;
 constexpr int SlotTop(int slot) { return 260 - 20 * slot; }
 
-class TForm1 : public platform::TForm {
+class TForm1 : public containers::ContainerWindow {
 public:
     TForm1();
 
-    void FormCreate() override;
-    void FormClose() override;
     // What the heap view shows of the structure and of the window's pointers.
     void DescribeHeap(heapview::HeapSnapshot& out) const;
 
-    void Button1Click();  // "Vlož"
-    void Button2Click();  // "Vyber"
-    void ScrollBar1Scroll();
-
-    platform::TLabel* Label1;  // the value just pushed
-    platform::TLabel* Label2;  // the value just popped
-    platform::TButton* Button1;
-    platform::TButton* Button2;
-    platform::TScrollBar* ScrollBar1;
-
 private:
+    void InitStructure() override;
+    bool Put(std::int32_t v) override;
+    std::int32_t Take() override;
+    void FreeStructure() override;
+    void Draw(int Depth) override;
+
     void DrawStack(const containers::TStackNode* First, int Depth);
 
     containers::TStackNode* Top = nullptr;
-    int Count = 0;
 };
 
 }  // namespace lifoview

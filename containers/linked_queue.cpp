@@ -8,7 +8,7 @@ namespace containers {
 namespace {
 
 namespace steps = linked_queue_steps;
-using frame::Step;
+using frame::MarkStep;
 
 }  // namespace
 
@@ -23,16 +23,16 @@ bool Enqueue(TQueueEnds& Queue, std::int32_t v) {
     if (!N) return false;
     N->Value = v;
     N->Next = nullptr;
-    Step(steps::EnqueueNew, {v});
+    MarkStep(steps::EnqueueNew, {v});
     if (Queue.Front) {
         Queue.Rear->Next = N;
-        Step(steps::EnqueueAfterRear);
+        MarkStep(steps::EnqueueAfterRear);
     } else {
         Queue.Front = N;
-        Step(steps::EnqueueFirst);
+        MarkStep(steps::EnqueueFirst);
     }
     Queue.Rear = N;
-    Step(steps::EnqueueRear);
+    MarkStep(steps::EnqueueRear);
     return true;
 }
 
@@ -41,16 +41,16 @@ std::int32_t Dequeue(TQueueNode*& Front) {
     std::int32_t v = 0;
     const frame::Watch watch{{"Front", &Front}, {"N", &N}, {"v", &v}};
     if (!Front) {
-        Step(steps::DequeueEmpty);
+        MarkStep(steps::DequeueEmpty);
         return 0;
     }
     N = Front;
-    Step(steps::DequeueTake);
+    MarkStep(steps::DequeueTake);
     Front = N->Next;
-    Step(steps::DequeueUnlink);
+    MarkStep(steps::DequeueUnlink);
     v = N->Value;
     frame::FreeRecord(N);
-    Step(steps::DequeueFree, {v});
+    MarkStep(steps::DequeueFree, {v});
     return v;
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "containers/linked_queue.h"
-#include "heapview/snapshot.h"
+#include "heapview/model/snapshot.h"
 
 namespace containers {
 

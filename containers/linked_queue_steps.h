@@ -9,7 +9,7 @@
 namespace containers::linked_queue_steps {
 
 using frame::OperationCode;
-using frame::StepPoint;
+using frame::StepMark;
 
 inline constexpr std::string_view kEnqueueLines[] = {
     "N := nový TQueueNode;  N.Value := v;  N.Next := nil",
@@ -17,11 +17,11 @@ inline constexpr std::string_view kEnqueueLines[] = {
     "Rear := N",
 };
 inline constexpr OperationCode kEnqueue{"Enqueue(Queue, v)", kEnqueueLines};
-inline constexpr StepPoint EnqueueNew{&kEnqueue, 1, "Alokován nový uzel {N} s hodnotou {0}."};
-inline constexpr StepPoint EnqueueAfterRear{&kEnqueue, 2, "Dosavadní konec {Rear} ukazuje přes Next na nový uzel {N}."};
-inline constexpr StepPoint EnqueueFirst{&kEnqueue, 2,
+inline constexpr StepMark EnqueueNew{&kEnqueue, 1, "Alokován nový uzel {N} s hodnotou {0}."};
+inline constexpr StepMark EnqueueAfterRear{&kEnqueue, 2, "Dosavadní konec {Rear} ukazuje přes Next na nový uzel {N}."};
+inline constexpr StepMark EnqueueFirst{&kEnqueue, 2,
                                         "Fronta byla prázdná: Front ukazuje na {N}. Starý Rear se nečte."};
-inline constexpr StepPoint EnqueueRear{&kEnqueue, 3, "Rear teď ukazuje na nový uzel {N}: je na konci fronty."};
+inline constexpr StepMark EnqueueRear{&kEnqueue, 3, "Rear teď ukazuje na nový uzel {N}: je na konci fronty."};
 
 inline constexpr std::string_view kDequeueLines[] = {
     "když Front = nil:  vrať 0",
@@ -30,10 +30,10 @@ inline constexpr std::string_view kDequeueLines[] = {
     "v := N.Value;  uvolni N;  vrať v",
 };
 inline constexpr OperationCode kDequeue{"Dequeue(Front)", kDequeueLines};
-inline constexpr StepPoint DequeueEmpty{&kDequeue, 1, "Fronta je prázdná: vracím 0."};
-inline constexpr StepPoint DequeueTake{&kDequeue, 2, "Beru uzel z čela {N}.", frame::CallEdge::None,
+inline constexpr StepMark DequeueEmpty{&kDequeue, 1, "Fronta je prázdná: vracím 0."};
+inline constexpr StepMark DequeueTake{&kDequeue, 2, "Beru uzel z čela {N}.", frame::CallEdge::None,
                                        "Fronta vydá čelo, nejdříve vložený uzel: {N}."};
-inline constexpr StepPoint DequeueUnlink{&kDequeue, 3, "Front se posouvá na {Front}; Rear zůstává, kde byl."};
-inline constexpr StepPoint DequeueFree{&kDequeue, 4, "Pamatuji si hodnotu {0} a uvolňuji {N}."};
+inline constexpr StepMark DequeueUnlink{&kDequeue, 3, "Front se posouvá na {Front}; Rear zůstává, kde byl."};
+inline constexpr StepMark DequeueFree{&kDequeue, 4, "Pamatuji si hodnotu {0} a uvolňuji {N}."};
 
 }  // namespace containers::linked_queue_steps

@@ -8,7 +8,7 @@ namespace containers {
 namespace {
 
 namespace steps = linked_stack_steps;
-using frame::Step;
+using frame::MarkStep;
 
 }  // namespace
 
@@ -19,11 +19,11 @@ bool Push(TStackNode*& Top, std::int32_t v) {
     const frame::Watch watch{{"Top", &Top}, {"N", &N}, {"v", &v}};
     if (!N) return false;
     N->Value = v;
-    Step(steps::PushNew, {v});
+    MarkStep(steps::PushNew, {v});
     N->Next = Top;
-    Step(steps::PushLink);
+    MarkStep(steps::PushLink);
     Top = N;
-    Step(steps::PushTop);
+    MarkStep(steps::PushTop);
     return true;
 }
 
@@ -32,16 +32,16 @@ std::int32_t Pop(TStackNode*& Top) {
     std::int32_t v = 0;
     const frame::Watch watch{{"Top", &Top}, {"N", &N}, {"v", &v}};
     if (!Top) {
-        Step(steps::PopEmpty);
+        MarkStep(steps::PopEmpty);
         return 0;
     }
     N = Top;
-    Step(steps::PopTake);
+    MarkStep(steps::PopTake);
     Top = N->Next;
-    Step(steps::PopUnlink);
+    MarkStep(steps::PopUnlink);
     v = N->Value;
     frame::FreeRecord(N);
-    Step(steps::PopFree, {v});
+    MarkStep(steps::PopFree, {v});
     return v;
 }
 

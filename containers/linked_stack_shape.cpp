@@ -1,12 +1,15 @@
 #include "containers/linked_stack_shape.h"
 
+#include "frame/nouns.h"
+
 namespace containers {
 
-void ReadFields(const TStackNode& node, heapview::RecordFields& out) { out.Holds(node.Value).Link("Next", node.Next); }
+void ReadFields(const TStackNode& node, heapview::RecordFields& out) { out.Value(node.Value).Link("Next", node.Next); }
 
 void DescribeStack(const TStackNode* const* Top, heapview::HeapSnapshot& out) {
-    out.Shape = heapview::HeapShape::Column;
-    out.DeclareNodes<TStackNode>({.Forward = {"Next"}});
+    out.Arranged = heapview::Arrangement::Column;
+    out.Structure = frame::nouns::Stack;
+    out.DeclareNodes<TStackNode>(frame::nouns::Node);
     for (const TStackNode* node = *Top; node; node = node->Next) out.Add(node);
     out.Point("Top", Top, {.Entry = true});
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "containers/linked_stack.h"
-#include "heapview/snapshot.h"
+#include "heapview/model/snapshot.h"
 
 namespace containers {
 

@@ -9,7 +9,7 @@
 namespace containers::linked_stack_steps {
 
 using frame::OperationCode;
-using frame::StepPoint;
+using frame::StepMark;
 
 inline constexpr std::string_view kPushLines[] = {
     "N := nový TStackNode;  N.Value := v",
@@ -17,9 +17,9 @@ inline constexpr std::string_view kPushLines[] = {
     "Top := N",
 };
 inline constexpr OperationCode kPush{"Push(Top, v)", kPushLines};
-inline constexpr StepPoint PushNew{&kPush, 1, "Alokován nový uzel {N} s hodnotou {0}."};
-inline constexpr StepPoint PushLink{&kPush, 2, "Nový uzel ukazuje přes Next na dosavadní vrchol {Top}."};
-inline constexpr StepPoint PushTop{&kPush, 3, "Top teď ukazuje na nový uzel {N}: je na vrcholu."};
+inline constexpr StepMark PushNew{&kPush, 1, "Alokován nový uzel {N} s hodnotou {0}."};
+inline constexpr StepMark PushLink{&kPush, 2, "Nový uzel ukazuje přes Next na dosavadní vrchol {Top}."};
+inline constexpr StepMark PushTop{&kPush, 3, "Top teď ukazuje na nový uzel {N}: je na vrcholu."};
 
 inline constexpr std::string_view kPopLines[] = {
     "když Top = nil:  vrať 0",
@@ -28,10 +28,10 @@ inline constexpr std::string_view kPopLines[] = {
     "v := N.Value;  uvolni N;  vrať v",
 };
 inline constexpr OperationCode kPop{"Pop(Top)", kPopLines};
-inline constexpr StepPoint PopEmpty{&kPop, 1, "Zásobník je prázdný: vracím 0."};
-inline constexpr StepPoint PopTake{&kPop, 2, "Beru vrchol {N}.", frame::CallEdge::None,
+inline constexpr StepMark PopEmpty{&kPop, 1, "Zásobník je prázdný: vracím 0."};
+inline constexpr StepMark PopTake{&kPop, 2, "Beru vrchol {N}.", frame::CallEdge::None,
                                    "Zásobník vydá vrchol, naposledy vložený uzel: {N}."};
-inline constexpr StepPoint PopUnlink{&kPop, 3, "Top se posouvá na {Top}, uzel pod vrcholem."};
-inline constexpr StepPoint PopFree{&kPop, 4, "Pamatuji si hodnotu {0} a uvolňuji {N}."};
+inline constexpr StepMark PopUnlink{&kPop, 3, "Top se posouvá na {Top}, uzel pod vrcholem."};
+inline constexpr StepMark PopFree{&kPop, 4, "Pamatuji si hodnotu {0} a uvolňuji {N}."};
 
 }  // namespace containers::linked_stack_steps

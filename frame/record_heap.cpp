@@ -57,7 +57,7 @@ struct KeptBlock {
 struct HeapState {
     std::array<long, kMaxTypes> Live{};
     long LiveTotal = 0;
-    std::uint64_t Serial = 0;
+    RecordId LastId = 0;
     int FailuresPending = 0;
     std::array<HeapObserver*, kMaxObservers> Observers{};
     int ObserverCount = 0;
@@ -90,16 +90,16 @@ int FindType(std::string_view type) {
     return -1;
 }
 
-// The serial of a record is kept just in front of it, so that a free can
+// The id of a record is kept just in front of it, so that a free can
 // report which allocation it ends without any lookup structure.
 constexpr std::size_t BlockAlign(std::size_t align) {
-    return align > alignof(std::uint64_t) ? align : alignof(std::uint64_t);
+    return align > alignof(RecordId) ? align : alignof(RecordId);
 }
 
 constexpr std::size_t HeaderSize(std::size_t align) { return BlockAlign(align); }
 
-std::uint64_t& SerialOf(unsigned char* block, std::size_t align) {
-    return *reinterpret_cast<std::uint64_t*>(block + HeaderSize(align) - sizeof(std::uint64_t));
+RecordId& IdOfBlock(unsigned char* block, std::size_t align) {
+    return *reinterpret_cast<RecordId*>(block + HeaderSize(align) - sizeof(RecordId));
 }
 
 // malloc serves every ordinary alignment and is cheaper than the aligned
@@ -150,9 +150,9 @@ void Keep(HeapState& s, unsigned char* block, std::size_t align, std::size_t byt
 
 }  // namespace
 
-std::uint64_t RecordHeap::SerialAt(const void* record, std::size_t align) noexcept {
+RecordId RecordHeap::IdAt(const void* record, std::size_t align) noexcept {
     auto* block = static_cast<unsigned char*>(const_cast<void*>(record)) - HeaderSize(align);
-    return SerialOf(block, align);
+    return IdOfBlock(block, align);
 }
 
 long RecordHeap::Live(std::string_view type) {
@@ -162,7 +162,7 @@ long RecordHeap::Live(std::string_view type) {
 
 long RecordHeap::LiveTotal() { return State().LiveTotal; }
 
-std::uint64_t RecordHeap::AllocationCount() { return State().Serial; }
+std::uint64_t RecordHeap::AllocationCount() { return State().LastId; }
 
 void RecordHeap::FailNextAllocations(int count) { State().FailuresPending = count; }
 
@@ -206,12 +206,12 @@ void* RecordHeap::Allocate(std::size_t size, std::size_t align, int typeSlot) no
     const std::size_t header = HeaderSize(align);
     auto* block = static_cast<unsigned char*>(RawAllocate(BlockBytes(header, size), align));
     if (!block) return nullptr;
-    const std::uint64_t serial = ++s.Serial;
-    SerialOf(block, align) = serial;
+    const RecordId id = ++s.LastId;
+    IdOfBlock(block, align) = id;
     void* record = block + header;
     ++s.Live[static_cast<std::size_t>(typeSlot)];
     ++s.LiveTotal;
-    s.Tell({HeapEventKind::Allocated, Types().Names[static_cast<std::size_t>(typeSlot)], record, serial});
+    s.Tell({HeapEventKind::Allocated, Types().Names[static_cast<std::size_t>(typeSlot)], record, id});
     return record;
 }
 
@@ -219,14 +219,14 @@ void RecordHeap::Release(void* record, std::size_t size, std::size_t align, int 
     HeapState& s = State();
     const std::size_t header = HeaderSize(align);
     auto* block = static_cast<unsigned char*>(record) - header;
-    const std::uint64_t serial = SerialOf(block, align);
+    const RecordId id = IdOfBlock(block, align);
     --s.Live[static_cast<std::size_t>(typeSlot)];
     --s.LiveTotal;
     if (s.ObserverCount == 0) {
         RawFree(block, align);
         return;
     }
-    s.Tell({HeapEventKind::Freed, Types().Names[static_cast<std::size_t>(typeSlot)], record, serial});
+    s.Tell({HeapEventKind::Freed, Types().Names[static_cast<std::size_t>(typeSlot)], record, id});
     Keep(s, block, align, BlockBytes(header, size));
 }
 

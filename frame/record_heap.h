@@ -15,13 +15,17 @@
 
 namespace frame {
 
+// A record's id: its allocation number on its heap, from 1, stable for its
+// lifetime. 0 names no record.
+using RecordId = std::uint64_t;
+
 enum class HeapEventKind { Allocated, Freed };
 
 struct HeapEvent {
     HeapEventKind Kind;
     std::string_view Type;  // the record's type name, e.g. "TDListNode"
     const void* Address;
-    std::uint64_t Serial;   // allocation number of the record, stable for its lifetime
+    RecordId Id;
 };
 
 class HeapObserver {
@@ -46,13 +50,13 @@ public:
     static void AddObserver(HeapObserver* observer);
     static void RemoveObserver(HeapObserver* observer);
 
-    // Used by NewRecord/FreeRecord/RecordSerial; not for direct use.
+    // Used by NewRecord/FreeRecord/IdOf; not for direct use.
     // Each record type gets a slot in the count table once, so that the hot
     // path never compares type names.
     static int TypeSlot(std::string_view type) noexcept;
     static void* Allocate(std::size_t size, std::size_t align, int typeSlot) noexcept;
     static void Release(void* record, std::size_t size, std::size_t align, int typeSlot) noexcept;
-    static std::uint64_t SerialAt(const void* record, std::size_t align) noexcept;
+    static RecordId IdAt(const void* record, std::size_t align) noexcept;
 };
 
 struct HeapState;
@@ -95,11 +99,11 @@ void FreeRecord(Record* record) noexcept {
     RecordHeap::Release(record, sizeof(Record), alignof(Record), slot);
 }
 
-// The allocation number of a live record made by NewRecord, the same Serial
-// its events carry.
+// The id of a live record made by NewRecord, the same its events carry; 0
+// for nil.
 template <class Record>
-std::uint64_t RecordSerial(const Record* record) noexcept {
-    return RecordHeap::SerialAt(record, alignof(Record));
+RecordId IdOf(const Record* record) noexcept {
+    return record ? RecordHeap::IdAt(record, alignof(Record)) : 0;
 }
 
 }  // namespace frame

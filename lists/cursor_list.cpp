@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "frame/cursor_move.h"
 #include "frame/record_heap.h"
 #include "frame/step_trace.h"
 #include "frame/value_text.h"
@@ -12,7 +13,7 @@ namespace lists {
 namespace {
 
 namespace steps = cursor_list_steps;
-using frame::Step;
+using frame::MarkStep;
 
 std::string TextOrNil(const TDListNode* node) {
     return node ? frame::ValueText(node->Value) : std::string(frame::NilText);
@@ -30,41 +31,34 @@ bool InsertBeforeCursor(TDListNode*& Current, std::int32_t v) {
     const frame::Watch watch{{"Current", &Current}, {"N", &N}, {"v", &v}};
     if (!N) return false;
     N->Value = v;
-    Step(steps::InsertNew, {v});
+    MarkStep(steps::InsertNew, {v});
     if (Current) {
         if (Current->Prev) {
             Current->Prev->Next = N;
-            Step(steps::InsertPrevNext);
+            MarkStep(steps::InsertPrevNext);
         } else {
-            Step(steps::InsertNoPrev);
+            MarkStep(steps::InsertNoPrev);
         }
         N->Prev = Current->Prev;
-        Step(steps::InsertNewPrev);
+        MarkStep(steps::InsertNewPrev);
         N->Next = Current;
-        Step(steps::InsertNewNext);
+        MarkStep(steps::InsertNewNext);
         Current->Prev = N;
-        Step(steps::InsertCursorPrev);
+        MarkStep(steps::InsertCursorPrev);
     } else {
         N->Prev = nullptr;
         N->Next = nullptr;
-        Step(steps::InsertAlone);
+        MarkStep(steps::InsertAlone);
     }
     Current = N;
-    Step(steps::InsertCursor);
+    MarkStep(steps::InsertCursor);
     return true;
 }
 
 bool MoveNext(TDListNode*& Current) { return MoveCursorNext(Current); }
 
 bool MovePrev(TDListNode*& Current) {
-    const frame::Watch watch{{"Current", &Current}};
-    if (!Current || !Current->Prev) {
-        Step(steps::MovePrevStays);
-        return false;
-    }
-    Current = Current->Prev;
-    Step(steps::MovePrevMoved);
-    return true;
+    return frame::MoveCursor<&TDListNode::Prev>(Current, steps::MovePrevStays, steps::MovePrevMoved);
 }
 
 void DeleteAtCursor(TDListNode*& Current) {
@@ -73,34 +67,34 @@ void DeleteAtCursor(TDListNode*& Current) {
     TDListNode* N = nullptr;
     const frame::Watch watch{{"Current", &Current}, {"D", &D}, {"P", &P}, {"N", &N}};
     if (!Current) {
-        Step(steps::DeleteEmpty);
+        MarkStep(steps::DeleteEmpty);
         return;
     }
     D = Current;
     P = D->Prev;
     N = D->Next;
-    Step(steps::DeleteChosen);
+    MarkStep(steps::DeleteChosen);
     if (P && N) {
         P->Next = N;
-        Step(steps::DeletePrevNext);
+        MarkStep(steps::DeletePrevNext);
         N->Prev = P;
-        Step(steps::DeleteNextPrev);
+        MarkStep(steps::DeleteNextPrev);
         Current = N;
-        Step(steps::DeleteToNext);
+        MarkStep(steps::DeleteToNext);
     } else if (N) {
         N->Prev = nullptr;
         Current = N;
-        Step(steps::DeleteFirst);
+        MarkStep(steps::DeleteFirst);
     } else if (P) {
         P->Next = nullptr;
         Current = P;
-        Step(steps::DeleteLast);
+        MarkStep(steps::DeleteLast);
     } else {
         Current = nullptr;
-        Step(steps::DeleteOnly);
+        MarkStep(steps::DeleteOnly);
     }
     frame::FreeRecord(D);
-    Step(steps::DeleteFree);
+    MarkStep(steps::DeleteFree);
 }
 
 // Reads each link before freeing the node that holds it.
@@ -112,26 +106,26 @@ void FreeList(TDListNode* node) {
     const frame::Watch watch{{"node", &node}, {"p", &p}, {"before", &before}, {"n", &n}, {"after", &after}};
     if (!node) return;
     p = node->Prev;
-    Step(steps::FreeStart);
+    MarkStep(steps::FreeStart);
     while (p) {
         before = p->Prev;
         frame::FreeRecord(p);
-        Step(steps::FreeBefore);
+        MarkStep(steps::FreeBefore);
         p = before;
     }
     n = node->Next;
-    Step(steps::FreeTurn);
+    MarkStep(steps::FreeTurn);
     while (n) {
         after = n->Next;
         frame::FreeRecord(n);
-        Step(steps::FreeAfter);
+        MarkStep(steps::FreeAfter);
         n = after;
     }
     frame::FreeRecord(node);
-    Step(steps::FreeNode);
+    MarkStep(steps::FreeNode);
 }
 
-DListNeighbourhood Neighbourhood(const TDListNode* node) {
+frame::NeighbourTexts Neighbourhood(const TDListNode* node) {
     if (!node) {
         const std::string nil(frame::NilText);
         return {nil, nil, nil};

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/neighbour_texts.h"
+
 namespace lists {
 
 struct TDListNode {
@@ -15,13 +17,6 @@ struct TDListNode {
     TDListNode* Prev;  // nil on the first node
     std::int32_t Value;
     TDListNode* Next;  // nil on the last node
-};
-
-// Texts for the three value labels: the node, its predecessor, its successor.
-struct DListNeighbourhood {
-    std::string Centre;
-    std::string Left;
-    std::string Right;
 };
 
 // Adds a node holding v just before the cursor and moves the cursor onto it.
@@ -39,7 +34,9 @@ void DeleteAtCursor(TDListNode*& Current);
 // Frees every node of the list that contains node.
 void FreeList(TDListNode* node);
 
-DListNeighbourhood Neighbourhood(const TDListNode* node);
+// Texts for the three value labels: the node, its predecessor (Left), its
+// successor (Right).
+frame::NeighbourTexts Neighbourhood(const TDListNode* node);
 
 // The values of the whole list containing node, first to last.
 std::vector<std::string> Listing(const TDListNode* node);

@@ -3,7 +3,7 @@
 // cursor is given by address, so that the view reads it at every step.
 #pragma once
 
-#include "heapview/snapshot.h"
+#include "heapview/model/snapshot.h"
 #include "lists/cursor_list.h"
 
 namespace lists {

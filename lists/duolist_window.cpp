@@ -6,6 +6,7 @@
 #include "lists/cursor_list_shape.h"
 #include "platform/message_box.h"
 #include "viewer/glyph_button.h"
+#include "viewer/show_node.h"
 
 namespace duolist {
 
@@ -78,10 +79,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::ShowNode(const lists::TDListNode* node) {
-    const lists::DListNeighbourhood texts = lists::Neighbourhood(node);
-    Label1->SetCaption(texts.Centre);
-    Label2->SetCaption(texts.Left);
-    Label3->SetCaption(texts.Right);
+    viewer::ShowNode(lists::Neighbourhood(node), Label1, Label2, Label3);
 }
 
 void TForm1::ShowList(const lists::TDListNode* node) { Memo1->Lines.Assign(lists::Listing(node)); }

@@ -2,7 +2,7 @@
 // list in the memo, and buttons to add, step, delete and destroy.
 #pragma once
 
-#include "heapview/snapshot.h"
+#include "heapview/model/snapshot.h"
 #include "lists/cursor_list.h"
 #include "platform/form.h"
 

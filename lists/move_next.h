@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "frame/cursor_move.h"
 #include "frame/step_trace.h"
 
 namespace lists::move_next_steps {
@@ -13,8 +14,8 @@ inline constexpr std::string_view kLines[] = {
     "    Current := Current.Next",
 };
 inline constexpr frame::OperationCode kMoveNext{"MoveNext", kLines};
-inline constexpr frame::StepPoint Stays{&kMoveNext, 1, "Dál už žádný uzel není: kurzor zůstává na {Current}."};
-inline constexpr frame::StepPoint Moved{&kMoveNext, 2, "Kurzor se posouvá přes Next na {Current}."};
+inline constexpr frame::StepMark Stays{&kMoveNext, 1, "Dál už žádný uzel není: kurzor zůstává na {Current}."};
+inline constexpr frame::StepMark Moved{&kMoveNext, 2, "Kurzor se posouvá přes Next na {Current}."};
 
 }  // namespace lists::move_next_steps
 
@@ -23,14 +24,7 @@ namespace lists {
 // Moves the cursor to the next node, if there is one, and reports whether it moved.
 template <class Node>
 bool MoveCursorNext(Node*& Current) {
-    const frame::Watch watch{{"Current", &Current}};
-    if (!Current || !Current->Next) {
-        frame::Step(move_next_steps::Stays);
-        return false;
-    }
-    Current = Current->Next;
-    frame::Step(move_next_steps::Moved);
-    return true;
+    return frame::MoveCursor<&Node::Next>(Current, move_next_steps::Stays, move_next_steps::Moved);
 }
 
 }  // namespace lists

@@ -12,7 +12,7 @@ namespace lists {
 namespace {
 
 namespace steps = sorted_list_steps;
-using frame::Step;
+using frame::MarkStep;
 
 }  // namespace
 
@@ -20,46 +20,46 @@ bool InsertSorted(TSListNode*& Head, TSListNode*& Current, std::int32_t v) {
     TSListNode* N = frame::NewRecord<TSListNode>();
     const frame::Watch watch{{"Head", &Head}, {"Current", &Current}, {"N", &N}, {"v", &v}};
     if (!N) return false;
-    Step(steps::InsertNew, {v});
+    MarkStep(steps::InsertNew, {v});
     if (!Head) {
         N->Value = v;
         N->Next = nullptr;
         Head = N;
         Current = N;
-        Step(steps::InsertFirst, {v});
+        MarkStep(steps::InsertFirst, {v});
         return true;
     }
     // The cursor itself walks to the first greater value, or to the last node.
     Current = Head;
-    Step(steps::InsertWalkStart, {v});
+    MarkStep(steps::InsertWalkStart, {v});
     while (v >= Current->Value && Current->Next) {
         const std::int32_t passed = Current->Value;
         Current = Current->Next;
-        Step(steps::InsertWalkOn, {v, passed});
+        MarkStep(steps::InsertWalkOn, {v, passed});
     }
-    Step(steps::InsertWalkStop, {v, Current->Value});
+    MarkStep(steps::InsertWalkStop, {v, Current->Value});
 
     if (v >= Current->Value) {  // only at the last node: append
         Current->Next = N;
         N->Value = v;
         N->Next = nullptr;
         Current = N;
-        Step(steps::InsertAppend, {v});
+        MarkStep(steps::InsertAppend, {v});
     } else if (Current == Head) {  // prepend
         N->Value = v;
         N->Next = Head;
         Head = N;
         Current = N;
-        Step(steps::InsertPrepend, {v});
+        MarkStep(steps::InsertPrepend, {v});
     } else {  // in front of Current by exchange: its value moves into N behind it
         N->Next = Current->Next;
-        Step(steps::InsertLinkNew);
+        MarkStep(steps::InsertLinkNew);
         N->Value = Current->Value;
-        Step(steps::InsertCopyValue, {N->Value});
+        MarkStep(steps::InsertCopyValue, {N->Value});
         Current->Next = N;
-        Step(steps::InsertLinkCurrent);
+        MarkStep(steps::InsertLinkCurrent);
         Current->Value = v;
-        Step(steps::InsertExchange, {v, N->Value});
+        MarkStep(steps::InsertExchange, {v, N->Value});
     }
     return true;
 }
@@ -69,7 +69,7 @@ bool MoveNext(TSListNode*& Current) { return MoveCursorNext(Current); }
 void GoHead(TSListNode* const& Head, TSListNode*& Current) {
     const frame::Watch watch{{"Head", &Head}, {"Current", &Current}};
     Current = Head;
-    Step(steps::GoHeadMoved);
+    MarkStep(steps::GoHeadMoved);
 }
 
 void DeleteAtCursor(TSListNode*& Head, TSListNode*& Current) {
@@ -77,36 +77,36 @@ void DeleteAtCursor(TSListNode*& Head, TSListNode*& Current) {
     TSListNode* P = nullptr;
     const frame::Watch watch{{"Head", &Head}, {"Current", &Current}, {"S", &S}, {"P", &P}};
     if (!Current) {
-        Step(steps::DeleteEmpty);
+        MarkStep(steps::DeleteEmpty);
         return;
     }
     if (Current == Head) {
         Head = Current->Next;
         frame::FreeRecord(Current);
-        Step(steps::DeleteHead);
+        MarkStep(steps::DeleteHead);
         Current = Head;
-        Step(steps::DeleteHeadDone);
+        MarkStep(steps::DeleteHeadDone);
     } else if (Current->Next) {  // copy the successor in and free its node
         S = Current->Next;
-        Step(steps::DeleteSuccessor);
+        MarkStep(steps::DeleteSuccessor);
         Current->Value = S->Value;
-        Step(steps::DeleteCopyValue, {S->Value});
+        MarkStep(steps::DeleteCopyValue, {S->Value});
         Current->Next = S->Next;
-        Step(steps::DeleteSkip);
+        MarkStep(steps::DeleteSkip);
         frame::FreeRecord(S);
-        Step(steps::DeleteFreeSuccessor);
+        MarkStep(steps::DeleteFreeSuccessor);
     } else {  // the last node: find its predecessor from the head
         P = Head;
-        Step(steps::DeleteSearch);
+        MarkStep(steps::DeleteSearch);
         while (P->Next != Current) {
             P = P->Next;
-            Step(steps::DeleteSearch);
+            MarkStep(steps::DeleteSearch);
         }
         P->Next = nullptr;
         frame::FreeRecord(Current);
-        Step(steps::DeleteLast);
+        MarkStep(steps::DeleteLast);
         Current = P;
-        Step(steps::DeleteLastDone);
+        MarkStep(steps::DeleteLastDone);
     }
 }
 
@@ -116,15 +116,16 @@ void FreeList(TSListNode* node) {
     while (node) {
         next = node->Next;
         frame::FreeRecord(node);
-        Step(steps::FreeNode);
+        MarkStep(steps::FreeNode);
         node = next;
     }
 }
 
-SListNeighbourhood Neighbourhood(const TSListNode* node) {
-    if (!node) return {std::string(frame::NilText), std::string(frame::NilText)};
-    return {frame::ValueText(node->Value),
-            node->Next ? frame::ValueText(node->Next->Value) : std::string(frame::NilText)};
+frame::NeighbourTexts Neighbourhood(const TSListNode* node) {
+    if (!node) return {.Centre = std::string(frame::NilText), .Left = {}, .Right = std::string(frame::NilText)};
+    return {.Centre = frame::ValueText(node->Value),
+            .Left = {},
+            .Right = node->Next ? frame::ValueText(node->Next->Value) : std::string(frame::NilText)};
 }
 
 std::vector<std::string> Listing(const TSListNode* Head) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/neighbour_texts.h"
+
 namespace lists {
 
 struct TSListNode {
@@ -16,12 +18,6 @@ struct TSListNode {
 
     std::int32_t Value;
     TSListNode* Next;  // nil on the last node
-};
-
-// Texts for the two value labels: the node and its successor.
-struct SListNeighbourhood {
-    std::string Centre;
-    std::string Right;
 };
 
 // Puts v after every stored value not greater than it and leaves the cursor on
@@ -41,7 +37,8 @@ void DeleteAtCursor(TSListNode*& Head, TSListNode*& Current);
 // Frees node and every node after it.
 void FreeList(TSListNode* node);
 
-SListNeighbourhood Neighbourhood(const TSListNode* node);
+// Texts for the two value labels: the node and its successor (Right).
+frame::NeighbourTexts Neighbourhood(const TSListNode* node);
 
 // The values from Head to the end.
 std::vector<std::string> Listing(const TSListNode* Head);

@@ -3,7 +3,7 @@
 // that the view reads them at every step.
 #pragma once
 
-#include "heapview/snapshot.h"
+#include "heapview/model/snapshot.h"
 #include "lists/sorted_list.h"
 
 namespace lists {

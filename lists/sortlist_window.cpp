@@ -6,6 +6,7 @@
 #include "lists/sorted_list_shape.h"
 #include "platform/message_box.h"
 #include "viewer/glyph_button.h"
+#include "viewer/show_node.h"
 
 namespace sortlist {
 
@@ -79,10 +80,9 @@ void TForm1::Button2Click() {
     Memo1->Clear();
 }
 
+// No label for a predecessor: the list has no back links.
 void TForm1::ShowNode(const lists::TSListNode* node) {
-    const lists::SListNeighbourhood texts = lists::Neighbourhood(node);
-    Label1->SetCaption(texts.Centre);
-    Label2->SetCaption(texts.Right);
+    viewer::ShowNode(lists::Neighbourhood(node), Label1, nullptr, Label2);
 }
 
 void TForm1::ShowList(const lists::TSListNode* node) { Memo1->Lines.Assign(lists::Listing(node)); }

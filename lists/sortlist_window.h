@@ -3,7 +3,7 @@
 // destroy.
 #pragma once
 
-#include "heapview/snapshot.h"
+#include "heapview/model/snapshot.h"
 #include "lists/sorted_list.h"
 #include "platform/form.h"
 

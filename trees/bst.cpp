@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "frame/cursor_move.h"
 #include "frame/record_heap.h"
 #include "frame/step_trace.h"
 #include "frame/value_text.h"
@@ -14,7 +16,7 @@ namespace trees {
 namespace {
 
 namespace steps = bst_steps;
-using frame::Step;
+using frame::MarkStep;
 
 std::string TextOrNil(const TBSTNode* node) {
     return node ? frame::ValueText(node->Value) : std::string(frame::NilText);
@@ -30,66 +32,52 @@ bool InsertValue(TBSTNode*& Root, TBSTNode*& Current, std::int32_t v) {
     N->Value = v;
     N->Left = nullptr;
     N->Right = nullptr;
-    Step(steps::InsertNew, {v});
+    MarkStep(steps::InsertNew, {v});
 
     // The cursor itself walks down to the leaf position; it returns to the root below.
     Current = Root;
     Parent = nullptr;
-    Step(steps::InsertWalkStart, {v});
+    MarkStep(steps::InsertWalkStart, {v});
     while (Current) {
         Parent = Current;
         if (v < Current->Value) {
             Current = Current->Left;
-            Step(steps::InsertLeft, {v, Parent->Value});
+            MarkStep(steps::InsertLeft, {v, Parent->Value});
         } else {
             Current = Current->Right;
-            Step(steps::InsertRight, {v, Parent->Value});
+            MarkStep(steps::InsertRight, {v, Parent->Value});
         }
     }
     if (!Parent) {
         Root = N;
-        Step(steps::InsertRoot);
+        MarkStep(steps::InsertRoot);
     } else if (v < Parent->Value) {
         Parent->Left = N;
-        Step(steps::InsertAsLeft);
+        MarkStep(steps::InsertAsLeft);
     } else {
         Parent->Right = N;
-        Step(steps::InsertAsRight);
+        MarkStep(steps::InsertAsRight);
     }
     Current = Root;
-    Step(steps::InsertBackToRoot);
+    MarkStep(steps::InsertBackToRoot);
     return true;
 }
 
 bool MoveLeft(TBSTNode*& Current) {
-    const frame::Watch watch{{"Current", &Current}};
-    if (!Current || !Current->Left) {
-        Step(steps::MoveLeftStays);
-        return false;
-    }
-    Current = Current->Left;
-    Step(steps::MoveLeftMoved);
-    return true;
+    return frame::MoveCursor<&TBSTNode::Left>(Current, steps::MoveLeftStays, steps::MoveLeftMoved);
 }
 
 bool MoveRight(TBSTNode*& Current) {
-    const frame::Watch watch{{"Current", &Current}};
-    if (!Current || !Current->Right) {
-        Step(steps::MoveRightStays);
-        return false;
-    }
-    Current = Current->Right;
-    Step(steps::MoveRightMoved);
-    return true;
+    return frame::MoveCursor<&TBSTNode::Right>(Current, steps::MoveRightStays, steps::MoveRightMoved);
 }
 
 void GoRoot(TBSTNode* const& Root, TBSTNode*& Current) {
     const frame::Watch watch{{"Root", &Root}, {"Current", &Current}};
     Current = Root;
-    Step(steps::GoRootMoved);
+    MarkStep(steps::GoRootMoved);
 }
 
-BSTNeighbourhood Neighbourhood(const TBSTNode* node) {
+frame::NeighbourTexts Neighbourhood(const TBSTNode* node) {
     if (!node) {
         const std::string nil(frame::NilText);
         return {nil, nil, nil};

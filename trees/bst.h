@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "frame/neighbour_texts.h"
 
 namespace trees {
 
@@ -14,13 +15,6 @@ struct TBSTNode {
     TBSTNode* Left;  // values less than Value
     std::int32_t Value;
     TBSTNode* Right;  // values greater than or equal to Value
-};
-
-// Texts for the three value labels: the node, its left child, its right child.
-struct BSTNeighbourhood {
-    std::string Centre;
-    std::string Left;
-    std::string Right;
 };
 
 // Adds a leaf holding v where the ordering puts it (equal values go right) and
@@ -35,7 +29,8 @@ bool MoveRight(TBSTNode*& Current);
 // Root is the window's own, named by reference.
 void GoRoot(TBSTNode* const& Root, TBSTNode*& Current);
 
-BSTNeighbourhood Neighbourhood(const TBSTNode* node);
+// Texts for the three value labels: the node, its left child, its right child.
+frame::NeighbourTexts Neighbourhood(const TBSTNode* node);
 
 // True when every node is reached once from Root, every left subtree holds
 // smaller values and every right subtree values at least as large, and Current

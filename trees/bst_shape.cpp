@@ -4,20 +4,24 @@
 #include <utility>
 #include <vector>
 
+#include "frame/nouns.h"
+
 namespace trees {
 
 void ReadFields(const TBSTNode& node, heapview::RecordFields& out) {
-    out.Link("Left", node.Left).Holds(node.Value).Link("Right", node.Right);
+    out.Link("Left", node.Left).Value(node.Value).Link("Right", node.Right);
 }
 
-void ReadFields(const TWorkCell& cell, heapview::RecordFields& out) { out.Link("Node", cell.Node).Link("Next", cell.Next); }
+void ReadFields(const TWorkCell& cell, heapview::RecordFields& out) { out.Holding("Node", cell.Node).Link("Next", cell.Next); }
 
 // In order without recursion: equal values make long right paths, and the
 // view must not be the thing that runs out of stack.
 void DescribeTree(const TBSTNode* const* Root, const TBSTNode* const* Current, heapview::HeapSnapshot& out) {
-    out.Shape = heapview::HeapShape::Tree;
-    out.DeclareNodes<TBSTNode>({.Forward = {"Left", "Right"}});
-    out.DeclareWorkCells<TWorkCell>({.Holds = "Node", .Next = "Next"});
+    out.Arranged = heapview::Arrangement::Tree;
+    out.Structure = frame::nouns::Tree;
+    out.DestroyAhead = true;
+    out.DeclareNodes<TBSTNode>(frame::nouns::Node);
+    out.DeclareWorkRecords<TWorkCell>(frame::nouns::WorkCell);
     std::vector<std::pair<const TBSTNode*, int>> path;
     const TBSTNode* node = *Root;
     int level = 0;

@@ -4,7 +4,7 @@
 // of freeing uses, each holding a node by its Node and linked by its Next.
 #pragma once
 
-#include "heapview/snapshot.h"
+#include "heapview/model/snapshot.h"
 #include "trees/bst.h"
 #include "trees/free_tree.h"
 

@@ -10,7 +10,7 @@
 namespace trees::bst_steps {
 
 using frame::OperationCode;
-using frame::StepPoint;
+using frame::StepMark;
 
 inline constexpr std::string_view kInsertLines[] = {
     "N := nový TBSTNode;  N.Value := v;  N.Left := nil;  N.Right := nil",
@@ -24,38 +24,38 @@ inline constexpr std::string_view kInsertLines[] = {
     "Current := Root",
 };
 inline constexpr OperationCode kInsert{"InsertValue(v)", kInsertLines};
-inline constexpr StepPoint InsertNew{&kInsert, 1, "Alokován nový list {N} s hodnotou {0}."};
-inline constexpr StepPoint InsertWalkStart{&kInsert, 2, "Hledám místo pro {0} od kořene {Current}."};
-inline constexpr StepPoint InsertLeft{&kInsert, 5, "Porovnávám {0} s {1}: {0} < {1}, jdu doleva na {Current}.",
+inline constexpr StepMark InsertNew{&kInsert, 1, "Alokován nový list {N} s hodnotou {0}."};
+inline constexpr StepMark InsertWalkStart{&kInsert, 2, "Hledám místo pro {0} od kořene {Current}."};
+inline constexpr StepMark InsertLeft{&kInsert, 5, "Porovnávám {0} s {1}: {0} < {1}, jdu doleva na {Current}.",
                                       frame::CallEdge::None, "{0} < {1}: menší hodnoty jsou vlevo, Current jde na {Current}."};
-inline constexpr StepPoint InsertRight{&kInsert, 5, "Porovnávám {0} s {1}: {0} ≥ {1}, jdu doprava na {Current}.",
+inline constexpr StepMark InsertRight{&kInsert, 5, "Porovnávám {0} s {1}: {0} ≥ {1}, jdu doprava na {Current}.",
                                        frame::CallEdge::None,
                                        "{0} ≥ {1}: větší i stejné hodnoty jsou vpravo, Current jde na {Current}."};
-inline constexpr StepPoint InsertRoot{&kInsert, 6, "Strom byl prázdný: {N} je nový kořen."};
-inline constexpr StepPoint InsertAsLeft{&kInsert, 7, "{N} se stává levým potomkem {Parent}."};
-inline constexpr StepPoint InsertAsRight{&kInsert, 8, "{N} se stává pravým potomkem {Parent}."};
-inline constexpr StepPoint InsertBackToRoot{&kInsert, 9, "Kurzor se vrací na kořen {Root}."};
+inline constexpr StepMark InsertRoot{&kInsert, 6, "Strom byl prázdný: {N} je nový kořen."};
+inline constexpr StepMark InsertAsLeft{&kInsert, 7, "{N} se stává levým potomkem {Parent}."};
+inline constexpr StepMark InsertAsRight{&kInsert, 8, "{N} se stává pravým potomkem {Parent}."};
+inline constexpr StepMark InsertBackToRoot{&kInsert, 9, "Kurzor se vrací na kořen {Root}."};
 
 inline constexpr std::string_view kMoveLeftLines[] = {
     "když Current ≠ nil a Current.Left ≠ nil:",
     "    Current := Current.Left",
 };
 inline constexpr OperationCode kMoveLeft{"MoveLeft", kMoveLeftLines};
-inline constexpr StepPoint MoveLeftStays{&kMoveLeft, 1, "{Current} nemá levého potomka: kurzor zůstává."};
-inline constexpr StepPoint MoveLeftMoved{&kMoveLeft, 2, "Kurzor jde na levého potomka {Current}."};
+inline constexpr StepMark MoveLeftStays{&kMoveLeft, 1, "{Current} nemá levého potomka: kurzor zůstává."};
+inline constexpr StepMark MoveLeftMoved{&kMoveLeft, 2, "Kurzor jde na levého potomka {Current}."};
 
 inline constexpr std::string_view kMoveRightLines[] = {
     "když Current ≠ nil a Current.Right ≠ nil:",
     "    Current := Current.Right",
 };
 inline constexpr OperationCode kMoveRight{"MoveRight", kMoveRightLines};
-inline constexpr StepPoint MoveRightStays{&kMoveRight, 1, "{Current} nemá pravého potomka: kurzor zůstává."};
-inline constexpr StepPoint MoveRightMoved{&kMoveRight, 2, "Kurzor jde na pravého potomka {Current}."};
+inline constexpr StepMark MoveRightStays{&kMoveRight, 1, "{Current} nemá pravého potomka: kurzor zůstává."};
+inline constexpr StepMark MoveRightMoved{&kMoveRight, 2, "Kurzor jde na pravého potomka {Current}."};
 
 inline constexpr std::string_view kGoRootLines[] = {
     "Current := Root",
 };
 inline constexpr OperationCode kGoRoot{"GoRoot", kGoRootLines};
-inline constexpr StepPoint GoRootMoved{&kGoRoot, 1, "Kurzor se vrací na kořen {Root}."};
+inline constexpr StepMark GoRootMoved{&kGoRoot, 1, "Kurzor se vrací na kořen {Root}."};
 
 }  // namespace trees::bst_steps

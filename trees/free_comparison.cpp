@@ -1,14 +1,12 @@
 #include "trees/free_comparison.h"
 
-#include <atomic>
-#include <iterator>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "frame/record_heap.h"
-#include "heapview/model.h"
+#include "heapview/model/model.h"
 #include "trees/bst_shape.h"
-#include "trees/free_peaks.h"
 
 namespace trees {
 namespace {
@@ -40,81 +38,50 @@ TBSTNode* Copy(const TBSTNode* root) {
     return copy;
 }
 
-std::shared_ptr<const heapview::Replay> Record(const FreeStrategy& strategy, const TBSTNode* root) {
-    const frame::PrivateHeap heap;
-    TBSTNode* Root = Copy(root);
-    TBSTNode* Current = Root;
-    if (!Root) return nullptr;
+int Peak(const heapview::Replay& replay) { return replay.Size() > 0 ? replay.WorkPeak(replay.Size() - 1) : 0; }
+
+}  // namespace
+
+std::shared_ptr<const heapview::Replay> RecordDestroy(const FreeStrategy& strategy, TBSTNode*& Root,
+                                                      TBSTNode*& Current) {
     heapview::HeapModel model([&](heapview::HeapSnapshot& out) { DescribeTree(&Root, &Current, out); });
     model.BeginOperation("Zruš strom");
-    strategy.FreeTree(Root);
+    if (Root || !strategy.GuardEmptyTree) strategy.FreeTree(Root);
     Root = Current = nullptr;
     model.EndOperation();
     return model.LastDestroy();
 }
 
-// "1 buňka", "3 buňky", "5 buněk".
-std::string Cells(int n) {
-    const char* word = n == 1 ? "buňka" : n >= 2 && n <= 4 ? "buňky" : "buněk";
-    return std::to_string(n) + " " + word;
-}
-
-constexpr const char* kWayNames[] = {"rekurze", "zásobník", "fronta"};
-
-int Peak(const heapview::Replay* replay) {
-    return replay && replay->Size() > 0 ? replay->WorkPeak(replay->Size() - 1) : 0;
-}
-
-const char* KindName(TreeKind kind) {
-    switch (kind) {
-        case TreeKind::Random: return "náhodný strom";
-        case TreeKind::Ascending: return "vzestupné hodnoty";
-        case TreeKind::Complete: return "úplný strom";
-    }
-    return "";
-}
-
-heapview::Comparison Compare(const TBSTNode* root) {
-    heapview::Comparison shown;
-    if (!root) return shown;
-    const FreeComparison comparison = CompareFreeing(root);
-    // A copy that could not be had leaves its way out, not the others.
-    for (std::size_t s = 0; s < comparison.Ways.size(); ++s)
-        if (const auto& way = comparison.Ways[s]) {
-            shown.Ways.push_back({kWayNames[s], way, Peak(way.get())});
-            shown.Nodes = static_cast<int>(way->Initial.size());
-        }
-    shown.PeaksLine = PeaksLine(comparison);
-    return shown;
-}
-
-std::vector<heapview::PeakCurve> Curves(const heapview::CurveProgress& progress, const std::atomic<bool>& cancel) {
-    std::vector<heapview::PeakCurve> curves;
-    for (const PeakSeries& series : PeakCurves(kPlotSizes, kPlotTrials, progress, &cancel))
-        for (std::size_t s = 0; s < std::size(kWayNames); ++s) {
-            heapview::PeakCurve curve{KindName(series.Kind), kWayNames[s], {}};
-            for (const PeakPoint& point : series.Points) curve.Points.push_back({point.Nodes, point.Peak[s]});
-            curves.push_back(std::move(curve));
-        }
-    return curves;
-}
-
-}  // namespace
-
 FreeComparison CompareFreeing(const TBSTNode* root) {
     FreeComparison comparison;
-    for (std::size_t s = 0; s < comparison.Ways.size(); ++s) comparison.Ways[s] = Record(*comparison.Strategies[s], root);
+    if (!root) return comparison;
+    for (const FreeStrategy* strategy : kFreeStrategies) {
+        const frame::PrivateHeap heap;
+        TBSTNode* copy = Copy(root);
+        if (!copy) continue;
+        TBSTNode* cursor = copy;
+        std::shared_ptr<const heapview::Replay> destroy = RecordDestroy(*strategy, copy, cursor);
+        if (!destroy) continue;
+        comparison.Nodes = static_cast<int>(destroy->Initial.size());
+        std::vector<std::size_t> steps;
+        for (std::size_t index = 0; index < destroy->Ids.size(); ++index)
+            if (const int step = destroy->FreedStep(static_cast<heapview::RecordIndex>(index));
+                step > 0 && destroy->Types[destroy->IdTypes[index]].Role == heapview::RecordRole::Node)
+                steps.push_back(static_cast<std::size_t>(step) - 1);
+        std::sort(steps.begin(), steps.end());
+        comparison.Strategies.push_back({strategy, destroy, Peak(*destroy), std::move(steps)});
+    }
     return comparison;
 }
 
 std::string PeaksLine(const FreeComparison& comparison) {
-    const auto peak = [&](std::size_t s) { return Peak(comparison.Ways[s].get()); };
-    return "Nejvíc naráz: rekurze " + std::to_string(peak(0)) + " volání, zásobník " + Cells(peak(1)) +
-           ", fronta " + Cells(peak(2));
-}
-
-heapview::ComparisonSource ComparisonPages(TBSTNode* const* root) {
-    return {[root] { return Compare(*root); }, Curves};
+    std::string line = "Nejvíc naráz:";
+    for (std::size_t k = 0; k < comparison.Strategies.size(); ++k) {
+        const ComparedStrategy& compared = comparison.Strategies[k];
+        line += (k > 0 ? ", " : " ") + std::string(compared.Strategy->Name) + " " + std::to_string(compared.Peak) + " " +
+                std::string(compared.Strategy->Work->Items.Counted(compared.Peak));
+    }
+    return line;
 }
 
 }  // namespace trees

@@ -1,26 +1,36 @@
-// One tree freed all three ways, side by side: each way on a copy of its own,
-// made on a private record heap and recorded as the heap view records any
-// operation. The tree, its window and whoever watches the window's heap are
-// untouched; the copies are freed before the comparison is handed over.
+// One tree freed by every free strategy, side by side: each strategy on a
+// copy of its own, made on a private record heap and recorded as the heap
+// view records any operation. The tree, its window and whoever watches the
+// window's heap are untouched; the copies are freed before the comparison is
+// handed over.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "heapview/comparison.h"
-#include "heapview/replay.h"
+#include "heapview/model/replay.h"
 #include "trees/bst.h"
 #include "trees/free_tree.h"
 
 namespace trees {
 
+// One strategy's destroy of its copy, and the most work memory it had at once.
+struct ComparedStrategy {
+    const FreeStrategy* Strategy = nullptr;
+    std::shared_ptr<const heapview::Replay> Destroy;
+    int Peak = 0;
+    // The step that freed each node, in the order they went.
+    std::vector<std::size_t> FreeSteps;
+};
+
+// The tree freed every way, in the order of kFreeStrategies; a copy that
+// could not be had leaves its strategy out, an empty tree all of them. The
+// copies' records are numbered alike in every replay, in the order a walk
+// from the root meets them, so #3 is the same node in each.
 struct FreeComparison {
-    // By recursion, by a stack of cells, by a queue of cells; nullptr for an
-    // empty tree. The copies' records are numbered alike in all three, in
-    // the order a walk from the root meets them, so #3 is the same node in each.
-    std::array<std::shared_ptr<const heapview::Replay>, 3> Ways;
-    std::array<const FreeStrategy*, 3> Strategies{&FreeByRecursion, &FreeByStack, &FreeByQueue};
+    std::vector<ComparedStrategy> Strategies;
+    int Nodes = 0;
 };
 
 FreeComparison CompareFreeing(const TBSTNode* root);
@@ -28,15 +38,11 @@ FreeComparison CompareFreeing(const TBSTNode* root);
 // "Nejvíc naráz: rekurze 4 volání, zásobník 3 buňky, fronta 4 buňky".
 std::string PeaksLine(const FreeComparison& comparison);
 
-// The sizes of tree the plot of peaks measures, and how many random trees of
-// each size it averages.
-inline constexpr int kPlotSizes[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
-inline constexpr int kPlotTrials = 5;
-
-// The heap view's pages "Porovnání" and "Graf" for the tree whose root the
-// window keeps at *root: the tree is read each time the view asks, and only
-// copies of it are freed. The curves are the three kinds of tree from
-// free_peaks.h, each freed all three ways: nine curves, kind after kind.
-heapview::ComparisonSource ComparisonPages(TBSTNode* const* root);
+// Records a destroy of the tree whose root `Root` holds, the window's cursor
+// at `Current`, by the strategy, as the open heap view records it, on the
+// thread's heap as it is; Root and Current are left nil. How the comparison,
+// the benchmarks and the tests all record a destroy.
+std::shared_ptr<const heapview::Replay> RecordDestroy(const FreeStrategy& strategy, TBSTNode*& Root,
+                                                      TBSTNode*& Current);
 
 }  // namespace trees

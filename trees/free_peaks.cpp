@@ -27,7 +27,7 @@ public:
         cells_ += event.Kind == frame::HeapEventKind::Allocated ? 1 : -1;
         mostCells_ = std::max(mostCells_, cells_);
     }
-    void OnStep(const frame::StepPoint& point, std::span<const std::int32_t>) override {
+    void OnStepMark(const frame::StepMark& point, std::span<const std::int32_t>) override {
         if (point.Call == frame::CallEdge::Enter) mostCalls_ = std::max(mostCalls_, ++calls_);
         if (point.Call == frame::CallEdge::Leave) --calls_;
     }
@@ -105,6 +105,15 @@ TBSTNode* GrowRandom(int n, std::uint32_t seed) {
 
 }  // namespace
 
+std::string_view KindName(TreeKind kind) {
+    switch (kind) {
+        case TreeKind::Random: return "náhodný strom";
+        case TreeKind::Ascending: return "vzestupné hodnoty";
+        case TreeKind::Complete: return "úplný strom";
+    }
+    return "";
+}
+
 int PeakWork(const FreeStrategy& strategy, TBSTNode* root) {
     const PeakCounter counter;
     if (root || !strategy.GuardEmptyTree) strategy.FreeTree(root);
@@ -127,7 +136,6 @@ TBSTNode* GrowTree(TreeKind kind, int n, std::uint32_t seed) {
 std::vector<PeakSeries> PeakCurves(std::span<const int> sizes, int trials, const std::function<void(double)>& progress,
                                    const std::atomic<bool>* cancel) {
     const frame::PrivateHeap heap;
-    const FreeStrategy* strategies[] = {&FreeByRecursion, &FreeByStack, &FreeByQueue};
     std::vector<PeakSeries> series{{TreeKind::Random, {}}, {TreeKind::Ascending, {}}, {TreeKind::Complete, {}}};
     trials = std::max(trials, 1);
     const double total = static_cast<double>(sizes.size()) * (trials + 2);
@@ -139,9 +147,9 @@ std::vector<PeakSeries> PeakCurves(std::span<const int> sizes, int trials, const
             point.Nodes = n;
             for (int t = 0; t < times; ++t) {
                 if (cancel && cancel->load()) return series;
-                for (int s = 0; s < 3; ++s) {
+                for (std::size_t s = 0; s < std::size(kFreeStrategies); ++s) {
                     TBSTNode* root = GrowTree(kind.Kind, n, static_cast<std::uint32_t>(n) * 7919u + static_cast<std::uint32_t>(t));
-                    point.Peak[s] += PeakWork(*strategies[s], root);
+                    point.Peak[s] += PeakWork(*kFreeStrategies[s], root);
                 }
                 if (progress) progress(++done / total);
             }

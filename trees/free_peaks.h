@@ -7,7 +7,9 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "trees/bst.h"
@@ -27,16 +29,19 @@ enum class TreeKind : std::uint8_t {
     Complete,   // every level full but the last, filled from the left
 };
 
+// How the plot names the kind: "náhodný strom".
+std::string_view KindName(TreeKind kind);
+
 // Grows a tree of n nodes of that kind; Random draws from `seed`. The tree's
 // records are the caller's to free. Returns nil when a node could not be had
 // (what was grown is freed).
 TBSTNode* GrowTree(TreeKind kind, int n, std::uint32_t seed);
 
-// The average peak of each strategy (recursion, stack, queue) over `trials`
-// trees of each size.
+// The average peak of each strategy, in the order of kFreeStrategies, over
+// `trials` trees of each size.
 struct PeakPoint {
     int Nodes = 0;
-    double Peak[3] = {};
+    double Peak[std::size(kFreeStrategies)] = {};
 };
 
 struct PeakSeries {
@@ -52,5 +57,10 @@ struct PeakSeries {
 std::vector<PeakSeries> PeakCurves(std::span<const int> sizes, int trials,
                                    const std::function<void(double)>& progress = {},
                                    const std::atomic<bool>* cancel = nullptr);
+
+// The sizes of tree the plot measures, and how many random trees of each size
+// it averages.
+inline constexpr int kPlotSizes[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
+inline constexpr int kPlotTrials = 5;
 
 }  // namespace trees

@@ -8,7 +8,7 @@ namespace trees {
 namespace {
 
 namespace steps = free_tree_steps;
-using frame::Step;
+using frame::MarkStep;
 
 // Frees a subtree using no memory beyond a few pointers, for when no work cell
 // can be had. While the node has a left child, that child is rotated up in its
@@ -22,14 +22,14 @@ void FreeWithoutCells(TBSTNode* node) {
     while (node) {
         if (node->Left) {
             L = node->Left;
-            Step(steps::WithoutCellsRotate);
+            MarkStep(steps::WithoutCellsRotate);
             node->Left = L->Right;
             L->Right = node;
             node = L;
         } else {
             R = node->Right;
             frame::FreeRecord(node);
-            Step(steps::WithoutCellsFree);
+            MarkStep(steps::WithoutCellsFree);
             node = R;
         }
     }
@@ -73,22 +73,22 @@ bool Append(TWorkCell*& Front, TWorkCell*& Rear, TBSTNode* node) {
 namespace recursion {
 
 void FreeTree(TBSTNode* node) {
-    const frame::Watch watch{{"node", &node}};
-    Step(steps::RecursionEnter);
+    const frame::Watch watch{steps::kRecursionWork, {{"node", &node}}};
+    MarkStep(steps::RecursionEnter);
     if (node->Left) {
-        Step(steps::RecursionLeft);
+        MarkStep(steps::RecursionLeft);
         FreeTree(node->Left);
     } else {
-        Step(steps::RecursionNoLeft);
+        MarkStep(steps::RecursionNoLeft);
     }
     if (node->Right) {
-        Step(steps::RecursionRight);
+        MarkStep(steps::RecursionRight);
         FreeTree(node->Right);
     } else {
-        Step(steps::RecursionNoRight);
+        MarkStep(steps::RecursionNoRight);
     }
     frame::FreeRecord(node);
-    Step(steps::RecursionFree);
+    MarkStep(steps::RecursionFree);
 }
 
 }  // namespace recursion
@@ -99,24 +99,24 @@ void FreeTree(TBSTNode* node) {
     TWorkCell* Top = nullptr;
     TWorkCell* C = nullptr;
     TBSTNode* T = nullptr;
-    const frame::Watch watch{{"node", &node}, {"Top", &Top}, {"C", &C}, {"T", &T}};
-    if (node && Push(Top, node)) Step(steps::StackFirst);
+    const frame::Watch watch{steps::kStackWork, {{"node", &node}, {"Top", &Top}, {"C", &C}, {"T", &T}}};
+    if (node && Push(Top, node)) MarkStep(steps::StackFirst);
     while (Top) {
         C = Top;
         T = C->Node;
         Top = C->Next;
         frame::FreeRecord(C);
-        Step(steps::StackTake);
+        MarkStep(steps::StackTake);
         if (!T->Left)
-            Step(steps::StackNoLeft);
+            MarkStep(steps::StackNoLeft);
         else if (Push(Top, T->Left))
-            Step(steps::StackPushLeft);
+            MarkStep(steps::StackPushLeft);
         if (!T->Right)
-            Step(steps::StackNoRight);
+            MarkStep(steps::StackNoRight);
         else if (Push(Top, T->Right))
-            Step(steps::StackPushRight);
+            MarkStep(steps::StackPushRight);
         frame::FreeRecord(T);
-        Step(steps::StackFree);
+        MarkStep(steps::StackFree);
     }
 }
 
@@ -129,24 +129,24 @@ void FreeTree(TBSTNode* node) {
     TWorkCell* Rear = nullptr;
     TWorkCell* C = nullptr;
     TBSTNode* T = nullptr;
-    const frame::Watch watch{{"node", &node}, {"Front", &Front}, {"Rear", &Rear}, {"C", &C}, {"T", &T}};
-    if (node && Append(Front, Rear, node)) Step(steps::QueueFirst);
+    const frame::Watch watch{steps::kQueueWork, {{"node", &node}, {"Front", &Front}, {"Rear", &Rear}, {"C", &C}, {"T", &T}}};
+    if (node && Append(Front, Rear, node)) MarkStep(steps::QueueFirst);
     while (Front) {
         C = Front;
         T = C->Node;
         Front = C->Next;  // Rear is left as it is
         frame::FreeRecord(C);
-        Step(steps::QueueTake);
+        MarkStep(steps::QueueTake);
         if (!T->Left)
-            Step(steps::QueueNoLeft);
+            MarkStep(steps::QueueNoLeft);
         else if (Append(Front, Rear, T->Left))
-            Step(steps::QueueAppendLeft);
+            MarkStep(steps::QueueAppendLeft);
         if (!T->Right)
-            Step(steps::QueueNoRight);
+            MarkStep(steps::QueueNoRight);
         else if (Append(Front, Rear, T->Right))
-            Step(steps::QueueAppendRight);
+            MarkStep(steps::QueueAppendRight);
         frame::FreeRecord(T);
-        Step(steps::QueueFree);
+        MarkStep(steps::QueueFree);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "trees/bst.h"
+#include "trees/free_tree_steps.h"
 
 namespace trees {
 
@@ -37,17 +38,21 @@ void FreeTree(TBSTNode* node);
 // needs no memory, so every node is still freed exactly once; only the order
 // differs from the usual one.
 
-// How a tree program frees its tree.
+// How a tree program frees its tree: a free strategy.
 struct FreeStrategy {
-    std::string_view Name;
+    std::string_view Name;  // as the comparison and the plot name it: "rekurze"
     void (*FreeTree)(TBSTNode* node);
     // The strategy must not be given an empty tree. The window then frees only
     // a non-empty tree, and its destroy button does nothing at all on an empty one.
     bool GuardEmptyTree;
+    // What it works with besides the tree, as its code declares it.
+    const frame::WorkMemory* Work;
 };
 
-inline constexpr FreeStrategy FreeByRecursion{"recursion", &recursion::FreeTree, true};
-inline constexpr FreeStrategy FreeByStack{"stack", &work_stack::FreeTree, false};
-inline constexpr FreeStrategy FreeByQueue{"queue", &work_queue::FreeTree, false};
+inline constexpr FreeStrategy FreeByRecursion{"rekurze", &recursion::FreeTree, true, &free_tree_steps::kRecursionWork};
+inline constexpr FreeStrategy FreeByStack{"zásobník", &work_stack::FreeTree, false, &free_tree_steps::kStackWork};
+inline constexpr FreeStrategy FreeByQueue{"fronta", &work_queue::FreeTree, false, &free_tree_steps::kQueueWork};
+// Every free strategy, in the order the comparison and the plot show them.
+inline constexpr const FreeStrategy* kFreeStrategies[] = {&FreeByRecursion, &FreeByStack, &FreeByQueue};
 
 }  // namespace trees

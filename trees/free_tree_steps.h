@@ -4,14 +4,16 @@
 
 #include <string_view>
 
+#include "frame/nouns.h"
 #include "frame/step_trace.h"
 
 namespace trees::free_tree_steps {
 
 using frame::CallEdge;
 using frame::OperationCode;
-using frame::StepPoint;
+using frame::StepMark;
 using frame::WorkMemory;
+using frame::WorkOrder;
 
 inline constexpr std::string_view kRecursionLines[] = {
     "FreeTree(node):",
@@ -19,15 +21,18 @@ inline constexpr std::string_view kRecursionLines[] = {
     "    když node.Right ≠ nil:  FreeTree(node.Right)",
     "    uvolni node;  návrat",
 };
-inline constexpr OperationCode kRecursion{"FreeTree(node) rekurzí", kRecursionLines, WorkMemory::CallStack, true,
-                                          "FreeTree"};
-inline constexpr StepPoint RecursionEnter{&kRecursion, 1, "Volám FreeTree({node}).", CallEdge::Enter,
+inline constexpr std::string_view kRecursionWrites[] = {"", "", "", ""};
+inline constexpr OperationCode kRecursion{"FreeTree(node) rekurzí", kRecursionLines, true, kRecursionWrites};
+inline constexpr WorkMemory kRecursionWork{WorkOrder::OpenCalls,  "Otevřená volání",     "Otevřených volání",
+                                           "Nejhlubší rekurze",   "Žádné otevřené volání.", frame::nouns::Call,
+                                           "FreeTree"};
+inline constexpr StepMark RecursionEnter{&kRecursion, 1, "Volám FreeTree({node}).", CallEdge::Enter,
                                           "Rekurze jde nejdřív do levého podstromu, pak do pravého: volá FreeTree({node})."};
-inline constexpr StepPoint RecursionLeft{&kRecursion, 2, "{node} má levého potomka: nejdřív uvolním levý podstrom."};
-inline constexpr StepPoint RecursionNoLeft{&kRecursion, 2, "{node} nemá levého potomka."};
-inline constexpr StepPoint RecursionRight{&kRecursion, 3, "{node} má pravého potomka: teď uvolním pravý podstrom."};
-inline constexpr StepPoint RecursionNoRight{&kRecursion, 3, "{node} nemá pravého potomka."};
-inline constexpr StepPoint RecursionFree{&kRecursion, 4, "Uvolňuji {node}; volání se pak vrací o úroveň výš.",
+inline constexpr StepMark RecursionLeft{&kRecursion, 2, "{node} má levého potomka: nejdřív uvolním levý podstrom."};
+inline constexpr StepMark RecursionNoLeft{&kRecursion, 2, "{node} nemá levého potomka."};
+inline constexpr StepMark RecursionRight{&kRecursion, 3, "{node} má pravého potomka: teď uvolním pravý podstrom."};
+inline constexpr StepMark RecursionNoRight{&kRecursion, 3, "{node} nemá pravého potomka."};
+inline constexpr StepMark RecursionFree{&kRecursion, 4, "Uvolňuji {node}; volání se pak vrací o úroveň výš.",
                                          CallEdge::Leave,
                                          "Rekurze uvolní uzel až po obou jeho podstromech: teď {node}."};
 
@@ -39,16 +44,19 @@ inline constexpr std::string_view kStackLines[] = {
     "    když T.Right ≠ nil:  Top := nová buňka(T.Right, Top)",
     "    uvolni T",
 };
-inline constexpr OperationCode kStack{"FreeTree(node) zásobníkem buněk", kStackLines, WorkMemory::CellStack, true};
-inline constexpr StepPoint StackFirst{&kStack, 1, "Na zásobník dávám buňku s kořenem {node}."};
-inline constexpr StepPoint StackTake{&kStack, 3, "Beru a uvolňuji buňku {C} z vrcholu: na řadě je uzel {T}.",
+inline constexpr std::string_view kStackWrites[] = {"", "", "", "", "", ""};
+inline constexpr OperationCode kStack{"FreeTree(node) zásobníkem buněk", kStackLines, true, kStackWrites};
+inline constexpr WorkMemory kStackWork{WorkOrder::TopFirst, "Zásobník buněk", "Buněk TWorkCell", "Nejvíc buněk TWorkCell naráz",
+                                       "Zásobník buněk je prázdný.", frame::nouns::WorkCell};
+inline constexpr StepMark StackFirst{&kStack, 1, "Na zásobník dávám buňku s kořenem {node}."};
+inline constexpr StepMark StackTake{&kStack, 3, "Beru a uvolňuji buňku {C} z vrcholu: na řadě je uzel {T}.",
                                      CallEdge::None,
                                      "Zásobník vydá naposledy vloženou buňku: {C} s uzlem {T}."};
-inline constexpr StepPoint StackPushLeft{&kStack, 4, "Na vrchol dávám buňku {Top} s levým potomkem {T.Left}."};
-inline constexpr StepPoint StackNoLeft{&kStack, 4, "{T} nemá levého potomka."};
-inline constexpr StepPoint StackPushRight{&kStack, 5, "Na vrchol dávám buňku {Top} s pravým potomkem {T.Right}."};
-inline constexpr StepPoint StackNoRight{&kStack, 5, "{T} nemá pravého potomka."};
-inline constexpr StepPoint StackFree{&kStack, 6, "Uvolňuji uzel {T}."};
+inline constexpr StepMark StackPushLeft{&kStack, 4, "Na vrchol dávám buňku {Top} s levým potomkem {T.Left}."};
+inline constexpr StepMark StackNoLeft{&kStack, 4, "{T} nemá levého potomka."};
+inline constexpr StepMark StackPushRight{&kStack, 5, "Na vrchol dávám buňku {Top} s pravým potomkem {T.Right}."};
+inline constexpr StepMark StackNoRight{&kStack, 5, "{T} nemá pravého potomka."};
+inline constexpr StepMark StackFree{&kStack, 6, "Uvolňuji uzel {T}."};
 
 inline constexpr std::string_view kQueueLines[] = {
     "když node ≠ nil:  Front := nová buňka(node);  Rear := Front",
@@ -58,16 +66,19 @@ inline constexpr std::string_view kQueueLines[] = {
     "    když T.Right ≠ nil:  přidej buňku(T.Right) za Rear",
     "    uvolni T",
 };
-inline constexpr OperationCode kQueue{"FreeTree(node) frontou buněk", kQueueLines, WorkMemory::CellQueue, true};
-inline constexpr StepPoint QueueFirst{&kQueue, 1, "Do fronty dávám buňku s kořenem {node}."};
-inline constexpr StepPoint QueueTake{&kQueue, 3, "Beru a uvolňuji buňku {C} z čela fronty: na řadě je uzel {T}.",
+inline constexpr std::string_view kQueueWrites[] = {"", "", "", "Rear", "Rear", ""};
+inline constexpr OperationCode kQueue{"FreeTree(node) frontou buněk", kQueueLines, true, kQueueWrites};
+inline constexpr WorkMemory kQueueWork{WorkOrder::FrontFirst, "Fronta buněk", "Buněk TWorkCell", "Nejvíc buněk TWorkCell naráz",
+                                       "Fronta buněk je prázdná.", frame::nouns::WorkCell};
+inline constexpr StepMark QueueFirst{&kQueue, 1, "Do fronty dávám buňku s kořenem {node}."};
+inline constexpr StepMark QueueTake{&kQueue, 3, "Beru a uvolňuji buňku {C} z čela fronty: na řadě je uzel {T}.",
                                      CallEdge::None,
                                      "Fronta vydá nejdříve vloženou buňku: {C} s uzlem {T}."};
-inline constexpr StepPoint QueueAppendLeft{&kQueue, 4, "Na konec fronty řadím buňku {Rear} s levým potomkem {T.Left}."};
-inline constexpr StepPoint QueueNoLeft{&kQueue, 4, "{T} nemá levého potomka."};
-inline constexpr StepPoint QueueAppendRight{&kQueue, 5, "Na konec fronty řadím buňku {Rear} s pravým potomkem {T.Right}."};
-inline constexpr StepPoint QueueNoRight{&kQueue, 5, "{T} nemá pravého potomka."};
-inline constexpr StepPoint QueueFree{&kQueue, 6, "Uvolňuji uzel {T}."};
+inline constexpr StepMark QueueAppendLeft{&kQueue, 4, "Na konec fronty řadím buňku {Rear} s levým potomkem {T.Left}."};
+inline constexpr StepMark QueueNoLeft{&kQueue, 4, "{T} nemá levého potomka."};
+inline constexpr StepMark QueueAppendRight{&kQueue, 5, "Na konec fronty řadím buňku {Rear} s pravým potomkem {T.Right}."};
+inline constexpr StepMark QueueNoRight{&kQueue, 5, "{T} nemá pravého potomka."};
+inline constexpr StepMark QueueFree{&kQueue, 6, "Uvolňuji uzel {T}."};
 
 // When no work cell can be had, a subtree is freed without any.
 inline constexpr std::string_view kWithoutCellsLines[] = {
@@ -75,9 +86,10 @@ inline constexpr std::string_view kWithoutCellsLines[] = {
     "    když node.Left ≠ nil:  L := node.Left;  node.Left := L.Right;  L.Right := node;  node := L",
     "    jinak:  R := node.Right;  uvolni node;  node := R",
 };
-inline constexpr OperationCode kWithoutCells{"uvolnění podstromu bez buněk", kWithoutCellsLines, WorkMemory::None, true};
-inline constexpr StepPoint WithoutCellsRotate{&kWithoutCells, 2,
+inline constexpr std::string_view kWithoutCellsWrites[] = {"", "node L", ""};
+inline constexpr OperationCode kWithoutCells{"uvolnění podstromu bez buněk", kWithoutCellsLines, true, kWithoutCellsWrites};
+inline constexpr StepMark WithoutCellsRotate{&kWithoutCells, 2,
                                               "Buňka nejde alokovat: levého potomka {node} otáčím nahoru."};
-inline constexpr StepPoint WithoutCellsFree{&kWithoutCells, 3, "Uzel {node} nemá levého potomka: uvolňuji ho."};
+inline constexpr StepMark WithoutCellsFree{&kWithoutCells, 3, "Uzel {node} nemá levého potomka: uvolňuji ho."};
 
 }  // namespace trees::free_tree_steps

@@ -7,8 +7,9 @@
 #include "frame/value_text.h"
 #include "platform/message_box.h"
 #include "trees/bst_shape.h"
-#include "trees/free_comparison.h"
+#include "trees/tree_pages.h"
 #include "viewer/glyph_button.h"
+#include "viewer/show_node.h"
 
 namespace treeview {
 
@@ -50,7 +51,7 @@ void TForm1::FormClose() {
 
 void TForm1::DescribeHeap(heapview::HeapSnapshot& out) const { trees::DescribeTree(&Root, &Current, out); }
 
-heapview::ComparisonSource TForm1::ComparisonPages() const { return trees::ComparisonPages(&Root); }
+heapview::PageMaker TForm1::HeapPages() const { return trees::TreePages(&Root); }
 
 void TForm1::Button1Click() {
     const std::int32_t v = frame::NewValue();
@@ -90,10 +91,7 @@ void TForm1::FreeTree() {
 }
 
 void TForm1::ShowNode(const trees::TBSTNode* node) {
-    const trees::BSTNeighbourhood texts = trees::Neighbourhood(node);
-    Label1->SetCaption(texts.Centre);
-    Label2->SetCaption(texts.Left);
-    Label3->SetCaption(texts.Right);
+    viewer::ShowNode(trees::Neighbourhood(node), Label1, Label2, Label3);
 }
 
 }  // namespace treeview

@@ -4,8 +4,8 @@
 // strategy of freeing the tree they hand to the constructor.
 #pragma once
 
-#include "heapview/comparison.h"
-#include "heapview/snapshot.h"
+#include "heapview/model/snapshot.h"
+#include "heapview/window/page.h"
 #include "platform/form.h"
 #include "trees/bst.h"
 #include "trees/free_tree.h"
@@ -20,8 +20,8 @@ public:
     void FormClose() override;
     // What the heap view shows of the structure and of the window's pointers.
     void DescribeHeap(heapview::HeapSnapshot& out) const;
-    // The heap view's pages that free copies of the tree all three ways.
-    heapview::ComparisonSource ComparisonPages() const;
+    // The heap view's pages that free copies of the tree every way.
+    heapview::PageMaker HeapPages() const;
 
     void Button1Click();  // "Přidej prvek"
     void BitBtn1Click();  // step forward: right child

@@ -10,21 +10,24 @@
 
 #include <atomic>
 
-#include "heapview/comparison_page_widget.h"
+#include <memory>
+
+#include "trees/compared_tree.h"
+#include "trees/comparison_page.h"
 #include "trees/free_comparison.h"
 #include "trees/free_peaks.h"
+#include "trees/peak_plot_page.h"
 
 namespace {
 
 void BM_ComparisonFirstStepDrawn(benchmark::State& state) {
     trees::TBSTNode* root = trees::GrowTree(trees::TreeKind::Random, static_cast<int>(state.range(0)), 7);
-    const heapview::ComparisonSource source = trees::ComparisonPages(&root);
-    heapview::ComparisonPage page;
+    trees::ComparisonPage page(std::make_shared<trees::ComparedTree>(&root));
     page.resize(860, 560);
     page.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        page.Show(source.Compare());
+        page.Show(trees::CompareFreeing(root));
         benchmark::DoNotOptimize(page.grab());
     }
     trees::work_stack::FreeTree(root);
@@ -32,9 +35,8 @@ void BM_ComparisonFirstStepDrawn(benchmark::State& state) {
 BENCHMARK(BM_ComparisonFirstStepDrawn)->ArgName("nodes")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_PlotCurvesUpTo10000(benchmark::State& state) {
-    const heapview::ComparisonSource source = trees::ComparisonPages(nullptr);
     const std::atomic<bool> cancel = false;
-    for (auto _ : state) benchmark::DoNotOptimize(source.Curves({}, cancel).size());
+    for (auto _ : state) benchmark::DoNotOptimize(trees::PlotCurves({}, cancel).size());
 }
 BENCHMARK(BM_PlotCurvesUpTo10000)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "bench/heap/recorded_destroy.h"
-#include "heapview/picture_export.h"
+#include "heapview/picture/handout.h"
 #include "trees/free_tree.h"
 
 namespace {
@@ -24,7 +24,7 @@ void BM_HandoutPdf(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("kroky.pdf");
     for (auto _ : state) {
-        const QString failed = heapview::SaveStepsPdf(*replay, QStringLiteral("Zruš strom"), path);
+        const QString failed = heapview::SaveStepsPdf(replay, QStringLiteral("Zruš strom"), path);
         if (!failed.isEmpty()) state.SkipWithError(failed.toStdString().c_str());
     }
     state.counters["steps"] = static_cast<double>(replay->Size());

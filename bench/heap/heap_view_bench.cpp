@@ -9,18 +9,21 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <random>
 
+#include "bench/heap/recorded_destroy.h"
 #include "frame/value_source.h"
-#include "heapview/model.h"
-#include "heapview/replay_panel_widget.h"
-#include "heapview/view_window.h"
+#include "heapview/model/model.h"
+#include "heapview/window/replay_view.h"
+#include "heapview/window/view_window.h"
 #include "lists/cursor_list.h"
 #include "lists/duolist_window.h"
 #include "lists/sorted_list.h"
 #include "lists/sortlist_window.h"
 #include "trees/bst_shape.h"
+#include "trees/free_comparison.h"
 #include "trees/free_tree.h"
 #include "trees/tree_window.h"
 #include "viewer/heap_view.h"
@@ -201,7 +204,7 @@ void BM_ChooseFromHistory(benchmark::State& state) {
     for (auto _ : state) {
         row = (row + 37) % list->count();  // another one each time
         list->setCurrentRow(row);
-        view.CurrentPanel()->repaint();
+        view.CurrentView()->repaint();
     }
     const auto& kept = view.Model().History();
     state.counters["operations"] = static_cast<double>(kept.size());
@@ -210,7 +213,9 @@ void BM_ChooseFromHistory(benchmark::State& state) {
 }
 
 // "Zruš strom" on bstpile's tree of n nodes, recorded step by step with the
-// view open, and the view turning to the freed tree.
+// view open, and the view turning to the freed tree; side by side, the same
+// press with the view closed. The tree is grown anew for each press with the
+// view closed, as a teacher grows it before opening the view.
 void BM_DestroyTreeWithView(benchmark::State& state) {
     auto form = GrownTree(static_cast<int>(state.range(0)));
     heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
@@ -220,7 +225,9 @@ void BM_DestroyTreeWithView(benchmark::State& state) {
         Press(form->Button2);
         QApplication::processEvents();
         state.PauseTiming();
+        if (state.range(1)) heap.Toggle();
         for (int i = 0; i < state.range(0); ++i) Press(form->Button1);
+        if (state.range(1)) heap.Toggle();
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -237,54 +244,56 @@ void BM_ReplayStepDrawn(benchmark::State& state) {
     QApplication::processEvents();
     Press(form->Button2);
     QApplication::processEvents();
-    heapview::ReplayPanel& panel = *heap.View()->DestroyPanel();
+    heapview::ReplayView& replayView = *heap.View()->DestroyView();
     const std::size_t steps = heap.View()->Model().LastDestroy()->Size();
     std::size_t at = 0;
     for (auto _ : state) {
         if (++at == steps) {
             at = 0;
-            panel.First();
+            replayView.First();
         } else {
-            panel.Forward();
+            replayView.Forward();
         }
-        panel.repaint();
+        replayView.repaint();
     }
     state.counters["steps"] = static_cast<double>(steps);
     form->FormClose();
 }
 
-// The model alone recording a whole destroy, step by step, as the open view
-// does: a random tree of n nodes freed by each strategy (0 recursion, 1 stack,
-// 2 queue). Reports the steps and the bytes the replay holds per step.
+// Recording a whole destroy, as the open view does, against freeing the same
+// tree plainly, side by side in each iteration: a random tree of n nodes
+// freed by each strategy (0 recursion, 1 stack, 2 queue), grown anew and
+// alike for both. Timed is the recording; reported are the plain free's
+// time, the ratio of the two, the steps, and what the replay holds per step.
 void BM_RecordTreeDestroy(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const trees::FreeStrategy strategies[] = {trees::FreeByRecursion, trees::FreeByStack, trees::FreeByQueue};
-    const trees::FreeStrategy& strategy = strategies[state.range(1)];
-    trees::TBSTNode* Root = nullptr;
-    trees::TBSTNode* Current = nullptr;
-    heapview::HeapModel model([&](heapview::HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); });
-    std::mt19937 random(7);
+    const trees::FreeStrategy& strategy = *trees::kFreeStrategies[state.range(1)];
+    using Clock = std::chrono::steady_clock;
+    Clock::duration plain{}, recorded{};
     std::size_t steps = 0, bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        model.StopWatching();  // the view was closed while the tree grew
-        for (int i = 0; i < n; ++i) trees::InsertValue(Root, Current, 1 + static_cast<int>(random() % 100));
-        model.StartWatching();
-        state.ResumeTiming();
-        model.BeginOperation("Zruš strom");
+        trees::TBSTNode* Current = nullptr;
+        trees::TBSTNode* Root = bench_support::RandomTree(n, Current);
+        const Clock::time_point plainStart = Clock::now();
         strategy.FreeTree(Root);
-        Root = Current = nullptr;
-        model.EndOperation();
+        plain += Clock::now() - plainStart;
+        Current = nullptr;
+        Root = bench_support::RandomTree(n, Current);
+        const Clock::time_point recordStart = Clock::now();
+        state.ResumeTiming();
+        const std::shared_ptr<const heapview::Replay> replay = trees::RecordDestroy(strategy, Root, Current);
         state.PauseTiming();
-        const heapview::Replay& replay = *model.LastDestroy();
-        steps = replay.Steps.size();
-        bytes = replay.Initial.capacity() * sizeof(heapview::HeapRecord) +
-                replay.Steps.size() * sizeof(heapview::ReplayStep) + replay.PointerPool.Bytes() +
-                replay.ChangePool.Bytes();
+        recorded += Clock::now() - recordStart;
+        steps = replay->Size();
+        bytes = replay->Bytes();
         state.ResumeTiming();
     }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["plain_ms"] = std::chrono::duration<double, std::milli>(plain).count() / iterations;
+    state.counters["ratio"] = std::chrono::duration<double>(recorded) / std::chrono::duration<double>(plain);
     state.counters["steps"] = static_cast<double>(steps);
-    state.counters["bytes_per_step"] = static_cast<double>(bytes) / static_cast<double>(steps);
+    state.counters["bytes_per_step"] = static_cast<double>(bytes) / static_cast<double>(std::max<std::size_t>(steps, 1));
 }
 
 }  // namespace
@@ -308,5 +317,5 @@ BENCHMARK(BM_SortlistAddWalkingTheList)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DestroyTreeWithView)
     ->ArgNames({"nodes", "view"})
-    ->ArgsProduct({{30, 500, 1000}, {0, 1}})
+    ->ArgsProduct({{30, 1000, 10000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);

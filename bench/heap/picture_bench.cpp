@@ -10,9 +10,10 @@
 #include <random>
 
 #include "bench/heap/recorded_destroy.h"
-#include "heapview/layout.h"
-#include "heapview/model.h"
-#include "heapview/picture_widget.h"
+#include "heapview/model/model.h"
+#include "heapview/model/replay_reader.h"
+#include "heapview/picture/layout.h"
+#include "heapview/window/picture_widget.h"
 #include "trees/bst.h"
 #include "trees/bst_shape.h"
 #include "trees/free_tree.h"
@@ -28,12 +29,12 @@ Step HalfWayThroughADestroy(int n) {
     const std::shared_ptr<const heapview::Replay> recorded = bench_support::RecordedDestroy(n, trees::FreeByStack);
     const heapview::Replay& replay = *recorded;
     Step step;
-    step.Snapshot = replay.At(replay.Size() / 2);
+    step.Snapshot = heapview::ViewOf(recorded, replay.Size() / 2).Shown;
     step.Scene = heapview::SceneOf(replay);
     // Two records apart: allocated after all the others, linked from nothing.
     heapview::RecordId next = 0;
     for (const heapview::HeapRecord& record : step.Snapshot.Records) next = std::max(next, record.Id + 1);
-    for (const heapview::HeapRecord& record : step.Snapshot.Cells) next = std::max(next, record.Id + 1);
+    for (const heapview::WorkItem& item : step.Snapshot.WorkItems) next = std::max(next, item.Record.Id + 1);
     step.Scene.FirstAllocated = next;
     for (int k = 0; k < 2; ++k) {
         heapview::HeapRecord added = step.Snapshot.Records.front();
@@ -41,7 +42,7 @@ Step HalfWayThroughADestroy(int n) {
         added.State = heapview::RecordState::Live;
         added.Number = 0;
         added.FreedStep = 0;
-        for (std::size_t l = 0; l < added.LinkCount; ++l) added.Links[l].Target = heapview::kNilId;
+        for (std::size_t l = 0; l < added.Links.size(); ++l) added.Links[l].Target = heapview::kNilId;
         step.Snapshot.Records.push_back(added);
         step.Snapshot.Pointers.push_back({k == 0 ? "N" : "M", added.Id, false, true});
     }
@@ -86,9 +87,9 @@ void BM_PictureLaidOutAndDrawn(benchmark::State& state) {
     widget.resize(866, 304);
     widget.show();
     QApplication::processEvents();
-    widget.SetSnapshot(step.Snapshot, step.Scene, true);
+    widget.SetStep(step.Snapshot, step.Scene, true);
     for (auto _ : state) {
-        widget.SetSnapshot(step.Snapshot, step.Scene, false);
+        widget.SetStep(step.Snapshot, step.Scene, false);
         widget.viewport()->repaint();
     }
     state.counters["scale"] = widget.Scale();

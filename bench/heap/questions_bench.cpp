@@ -1,7 +1,7 @@
 // Making the questions of a replay: a whole destroy of a random tree of n
 // nodes by each way of freeing (0 recursion, 1 stack, 2 queue), recorded as
 // the open view records it; timed is MakeQuestions alone. And answering one
-// of them in the replay's panel: the answer checked and the step it asked
+// of them in the replay view: the answer checked and the step it asked
 // about laid out and painted.
 #include <benchmark/benchmark.h>
 
@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "bench/heap/recorded_destroy.h"
-#include "heapview/picture_widget.h"
-#include "heapview/questions.h"
-#include "heapview/replay_panel_widget.h"
+#include "heapview/model/questions.h"
+#include "heapview/window/picture_widget.h"
+#include "heapview/window/replay_view.h"
 #include "trees/free_tree.h"
 
 namespace {
@@ -22,8 +22,8 @@ using bench_support::RecordedDestroy;
 
 void BM_MakeQuestionsOfADestroy(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    const trees::FreeStrategy strategies[] = {trees::FreeByRecursion, trees::FreeByStack, trees::FreeByQueue};
-    const std::shared_ptr<const heapview::Replay> recorded = RecordedDestroy(n, strategies[state.range(1)]);
+    const std::shared_ptr<const heapview::Replay> recorded =
+        RecordedDestroy(n, *trees::kFreeStrategies[state.range(1)]);
     const heapview::Replay& replay = *recorded;
     std::size_t asked = 0;
     for (auto _ : state) {
@@ -40,24 +40,24 @@ void BM_AnswerAndDraw(benchmark::State& state) {
     const std::shared_ptr<const heapview::Replay> replay =
         RecordedDestroy(static_cast<int>(state.range(0)), trees::FreeByStack);
 
-    heapview::ReplayPanel panel(QStringLiteral("benchPicture"));
-    panel.resize(1000, 700);
-    panel.show();
+    heapview::ReplayView replayView(QStringLiteral("benchPicture"));
+    replayView.resize(1000, 700);
+    replayView.show();
     QApplication::processEvents();
-    panel.SetGuessing(true);
-    panel.Show(replay, 0);
-    const std::vector<heapview::Question>& questions = panel.CurrentExercise()->Questions();
+    replayView.SetGuessing(true);
+    replayView.Show(replay, 0);
+    const std::vector<heapview::Question>& questions = replayView.CurrentExercise()->Questions();
     const heapview::Question question = questions[questions.size() / 2];
     for (auto _ : state) {
         state.PauseTiming();
-        panel.SetGuessing(false);  // a fresh exercise, its question open again
-        panel.SetGuessing(true);
-        panel.Show(replay, question.Step - 1);
-        panel.Forward();
-        if (!panel.Asked()) state.SkipWithError("no question asked");
+        replayView.SetGuessing(false);  // a fresh exercise, its question open again
+        replayView.SetGuessing(true);
+        replayView.Show(replay, question.Step - 1);
+        replayView.Forward();
+        if (!replayView.Asked()) state.SkipWithError("no question asked");
         state.ResumeTiming();
-        panel.Answer(question.Answer);
-        panel.Picture()->widget()->repaint();
+        replayView.Answer(question.Answer);
+        replayView.Picture()->widget()->repaint();
     }
     state.counters["steps"] = static_cast<double>(replay->Size());
 }

@@ -11,35 +11,32 @@
 #include "tests/support/heap_view_reader.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
-#include "viewer/heap_view.h"
+#include "tests/support/with_view.h"
 
 namespace {
 
 using testing_support::ClickTimes;
-using testing_support::OpenWindow;
-using testing_support::PressF2;
 using testing_support::ScriptedValues;
 using testing_support::ViewReader;
+using testing_support::WithView;
 using Lines = std::vector<std::string>;
 
 TEST(ContainerHeapView, MarksTopOfTheStackAndBothEndsOfTheQueue) {
     ScriptedValues values{5, 9, 5, 9};
     {
-        OpenWindow<lifoview::TForm1> form;
-        heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
-        PressF2(*form);
-        const ViewReader view{heap.View()};
+        WithView<lifoview::TForm1> w;
+        auto& form = w.form;
+        const ViewReader view{w.view};
         ClickTimes(form->Button1, 2);
         EXPECT_EQ(view.Column(2), (Lines{"9", "5"}));
         EXPECT_EQ(view.Column(4), (Lines{"Top", ""}));
         EXPECT_EQ(view.Picture().Boxes.size(), 2u);
-        EXPECT_EQ(view.Picture().Shape, heapview::HeapShape::Column);
+        EXPECT_EQ(view.Picture().Arranged, heapview::Arrangement::Column);
     }
     {
-        OpenWindow<fronta::TForm1> form;
-        heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
-        PressF2(*form);
-        const ViewReader view{heap.View()};
+        WithView<fronta::TForm1> w;
+        auto& form = w.form;
+        const ViewReader view{w.view};
         ClickTimes(form->Button1, 2);
         EXPECT_EQ(view.Column(2), (Lines{"5", "9"}));
         EXPECT_EQ(view.Column(4), (Lines{"Front", "Rear"}));

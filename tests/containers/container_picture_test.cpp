@@ -10,7 +10,7 @@
 
 #include "containers/linked_queue_steps.h"
 #include "containers/linked_stack_steps.h"
-#include "heapview/layout.h"
+#include "heapview/picture/layout.h"
 #include "tests/support/picture_check.h"
 #include "tests/support/recorded_operations.h"
 
@@ -34,7 +34,7 @@ TEST(ContainerPicture, ANodeLeavesWhenPassedAndJoinsWhenLinked) {
     struct Case {
         const char* Name;
         std::function<ReplayPtr()> Record;
-        const frame::StepPoint* Changes;  // the step it leaves or joins at
+        const frame::StepMark* Changes;  // the step it leaves or joins at
         BoxPlace Before, After;
     };
     const Case cases[] = {
@@ -51,13 +51,13 @@ TEST(ContainerPicture, ANodeLeavesWhenPassedAndJoinsWhenLinked) {
         SCOPED_TRACE(c.Name);
         const ReplayPtr replay = c.Record();
         ASSERT_NE(replay, nullptr);
-        testing_support::ExpectEveryStepClearAndSteady(*replay);
-        const std::vector<LaidOutStep> steps = LayOutSteps(*replay);
+        testing_support::ExpectEveryStepClearAndSteady(replay);
+        const std::vector<LaidOutStep> steps = LayOutSteps(replay);
         const std::size_t changes = StepOf(*replay, *c.Changes);
         // The node the operation is about: the one it allocates or frees.
         RecordId node = heapview::kNilId;
-        for (const heapview::ReplayStep& step : replay->Steps)
-            if (step.Marked != heapview::kNilId) node = step.Marked;
+        for (std::size_t i = 0; i < replay->Size(); ++i)
+            if (replay->MarkedAt(i) != heapview::kNilId) node = replay->MarkedAt(i);
         ASSERT_NE(node, heapview::kNilId);
         for (std::size_t i = 1; i < steps.size(); ++i) {
             const HeapBox* box = BoxOfId(steps[i], node);
@@ -73,7 +73,7 @@ TEST(ContainerPicture, ANodeLeavesWhenPassedAndJoinsWhenLinked) {
 TEST(ContainerPicture, RearLeftHoldingTheLastNodeTakenDangles) {
     const ReplayPtr replay = testing_support::Queue({7}).Record([](auto& q) { containers::Dequeue(q.Front); });
     ASSERT_NE(replay, nullptr);
-    const std::vector<LaidOutStep> steps = LayOutSteps(*replay);
+    const std::vector<LaidOutStep> steps = LayOutSteps(replay);
     const std::size_t freed = StepOf(*replay, queue::DequeueFree);
     for (std::size_t i = freed; i < steps.size(); ++i) {
         SCOPED_TRACE(i);

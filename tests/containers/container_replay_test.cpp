@@ -12,8 +12,9 @@
 #include "containers/linked_stack.h"
 #include "containers/linked_stack_shape.h"
 #include "frame/record_heap.h"
-#include "heapview/model.h"
-#include "heapview/texts.h"
+#include "heapview/model/model.h"
+#include "heapview/model/replay_reader.h"
+#include "heapview/model/step_texts.h"
 #include "tests/support/replay_check.h"
 
 namespace {
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(StartingSizes, ContainerReplay, testing::Values(0, 30, 
 TEST(ContainerSteps, TheQueuesStaleRearIsShownButNeverFollowed) {
     containers::TQueueEnds Queue{};
     containers::Enqueue(Queue, 5);
-    const heapview::RecordId taken = frame::RecordSerial(Queue.Front);
+    const heapview::RecordId taken = frame::IdOf(Queue.Front);
     HeapModel model([&](HeapSnapshot& out) { containers::DescribeQueue(Queue, out); });
     model.BeginOperation({});
     containers::Dequeue(Queue.Front);
@@ -76,12 +77,12 @@ TEST(ContainerSteps, TheQueuesStaleRearIsShownButNeverFollowed) {
     model.EndOperation();
 
     const auto replay = model.LastOperation();
-    const heapview::RecordId added = frame::RecordSerial(Queue.Front);
+    const heapview::RecordId added = frame::IdOf(Queue.Front);
     bool saidSo = false;
     for (std::size_t i = 0; i < replay->Size(); ++i) {
-        if (replay->Steps[i].What != ReplayStep::Kind::Mark) continue;
-        saidSo |= heapview::Narration(*replay, i).find("Starý Rear se nečte") != std::string::npos;
-        for (const heapview::HeapPointer& pointer : replay->Pointers(i))
+        if (replay->Steps[i].What != ReplayStep::Kind::StepMark) continue;
+        saidSo |= heapview::ViewOf(replay, i).Narration.find("Starý Rear se nečte") != std::string::npos;
+        for (const heapview::HeapPointer& pointer : replay->PointersAt(i))
             if (pointer.Name == "Rear") {
                 EXPECT_TRUE(pointer.Target == heapview::kDanglingId || pointer.Target == added)
                     << "Rear names #" << pointer.Target << "; the record it held, #" << taken << ", is gone";

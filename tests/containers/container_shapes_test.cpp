@@ -9,8 +9,8 @@
 #include "containers/linked_stack.h"
 #include "containers/linked_stack_shape.h"
 #include "frame/record_heap.h"
-#include "heapview/model.h"
-#include "heapview/texts.h"
+#include "heapview/model/model.h"
+#include "heapview/model/record_texts.h"
 #include "tests/support/heap_snapshot_text.h"
 
 namespace {
@@ -27,7 +27,7 @@ TEST(StackShape, IsAColumnFromTheTop) {
     ASSERT_TRUE(containers::Push(Top, 5));
     ASSERT_TRUE(containers::Push(Top, 9));
     model.EndOperation();
-    EXPECT_EQ(model.Snapshot().Shape, heapview::HeapShape::Column);
+    EXPECT_EQ(model.Snapshot().Arranged, heapview::Arrangement::Column);
     EXPECT_EQ(SnapshotLines(model.Snapshot(), base), (Lines{"2:9 Next=1 [Top]", "1:5 Next=nil"}));
 
     EXPECT_EQ(containers::Pop(Top), 9);

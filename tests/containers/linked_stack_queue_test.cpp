@@ -13,81 +13,103 @@
 #include "tests/support/failing_allocations.h"
 #include "tests/support/heap_log.h"
 
+// The stack and the queue through one set of names, with what tells them
+// apart: the order of taking, and what a failed put must leave as it was.
+// Named outside the anonymous namespace, so that the test names read them.
+namespace linked {
+
+using Values = std::vector<std::int32_t>;
+
+struct Stack {
+    using Node = containers::TStackNode;
+    using Chain = containers::TStackNode*;
+    static void Init(Chain& chain) { containers::InitStack(chain); }
+    static bool Put(Chain& chain, std::int32_t v) { return containers::Push(chain, v); }
+    static std::int32_t Take(Chain& chain) { return containers::Pop(chain); }
+    static const Node* First(const Chain& chain) { return chain; }
+    // Put 5 then 9: taken newest first.
+    static Values TakenAfterFiveThenNine() { return {9, 5}; }
+    static void ExpectSame(const Chain& chain, const Chain& before) { EXPECT_EQ(chain, before); }
+};
+
+struct Queue {
+    using Node = containers::TQueueNode;
+    using Chain = containers::TQueueEnds;
+    static void Init(Chain& chain) { containers::InitQueue(chain); }
+    static bool Put(Chain& chain, std::int32_t v) { return containers::Enqueue(chain, v); }
+    static std::int32_t Take(Chain& chain) { return containers::Dequeue(chain.Front); }
+    static const Node* First(const Chain& chain) { return chain.Front; }
+    // Put 5 then 9: taken oldest first.
+    static Values TakenAfterFiveThenNine() { return {5, 9}; }
+    static void ExpectSame(const Chain& chain, const Chain& before) {
+        EXPECT_EQ(chain.Front, before.Front);
+        EXPECT_EQ(chain.Rear, before.Rear);
+        EXPECT_EQ(chain.Rear->Next, nullptr);
+    }
+};
+
+}  // namespace linked
+
 namespace {
 
 using containers::TQueueEnds;
 using containers::TQueueNode;
 using containers::TStackNode;
+using linked::Values;
 using testing_support::HeapLog;
-using Values = std::vector<std::int32_t>;
 
 long LiveStackNodes() { return frame::RecordHeap::Live(TStackNode::TypeName); }
 long LiveQueueNodes() { return frame::RecordHeap::Live(TQueueNode::TypeName); }
 
-TEST(LinkedStack, PopOnEmptyReturnsZeroAndTouchesNothing) {
-    TStackNode* Top;
-    containers::InitStack(Top);
+template <class Kind>
+class LinkedContainer : public testing::Test {
+protected:
+    static long LiveNodes() { return frame::RecordHeap::Live(Kind::Node::TypeName); }
+};
+
+using Kinds = testing::Types<linked::Stack, linked::Queue>;
+TYPED_TEST_SUITE(LinkedContainer, Kinds);
+
+TYPED_TEST(LinkedContainer, TakeOnEmptyReturnsZeroAndTouchesNothing) {
+    typename TypeParam::Chain chain;
+    TypeParam::Init(chain);
     HeapLog log;
-    EXPECT_EQ(containers::Pop(Top), 0);
-    EXPECT_EQ(Top, nullptr);
+    EXPECT_EQ(TypeParam::Take(chain), 0);
+    EXPECT_EQ(TypeParam::First(chain), nullptr);
     EXPECT_TRUE(log.Events().empty());
 }
 
-TEST(LinkedStack, PopsInReverseOrderFreeingEachNodeAtOnce) {
+TYPED_TEST(LinkedContainer, TakesInItsOrderFreeingEachNodeAtOnce) {
+    using Node = typename TypeParam::Node;
     HeapLog log;
-    log.WatchValuesOf<TStackNode>();
-    TStackNode* Top;
-    containers::InitStack(Top);
-    ASSERT_TRUE(containers::Push(Top, 5));
-    ASSERT_TRUE(containers::Push(Top, 9));
-    EXPECT_EQ(LiveStackNodes(), 2);
-
-    Values popped;
-    for (int i = 0; i < 3; ++i) popped.push_back(containers::Pop(Top));
-    EXPECT_EQ(popped, (Values{9, 5, 0}));
-    EXPECT_EQ(log.FreedValues<TStackNode>(), (Values{9, 5}));
-    EXPECT_EQ(Top, nullptr);
-    EXPECT_EQ(LiveStackNodes(), 0);
-}
-
-TEST(LinkedStack, FailedPushChangesNothing) {
-    TStackNode* Top;
-    containers::InitStack(Top);
-    ASSERT_TRUE(containers::Push(Top, 5));
-    TStackNode* const before = Top;
-    {
-        testing_support::FailingAllocations failing(1);
-        EXPECT_FALSE(containers::Push(Top, 9));
-    }
-    EXPECT_EQ(Top, before);
-    EXPECT_TRUE(containers::CheckInvariants(Top, 1));
-    EXPECT_EQ(containers::Pop(Top), 5);
-}
-
-TEST(LinkedQueue, DequeueOnEmptyReturnsZeroAndTouchesNothing) {
-    TQueueEnds Queue;
-    containers::InitQueue(Queue);
-    HeapLog log;
-    EXPECT_EQ(containers::Dequeue(Queue.Front), 0);
-    EXPECT_EQ(Queue.Front, nullptr);
-    EXPECT_TRUE(log.Events().empty());
-}
-
-TEST(LinkedQueue, TakesInOrderOfPuttingFreeingEachNodeAtOnce) {
-    HeapLog log;
-    log.WatchValuesOf<TQueueNode>();
-    TQueueEnds Queue;
-    containers::InitQueue(Queue);
-    ASSERT_TRUE(containers::Enqueue(Queue, 5));
-    ASSERT_TRUE(containers::Enqueue(Queue, 9));
-    EXPECT_EQ(LiveQueueNodes(), 2);
+    log.WatchValuesOf<Node>();
+    typename TypeParam::Chain chain;
+    TypeParam::Init(chain);
+    ASSERT_TRUE(TypeParam::Put(chain, 5));
+    ASSERT_TRUE(TypeParam::Put(chain, 9));
+    EXPECT_EQ(this->LiveNodes(), 2);
 
     Values taken;
-    for (int i = 0; i < 3; ++i) taken.push_back(containers::Dequeue(Queue.Front));
-    EXPECT_EQ(taken, (Values{5, 9, 0}));
-    EXPECT_EQ(log.FreedValues<TQueueNode>(), (Values{5, 9}));
-    EXPECT_EQ(Queue.Front, nullptr);
-    EXPECT_EQ(LiveQueueNodes(), 0);
+    for (int i = 0; i < 3; ++i) taken.push_back(TypeParam::Take(chain));
+    const Values order = TypeParam::TakenAfterFiveThenNine();
+    EXPECT_EQ(taken, (Values{order[0], order[1], 0}));
+    EXPECT_EQ(log.FreedValues<Node>(), order);
+    EXPECT_EQ(TypeParam::First(chain), nullptr);
+    EXPECT_EQ(this->LiveNodes(), 0);
+}
+
+TYPED_TEST(LinkedContainer, FailedPutChangesNothing) {
+    typename TypeParam::Chain chain;
+    TypeParam::Init(chain);
+    ASSERT_TRUE(TypeParam::Put(chain, 5));
+    const typename TypeParam::Chain before = chain;
+    {
+        testing_support::FailingAllocations failing(1);
+        EXPECT_FALSE(TypeParam::Put(chain, 9));
+    }
+    TypeParam::ExpectSame(chain, before);
+    EXPECT_TRUE(containers::CheckInvariants(chain, 1));
+    EXPECT_EQ(TypeParam::Take(chain), 5);
 }
 
 // Taking the last node leaves Rear stale; the next put must decide by Front
@@ -108,21 +130,6 @@ TEST(LinkedQueue, PutAfterEmptyingNeverFollowsTheStaleRear) {
     EXPECT_EQ(Queue.Front->Value, 7);
     EXPECT_EQ(Queue.Front->Next, nullptr);
     EXPECT_EQ(containers::Dequeue(Queue.Front), 7);
-}
-
-TEST(LinkedQueue, FailedPutChangesNothing) {
-    TQueueEnds Queue;
-    containers::InitQueue(Queue);
-    ASSERT_TRUE(containers::Enqueue(Queue, 5));
-    const TQueueEnds before = Queue;
-    {
-        testing_support::FailingAllocations failing(1);
-        EXPECT_FALSE(containers::Enqueue(Queue, 9));
-    }
-    EXPECT_EQ(Queue.Front, before.Front);
-    EXPECT_EQ(Queue.Rear, before.Rear);
-    EXPECT_EQ(Queue.Rear->Next, nullptr);
-    EXPECT_EQ(containers::Dequeue(Queue.Front), 5);
 }
 
 // Long random runs against a model, checking the chain after every step.

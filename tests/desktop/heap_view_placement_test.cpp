@@ -15,11 +15,11 @@
 
 #include "containers/fronta_window.h"
 #include "containers/lifoview_window.h"
-#include "heapview/code_listing_widget.h"
-#include "heapview/picture_widget.h"
-#include "heapview/placement.h"
-#include "heapview/replay_panel_widget.h"
-#include "heapview/view_window.h"
+#include "heapview/window/code_listing.h"
+#include "heapview/window/picture_widget.h"
+#include "heapview/window/replay_view.h"
+#include "heapview/window/screen_placement.h"
+#include "heapview/window/view_window.h"
 #include "lists/duolist_window.h"
 #include "lists/sortlist_window.h"
 #include "platform/geometry.h"
@@ -88,12 +88,12 @@ TYPED_TEST(HeapViewOnEveryScreen, OpensWhollyOnTheScreenBesideTheControlsOrOverT
         EXPECT_GT(field->width(), field->fontMetrics().horizontalAdvance(field->placeholderText()));
         testing_support::Click(form->Button1);
         QApplication::processEvents();
-        const heapview::ReplayPanel* panel = view->OperationPanel();
-        ASSERT_NE(panel->Shown(), nullptr);
-        const QSize picture = panel->Picture()->viewport()->size();
+        const heapview::ReplayView* replayView = view->OperationView();
+        ASSERT_NE(replayView->Shown(), nullptr);
+        const QSize picture = replayView->Picture()->viewport()->size();
         EXPECT_GE(picture.width(), view->width() / 2);
         EXPECT_GE(picture.height(), view->height() / 4);
-        const heapview::CodeListingWidget* code = panel->Code();
+        const heapview::CodeListingWidget* code = replayView->Code();
         EXPECT_TRUE(code->isVisible());
         EXPECT_GE(code->viewport()->height(), 3 * code->fontMetrics().lineSpacing());
     }

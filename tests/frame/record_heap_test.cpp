@@ -76,7 +76,7 @@ TEST(RecordHeap, FreeingNilDoesNothing) {
     EXPECT_TRUE(log.Events().empty());
 }
 
-TEST(RecordHeap, ObserverSeesEveryEventInOrderWithStableSerials) {
+TEST(RecordHeap, ObserverSeesEveryEventInOrderWithStableIds) {
     testing_support::HeapLog log;
     log.WatchValuesOf<TRecordA>();
     auto* first = frame::NewRecord<TRecordA>();
@@ -92,9 +92,9 @@ TEST(RecordHeap, ObserverSeesEveryEventInOrderWithStableSerials) {
     EXPECT_EQ(events[1].Kind, frame::HeapEventKind::Allocated);
     EXPECT_EQ(events[2].Kind, frame::HeapEventKind::Freed);
     EXPECT_EQ(events[3].Kind, frame::HeapEventKind::Freed);
-    EXPECT_EQ(events[1].Serial, events[0].Serial + 1);
-    EXPECT_EQ(events[2].Serial, events[1].Serial);  // a free names the allocation it ends
-    EXPECT_EQ(events[3].Serial, events[0].Serial);
+    EXPECT_EQ(events[1].Id, events[0].Id + 1);
+    EXPECT_EQ(events[2].Id, events[1].Id);  // a free names the allocation it ends
+    EXPECT_EQ(events[3].Id, events[0].Id);
     EXPECT_EQ(events[0].Type, "TRecordA");
     // The record is still readable while the observer hears of its free.
     EXPECT_EQ(log.FreedValues<TRecordA>(), (std::vector<std::int32_t>{22, 11}));
@@ -107,15 +107,15 @@ struct alignas(32) TWideRecord {
     std::int32_t Value;
 };
 
-TEST(RecordHeap, RecordSerialReadsTheSerialOfItsEvents) {
+TEST(RecordHeap, IdOfReadsTheIdOfItsEvents) {
     testing_support::HeapLog log;
     auto* a = frame::NewRecord<TRecordA>();
     auto* wide = frame::NewRecord<TWideRecord>();
     auto* b = frame::NewRecord<TRecordB>();
     ASSERT_EQ(log.Events().size(), 3u);
-    EXPECT_EQ(frame::RecordSerial(a), log.Events()[0].Serial);
-    EXPECT_EQ(frame::RecordSerial(wide), log.Events()[1].Serial);
-    EXPECT_EQ(frame::RecordSerial(b), log.Events()[2].Serial);
+    EXPECT_EQ(frame::IdOf(a), log.Events()[0].Id);
+    EXPECT_EQ(frame::IdOf(wide), log.Events()[1].Id);
+    EXPECT_EQ(frame::IdOf(b), log.Events()[2].Id);
     frame::FreeRecord(b);
     frame::FreeRecord(wide);
     frame::FreeRecord(a);
@@ -133,12 +133,12 @@ TEST(RecordHeap, APrivateHeapOrAnotherThreadKeepsItsRecordsToItself) {
         const frame::PrivateHeap heap;
         EXPECT_EQ(RecordHeap::LiveTotal(), 0);
         auto* a = frame::NewRecord<TRecordA>();
-        EXPECT_EQ(frame::RecordSerial(a), 1u);
+        EXPECT_EQ(frame::IdOf(a), 1u);
         EXPECT_EQ(RecordHeap::Live("TRecordA"), 1);
         {
             const frame::PrivateHeap inner;
             auto* b = frame::NewRecord<TRecordA>();
-            EXPECT_EQ(frame::RecordSerial(b), 1u);
+            EXPECT_EQ(frame::IdOf(b), 1u);
             frame::FreeRecord(b);
         }
         EXPECT_EQ(RecordHeap::Live("TRecordA"), 1);

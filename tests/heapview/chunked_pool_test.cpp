@@ -5,12 +5,12 @@
 #include <numeric>
 #include <vector>
 
-#include "heapview/chunked_pool.h"
+#include "heapview/model/chunked_pool.h"
 
 namespace {
 
 using heapview::ChunkedPool;
-using heapview::PoolRun;
+using heapview::PoolAt;
 using Pool = ChunkedPool<int>;
 
 std::vector<int> Numbers(std::size_t count, int from) {
@@ -22,10 +22,10 @@ std::vector<int> Numbers(std::size_t count, int from) {
 TEST(ChunkedPool, EveryRunReadsBackAsAppendedAcrossChunksAndOversizedRuns) {
     Pool pool;
     std::vector<std::vector<int>> appended;
-    std::vector<PoolRun> runs;
+    std::vector<PoolAt> runs;
     // Runs that fill the first chunk to its last place, one that no longer
     // fits, an empty one, and one longer than any chunk.
-    const std::size_t sizes[] = {Pool::kFirstChunk - 1, 1, 3, 0, Pool::kChunkSize * 2 + 5, 7};
+    const std::size_t sizes[] = {Pool::kFirstChunk - 1, 1, 3, 0, Pool::kFirstChunk * 5 + 5, 7};
     int from = 0;
     for (std::size_t size : sizes) {
         appended.push_back(Numbers(size, from));
@@ -33,11 +33,11 @@ TEST(ChunkedPool, EveryRunReadsBackAsAppendedAcrossChunksAndOversizedRuns) {
         runs.push_back(pool.Append(appended.back()));
     }
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        const auto read = pool[runs[i]];
+        const auto read = pool.Run(runs[i], appended[i].size());
         EXPECT_EQ(std::vector<int>(read.begin(), read.end()), appended[i]) << "run " << i;
     }
-    EXPECT_EQ(runs[1].Chunk, runs[0].Chunk);  // the chunk's last place
-    EXPECT_NE(runs[2].Chunk, runs[1].Chunk);  // no room left
+    EXPECT_EQ(runs[1] >> 24, runs[0] >> 24);  // the chunk's last place
+    EXPECT_NE(runs[2] >> 24, runs[1] >> 24);  // no room left
 }
 
 // A short recording holds little, a long one not much more than it appended:
@@ -51,7 +51,7 @@ TEST(ChunkedPool, HoldsAboutWhatItWasGiven) {
         pool.Append(Numbers(37, 0));
         appended += 37;
     }
-    EXPECT_LE(pool.Bytes(), (appended + Pool::kChunkSize) * sizeof(int));
+    EXPECT_LE(pool.Bytes(), 2 * appended * sizeof(int) + Pool::kFirstChunk * sizeof(int));
 }
 
 }  // namespace

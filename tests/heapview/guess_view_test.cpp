@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "heapview/answer_button_widget.h"
-#include "heapview/picture_widget.h"
-#include "heapview/questions.h"
-#include "heapview/replay_panel_widget.h"
-#include "heapview/view_window.h"
-#include "tests/heapview/with_view.h"
+#include "heapview/model/questions.h"
+#include "heapview/window/answer_button.h"
+#include "heapview/window/picture_widget.h"
+#include "heapview/window/replay_view.h"
+#include "heapview/window/view_window.h"
+#include "tests/support/with_view.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
 #include "trees/free_tree.h"
@@ -30,7 +30,7 @@ namespace {
 using heapview::AnswerButton;
 using heapview::Exercise;
 using heapview::HeapViewWindow;
-using heapview::ReplayPanel;
+using heapview::ReplayView;
 using testing_support::Activate;
 using testing_support::Click;
 using testing_support::ClickTimes;
@@ -40,26 +40,26 @@ using testing_support::WithView;
 
 using Tree = WithView<treeview::TForm1>;
 
-AnswerButton* Place(const ReplayPanel* panel, heapview::RecordId id) {
-    for (AnswerButton* place : panel->Picture()->ChoicePlaces())
+AnswerButton* Place(const ReplayView* replayView, heapview::RecordId id) {
+    for (AnswerButton* place : replayView->Picture()->ChoicePlaces())
         if (place->Id() == id) return place;
     return nullptr;
 }
 
-QString Narration(const ReplayPanel* panel, const char* name) {
-    return panel->findChild<QLabel*>(QString(name) + "Narration")->text();
+QString Narration(const ReplayView* replayView, const char* name) {
+    return replayView->findChild<QLabel*>(QString(name) + "Narration")->text();
 }
 
-QString Verdict(const ReplayPanel* panel, const char* name) {
-    return panel->findChild<QLabel*>(QString(name) + "Verdict")->text();
+QString Verdict(const ReplayView* replayView, const char* name) {
+    return replayView->findChild<QLabel*>(QString(name) + "Verdict")->text();
 }
 
 // Forward until a question opens; false at the end.
-bool ForwardToQuestion(ReplayPanel* panel) {
-    while (!panel->Asked()) {
-        const std::size_t step = panel->Step();
-        panel->Forward();
-        if (!panel->Asked() && panel->Step() == step) return false;
+bool ForwardToQuestion(ReplayView* replayView) {
+    while (!replayView->Asked()) {
+        const std::size_t step = replayView->Step();
+        replayView->Forward();
+        if (!replayView->Asked() && replayView->Step() == step) return false;
     }
     return true;
 }
@@ -68,91 +68,91 @@ bool ForwardToQuestion(ReplayPanel* panel) {
 struct DestroyByStack : Tree {
     DestroyByStack() : Tree(trees::FreeByStack) {
         ClickTimes(form->Button1, 5);
-        view->findChild<QToolButton*>("replayGuess")->click();  // in the operation's panel
+        view->findChild<QToolButton*>("replayGuess")->click();  // in the operation's replay view
         Click(form->Button2);  // "Zruš strom"
-        panel = view->DestroyPanel();
+        replayView = view->DestroyView();
     }
     ScriptedValues values{50, 30, 70, 20, 40};
-    ReplayPanel* panel = nullptr;
+    ReplayView* replayView = nullptr;
 };
 
 TEST(Guessing, ADestroyAsksWhichNodeGoesNextAndKeepsBackWhatWouldAnswer) {
     DestroyByStack w;
-    ASSERT_NE(w.panel->Shown(), nullptr);
-    EXPECT_TRUE(w.panel->Guessing());  // one mode for the whole view
-    EXPECT_EQ(w.panel->Step(), 0u);
+    ASSERT_NE(w.replayView->Shown(), nullptr);
+    EXPECT_TRUE(w.replayView->Guessing());  // one mode for the whole view
+    EXPECT_EQ(w.replayView->Step(), 0u);
     auto* lower = w.view->findChild<QStackedWidget*>("heapLower");
     auto* order = w.view->findChild<QLabel*>("heapDestroy");
     EXPECT_FALSE(order->text().contains(QStringLiteral("v pořadí")));
-    for (const heapview::HeapBox& box : w.panel->Picture()->Picture().Boxes) EXPECT_GT(box.Number, 0);
+    for (const heapview::HeapBox& box : w.replayView->Picture()->Picture().Boxes) EXPECT_GT(box.Number, 0);
 
-    ASSERT_TRUE(ForwardToQuestion(w.panel));
-    const heapview::Question question = *w.panel->Asked();
+    ASSERT_TRUE(ForwardToQuestion(w.replayView));
+    const heapview::Question question = *w.replayView->Asked();
     EXPECT_EQ(question.Kind, heapview::QuestionKind::Free);
-    EXPECT_EQ(w.panel->Step() + 1, question.Step);
-    EXPECT_EQ(Narration(w.panel, "heapDestroyPicture"), QStringLiteral("Který uzel se uvolní jako další?"));
+    EXPECT_EQ(w.replayView->Step() + 1, question.Step);
+    EXPECT_EQ(Narration(w.replayView, "heapDestroyPicture"), QStringLiteral("Který uzel se uvolní jako další?"));
     EXPECT_EQ(lower->currentIndex(), 1);  // the table and the log held back
     EXPECT_TRUE(w.view->findChild<QLabel*>("heapPointers")->text().contains(QStringLiteral("skryté")));
     // Five nodes, no nil: a node is freed, not nothing.
     std::vector<QString> names;
-    for (const AnswerButton* place : w.panel->Picture()->ChoicePlaces()) names.push_back(place->accessibleName());
+    for (const AnswerButton* place : w.replayView->Picture()->ChoicePlaces()) names.push_back(place->accessibleName());
     EXPECT_EQ(names.size(), 5u);
     EXPECT_NE(std::find(names.begin(), names.end(), QStringLiteral("#1, 50")), names.end());
     // Forward waits for an answer.
-    w.panel->Forward();
-    EXPECT_EQ(w.panel->Asked(), w.panel->CurrentExercise()->At(question.Step));
-    EXPECT_EQ(w.panel->Step() + 1, question.Step);
+    w.replayView->Forward();
+    EXPECT_EQ(w.replayView->Asked(), w.replayView->CurrentExercise()->At(question.Step));
+    EXPECT_EQ(w.replayView->Step() + 1, question.Step);
 
     // A click on the right node: said so, and the step is shown.
-    AnswerButton* right = Place(w.panel, question.Answer);
+    AnswerButton* right = Place(w.replayView, question.Answer);
     ASSERT_NE(right, nullptr);
     QTest::mouseClick(right, Qt::LeftButton);
-    EXPECT_EQ(w.panel->Asked(), nullptr);
-    EXPECT_EQ(w.panel->Step(), question.Step);
-    EXPECT_TRUE(Verdict(w.panel, "heapDestroyPicture").startsWith(QStringLiteral("Správně.")));
+    EXPECT_EQ(w.replayView->Asked(), nullptr);
+    EXPECT_EQ(w.replayView->Step(), question.Step);
+    EXPECT_TRUE(Verdict(w.replayView, "heapDestroyPicture").startsWith(QStringLiteral("Správně.")));
     EXPECT_EQ(lower->currentIndex(), 0);
-    EXPECT_TRUE(w.panel->Picture()->ChoicePlaces().empty());
-    EXPECT_EQ(w.panel->CurrentExercise()->RightFirstTime(), 1);
+    EXPECT_TRUE(w.replayView->Picture()->ChoicePlaces().empty());
+    EXPECT_EQ(w.replayView->CurrentExercise()->RightFirstTime(), 1);
 }
 
 TEST(Guessing, AWrongClickMarksBothAndSaysWhyTheStackGivesItsTop) {
     DestroyByStack w;
-    ASSERT_TRUE(ForwardToQuestion(w.panel));
+    ASSERT_TRUE(ForwardToQuestion(w.replayView));
     // Past the root, the stack holds 30 and 70; the right answer is on top.
-    w.panel->Answer(w.panel->Asked()->Answer);
-    ASSERT_TRUE(ForwardToQuestion(w.panel));
-    const heapview::Question question = *w.panel->Asked();
+    w.replayView->Answer(w.replayView->Asked()->Answer);
+    ASSERT_TRUE(ForwardToQuestion(w.replayView));
+    const heapview::Question question = *w.replayView->Asked();
     AnswerButton* wrong = nullptr;
-    for (AnswerButton* place : w.panel->Picture()->ChoicePlaces())
+    for (AnswerButton* place : w.replayView->Picture()->ChoicePlaces())
         if (place->Id() != question.Answer) wrong = place;
     ASSERT_NE(wrong, nullptr);
     const heapview::RecordId wrongId = wrong->Id();
     QTest::mouseClick(wrong, Qt::LeftButton);
 
-    EXPECT_EQ(w.panel->Step() + 1, question.Step);  // the question's picture stays
-    EXPECT_EQ(Place(w.panel, wrongId)->Marked(), AnswerButton::Mark::Wrong);
-    EXPECT_EQ(Place(w.panel, question.Answer)->Marked(), AnswerButton::Mark::Right);
-    const QString verdict = Verdict(w.panel, "heapDestroyPicture");
+    EXPECT_EQ(w.replayView->Step() + 1, question.Step);  // the question's picture stays
+    EXPECT_EQ(Place(w.replayView, wrongId)->Marked(), AnswerButton::Mark::Wrong);
+    EXPECT_EQ(Place(w.replayView, question.Answer)->Marked(), AnswerButton::Mark::Correct);
+    const QString verdict = Verdict(w.replayView, "heapDestroyPicture");
     EXPECT_TRUE(verdict.startsWith(QStringLiteral("Ne, správně je #"))) << verdict.toStdString();
     EXPECT_TRUE(verdict.contains(QStringLiteral("Zásobník"))) << verdict.toStdString();
     // A second click counts for nothing; Forward shows the step.
-    Place(w.panel, question.Answer)->click();
-    EXPECT_EQ(w.panel->CurrentExercise()->VerdictOf(*w.panel->CurrentExercise()->At(question.Step)),
+    Place(w.replayView, question.Answer)->click();
+    EXPECT_EQ(w.replayView->CurrentExercise()->VerdictOf(*w.replayView->CurrentExercise()->At(question.Step)),
               Exercise::Verdict::Wrong);
-    w.panel->Forward();
-    EXPECT_EQ(w.panel->Step(), question.Step);
-    EXPECT_TRUE(w.panel->findChild<QLabel*>("heapDestroyPictureScore")->text().startsWith(QStringLiteral("Napoprvé")));
+    w.replayView->Forward();
+    EXPECT_EQ(w.replayView->Step(), question.Step);
+    EXPECT_TRUE(w.replayView->findChild<QLabel*>("heapDestroyPictureScore")->text().startsWith(QStringLiteral("Napoprvé")));
 }
 
 TEST(Guessing, TheKeyboardAloneAnswersEveryQuestionToTheSummary) {
     DestroyByStack w;
     Activate(w.view);
-    w.panel->Picture()->setFocus();
+    w.replayView->Picture()->setFocus();
     Press(Qt::Key_Home);
     int asked = 0;
-    for (int guard = 0; guard < 200 && w.panel->Step() + 1 < w.panel->Shown()->Size(); ++guard) {
+    for (int guard = 0; guard < 200 && w.replayView->Step() + 1 < w.replayView->Shown()->Size(); ++guard) {
         Press(Qt::Key_Right);
-        const heapview::Question* question = w.panel->Asked();
+        const heapview::Question* question = w.replayView->Asked();
         if (!question) continue;
         ++asked;
         // The keyboard is on the first place; arrows walk to the right one.
@@ -164,28 +164,28 @@ TEST(Guessing, TheKeyboardAloneAnswersEveryQuestionToTheSummary) {
             ASSERT_NE(focused, nullptr);
         }
         Press(Qt::Key_Return);
-        EXPECT_EQ(w.panel->Asked(), nullptr);
+        EXPECT_EQ(w.replayView->Asked(), nullptr);
     }
-    const Exercise* exercise = w.panel->CurrentExercise();
+    const Exercise* exercise = w.replayView->CurrentExercise();
     EXPECT_EQ(asked, static_cast<int>(exercise->Questions().size()));
     EXPECT_EQ(exercise->RightFirstTime(), asked);
-    EXPECT_TRUE(Verdict(w.panel, "heapDestroyPicture").contains(QStringLiteral("Hotovo")));
+    EXPECT_TRUE(Verdict(w.replayView, "heapDestroyPicture").contains(QStringLiteral("Hotovo")));
 }
 
 // U works where a question leaves the keyboard: on the first place.
 TEST(Guessing, ShowGivesTheAnswerAwayAndCountsItNotRight) {
     DestroyByStack w;
     Activate(w.view);
-    w.panel->Picture()->setFocus();
-    for (int k = 0; k < 10 && !w.panel->Asked(); ++k) Press(Qt::Key_Right);
-    ASSERT_NE(w.panel->Asked(), nullptr);
-    const heapview::RecordId answer = w.panel->Asked()->Answer;
+    w.replayView->Picture()->setFocus();
+    for (int k = 0; k < 10 && !w.replayView->Asked(); ++k) Press(Qt::Key_Right);
+    ASSERT_NE(w.replayView->Asked(), nullptr);
+    const heapview::RecordId answer = w.replayView->Asked()->Answer;
     ASSERT_NE(dynamic_cast<AnswerButton*>(QApplication::focusWidget()), nullptr);
     Press(Qt::Key_U);
-    EXPECT_EQ(Place(w.panel, answer)->Marked(), AnswerButton::Mark::Right);
-    EXPECT_TRUE(Verdict(w.panel, "heapDestroyPicture").startsWith(QStringLiteral("Správně je")));
-    EXPECT_EQ(w.panel->CurrentExercise()->RightFirstTime(), 0);
-    EXPECT_EQ(w.panel->CurrentExercise()->Answered(), 1);
+    EXPECT_EQ(Place(w.replayView, answer)->Marked(), AnswerButton::Mark::Correct);
+    EXPECT_TRUE(Verdict(w.replayView, "heapDestroyPicture").startsWith(QStringLiteral("Správně je")));
+    EXPECT_EQ(w.replayView->CurrentExercise()->RightFirstTime(), 0);
+    EXPECT_EQ(w.replayView->CurrentExercise()->Answered(), 1);
 }
 
 // Adding 40 under 30: Current goes from 30 to its right child, which is nil,
@@ -194,45 +194,45 @@ TEST(Guessing, TheEmptyPlaceAnswersNil) {
     Tree w{trees::FreeByRecursion};
     ScriptedValues values{50, 30, 40};
     ClickTimes(w.form->Button1, 2);
-    ReplayPanel* panel = w.view->OperationPanel();
+    ReplayView* replayView = w.view->OperationView();
     Activate(w.view);
-    panel->Picture()->setFocus();
+    replayView->Picture()->setFocus();
     Press(Qt::Key_H);
-    ASSERT_TRUE(panel->Guessing());
+    ASSERT_TRUE(replayView->Guessing());
     Click(w.form->Button1);
-    EXPECT_EQ(panel->Step(), 0u);
+    EXPECT_EQ(replayView->Step(), 0u);
     const heapview::Question* question = nullptr;
-    while (ForwardToQuestion(panel)) {
-        if (panel->Asked()->Answer == heapview::kNilId) {
-            question = panel->Asked();
+    while (ForwardToQuestion(replayView)) {
+        if (replayView->Asked()->Answer == heapview::kNilId) {
+            question = replayView->Asked();
             break;
         }
-        panel->ShowAnswer();
-        panel->Forward();
+        replayView->ShowAnswer();
+        replayView->Forward();
     }
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->Kind, heapview::QuestionKind::Move);
-    AnswerButton* nil = Place(panel, heapview::kNilId);
+    AnswerButton* nil = Place(replayView, heapview::kNilId);
     ASSERT_NE(nil, nullptr);
     EXPECT_EQ(nil->accessibleName(), QStringLiteral("nil"));
     const std::size_t step = question->Step;
     QTest::mouseClick(nil, Qt::LeftButton);
-    EXPECT_EQ(panel->Step(), step);
-    EXPECT_EQ(panel->CurrentExercise()->VerdictOf(*panel->CurrentExercise()->At(step)), Exercise::Verdict::Right);
+    EXPECT_EQ(replayView->Step(), step);
+    EXPECT_EQ(replayView->CurrentExercise()->VerdictOf(*replayView->CurrentExercise()->At(step)), Exercise::Verdict::Correct);
 }
 
 // Turned off, the replay is a film again, with nothing held back.
 TEST(Guessing, OffStepsStraightOn) {
     DestroyByStack w;
-    ASSERT_TRUE(ForwardToQuestion(w.panel));
+    ASSERT_TRUE(ForwardToQuestion(w.replayView));
     w.view->findChild<QToolButton*>("replayGuess")->click();
-    EXPECT_FALSE(w.panel->Guessing());
-    EXPECT_EQ(w.panel->Asked(), nullptr);
+    EXPECT_FALSE(w.replayView->Guessing());
+    EXPECT_EQ(w.replayView->Asked(), nullptr);
     EXPECT_EQ(w.view->findChild<QStackedWidget*>("heapLower")->currentIndex(), 0);
     EXPECT_TRUE(w.view->findChild<QLabel*>("heapDestroy")->text().contains(QStringLiteral("v pořadí")));
-    const std::size_t step = w.panel->Step();
-    w.panel->Forward();
-    EXPECT_EQ(w.panel->Step(), step + 1);
+    const std::size_t step = w.replayView->Step();
+    w.replayView->Forward();
+    EXPECT_EQ(w.replayView->Step(), step + 1);
 }
 
 }  // namespace

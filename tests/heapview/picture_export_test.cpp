@@ -21,17 +21,19 @@
 #include <string>
 #include <vector>
 
-#include "heapview/picture_export.h"
-#include "heapview/picture_widget.h"
-#include "heapview/replay_panel_widget.h"
-#include "heapview/texts.h"
-#include "heapview/view_window.h"
+#include "heapview/model/record_texts.h"
+#include "heapview/picture/export.h"
+#include "heapview/picture/handout.h"
+#include "heapview/window/picture_widget.h"
+#include "heapview/window/replay_view.h"
+#include "heapview/window/view_window.h"
 #include "lists/cursor_list_steps.h"
 #include "lists/duolist_window.h"
 #include "platform/qt_text.h"
-#include "tests/heapview/with_view.h"
+#include "tests/support/with_view.h"
 #include "tests/support/recorded_operations.h"
 #include "tests/support/scripted_values.h"
+#include "tests/support/shown_step.h"
 #include "tests/support/window_driver.h"
 #include "trees/free_tree.h"
 #include "trees/tree_window.h"
@@ -52,7 +54,7 @@ struct ShownStep {
         widget.resize(size);
         widget.show();
         QApplication::processEvents();
-        widget.SetReplayStep(*replay, replay->Size() - 1, true);
+        testing_support::ShowStep(widget, replay, replay->Size() - 1, true);
     }
     ReplayPtr replay = InsertIntoTheMiddle();
     HeapPictureWidget widget;
@@ -83,9 +85,9 @@ TEST(PictureExport, AnSvgNamesEveryRecordShownAsText) {
     ShownStep shown(QSize(700, 320));
     QTemporaryDir dir;
     const QString path = dir.filePath("krok.svg");
-    EXPECT_EQ(heapview::SavePicture(heapview::DrawingOf(shown.widget), path), QString());
+    EXPECT_EQ(heapview::SavePicture(shown.widget.WholeDrawing(), path), QString());
     const QSet<QString> texts = SvgTexts(path);
-    const heapview::HeapSnapshot step = shown.replay->At(shown.replay->Size() - 1);
+    const heapview::HeapSnapshot step = heapview::ViewOf(shown.replay, shown.replay->Size() - 1).Shown;
     ASSERT_EQ(step.Records.size(), 5u);
     for (const heapview::HeapRecord& record : step.Records) {
         EXPECT_TRUE(texts.contains(platform::ToQt(heapview::IdText(record.Id)))) << record.Id;
@@ -102,10 +104,10 @@ TEST(PictureExport, APngHoldsTheWholePictureTwiceOverWhateverIsInSight) {
     ASSERT_GT(shown.widget.widget()->width(), shown.widget.viewport()->width()) << "the picture must scroll";
     QTemporaryDir dir;
     const QString path = dir.filePath("krok.png");
-    EXPECT_EQ(heapview::SavePicture(heapview::DrawingOf(shown.widget), path), QString());
+    EXPECT_EQ(heapview::SavePicture(shown.widget.WholeDrawing(), path), QString());
     const QImage image(path);
     ASSERT_FALSE(image.isNull());
-    const QSizeF whole = shown.widget.WholeSize(1.0);
+    const QSizeF whole = shown.widget.WholeDrawing().Size;
     EXPECT_EQ(image.size(), QSize(qCeil(whole.width() * 2), qCeil(whole.height() * 2)));
 
     // Trimmed to what is drawn: ink near both ends of the row of records.
@@ -125,7 +127,7 @@ TEST(PictureExport, APdfHasAPageForEveryStep) {
     ASSERT_GT(replay->Size(), 3u);
     QTemporaryDir dir;
     const QString path = dir.filePath("kroky.pdf");
-    EXPECT_EQ(heapview::SaveStepsPdf(*replay, QStringLiteral("Přidej prvek"), path), QString());
+    EXPECT_EQ(heapview::SaveStepsPdf(replay, QStringLiteral("Přidej prvek"), path), QString());
     EXPECT_EQ(PdfPages(path), static_cast<int>(replay->Size()));
 }
 
@@ -156,8 +158,8 @@ TEST(PictureExport, APathThatCannotBeWrittenIsRefusedAndLeavesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Path.toStdString());
         if (c.Path.startsWith(locked) && !lockHolds) continue;
-        const QString message = c.Pdf ? heapview::SaveStepsPdf(*shown.replay, QStringLiteral("Přidej prvek"), c.Path)
-                                      : heapview::SavePicture(heapview::DrawingOf(shown.widget), c.Path);
+        const QString message = c.Pdf ? heapview::SaveStepsPdf(shown.replay, QStringLiteral("Přidej prvek"), c.Path)
+                                      : heapview::SavePicture(shown.widget.WholeDrawing(), c.Path);
         if (c.Why.isEmpty())
             EXPECT_EQ(message,
                       QStringLiteral("Soubor %1 nelze uložit: obrázek se ukládá jako PNG (.png) nebo SVG (.svg).")
@@ -197,14 +199,14 @@ TEST(PictureCommands, SaveCopyAndHandoutActOnThePictureInSight) {
     testing_support::MessageRecorder messages;
     Commands commands(w.view);
     QTemporaryDir dir;
-    heapview::ReplayPanel* panel = w.view->OperationPanel();
+    heapview::ReplayView* replayView = w.view->OperationView();
     QApplication::setActiveWindow(w.view);
-    panel->Picture()->setFocus();
+    replayView->Picture()->setFocus();
 
     // Ctrl+S, the SVG filter taken and no suffix typed: the filter's suffix.
     commands.answer = dir.filePath("obrazek");
     commands.filterTaken = 1;
-    QTest::keyClick(panel->Picture(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(replayView->Picture(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(commands.asked, QStringList({"Uložit obrázek"}));
     EXPECT_FALSE(SvgTexts(dir.filePath("obrazek.svg")).isEmpty());
 
@@ -212,18 +214,18 @@ TEST(PictureCommands, SaveCopyAndHandoutActOnThePictureInSight) {
     commands.answer = dir.filePath("obrazek.png");
     commands.filterTaken = 0;
     commands.Press("heapSavePicture");
-    EXPECT_EQ(QImage(commands.answer).size(), heapview::PictureImage(panel->PictureDrawing()).size());
+    EXPECT_EQ(QImage(commands.answer).size(), heapview::PictureImage(replayView->PictureDrawing()).size());
 
     // Ctrl+C: the same image, on the clipboard.
     QApplication::clipboard()->clear();
-    QTest::keyClick(panel->Picture(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(replayView->Picture(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->image().size(),
-              heapview::PictureImage(panel->PictureDrawing(), w.view->devicePixelRatioF()).size());
+              heapview::PictureImage(replayView->PictureDrawing(), w.view->devicePixelRatioF()).size());
 
     // The handout of the operation the tab replays.
     commands.answer = dir.filePath("kroky.pdf");
     commands.Press("heapSaveSteps");
-    EXPECT_EQ(PdfPages(commands.answer), static_cast<int>(panel->Shown()->Size()));
+    EXPECT_EQ(PdfPages(commands.answer), static_cast<int>(replayView->Shown()->Size()));
 
     // Cancelled, nothing is written; refused, the message says why.
     commands.answer.clear();

@@ -13,9 +13,10 @@
 #include <functional>
 #include <string>
 
-#include "heapview/picture_widget.h"
+#include "heapview/window/picture_widget.h"
 #include "lists/cursor_list_steps.h"
 #include "tests/support/recorded_operations.h"
+#include "tests/support/shown_step.h"
 
 namespace {
 
@@ -25,25 +26,25 @@ using testing_support::ReplayPtr;
 
 // Every step of a replay painted, from the last back, as the view opens it.
 struct Painted {
-    Painted(const heapview::Replay& replay, const char* name) : replay(replay) {
+    Painted(ReplayPtr replay, const char* name) : replay(std::move(replay)) {
         widget.resize(700, 330);
         widget.show();
-        widget.SetReplayStep(replay, replay.Size() - 1, true);
+        testing_support::ShowStep(widget, this->replay, this->replay->Size() - 1, true);
         const QString dir = qEnvironmentVariable("HEAP_PICTURE_DIR");
         if (dir.isEmpty()) return;
         QDir().mkpath(dir);
         const QString scale = QString::number(widget.devicePixelRatioF());
-        for (std::size_t i = replay.Size(); i-- > 0;) {
+        for (std::size_t i = this->replay->Size(); i-- > 0;) {
             Show(i);
             image.save(QStringLiteral("%1/%2-x%3-%4.png").arg(dir, name, scale).arg(i, 2, 10, QChar('0')));
         }
     }
 
     void Show(std::size_t step) {
-        widget.SetReplayStep(replay, step, false);
+        testing_support::ShowStep(widget, replay, step, false);
         QApplication::processEvents();
         image = widget.grab().toImage();
-        snapshot = replay.At(step);
+        snapshot = heapview::ViewOf(replay, step).Shown;
     }
 
     // The colour painted at a point of the picture.
@@ -55,7 +56,7 @@ struct Painted {
 
     const HeapBox& BoxOf(std::size_t record) const { return *widget.Picture().BoxOf(record); }
 
-    const heapview::Replay& replay;
+    ReplayPtr replay;
     HeapPictureWidget widget;
     heapview::HeapSnapshot snapshot;
     QImage image;
@@ -72,7 +73,7 @@ TEST(HeapPicturePaint, ADeleteIsPaintedAsItIsLaidOut) {
     testing_support::Duolist list({20, 30, 40}, 1);
     const ReplayPtr replay = list.Record([](lists::TDListNode*& c) { lists::DeleteAtCursor(c); });
     ASSERT_NE(replay, nullptr);
-    Painted painted(*replay, "duolist-delete");
+    Painted painted(replay, "duolist-delete");
 
     // At the start: the cursor's record filled yellow; nil a dark slash
     // through the middle of the first record's Prev field.
@@ -103,7 +104,7 @@ TEST(HeapPicturePaint, ADeleteIsPaintedAsItIsLaidOut) {
     EXPECT_TRUE(grey);
 
     // The legend under the picture, painted.
-    const QWidget* legend = painted.widget.Legend();
+    const QWidget* legend = painted.widget.LegendWidget();
     ASSERT_TRUE(legend->isVisible());
     const double ratio = painted.image.devicePixelRatio();
     const QRect strip = legend->geometry();
@@ -143,7 +144,7 @@ TEST(HeapPicturePaint, EveryBoxAndTagIsPaintedWhereItWasLaidOut) {
         SCOPED_TRACE(c.Name);
         const ReplayPtr replay = c.Record();
         ASSERT_NE(replay, nullptr);
-        Painted painted(*replay, c.Name);
+        Painted painted(replay, c.Name);
         for (std::size_t i = 0; i < replay->Size(); ++i) {
             SCOPED_TRACE(i);
             painted.Show(i);

@@ -10,9 +10,10 @@
 
 #include <vector>
 
-#include "heapview/picture_widget.h"
+#include "heapview/window/picture_widget.h"
 #include "lists/cursor_list_steps.h"
 #include "tests/support/recorded_operations.h"
+#include "tests/support/shown_step.h"
 
 namespace {
 
@@ -57,23 +58,23 @@ TEST(HeapPictureWidget, TheStepsOfAReplayKeepOneScaleAndPlace) {
     const std::size_t last = replay->Size() - 1;
     double zoomed = -1;
     widget.SetOnZoom([&](double scale) { zoomed = scale; });
-    widget.SetReplayStep(*replay, last, true);
+    testing_support::ShowStep(widget, replay, last, true);
     const double scale = widget.Scale();
-    const heapview::HeapSnapshot end = replay->At(last);
+    const heapview::HeapSnapshot end = heapview::ViewOf(replay, last).Shown;
     const RecordId first = end.Records.front().Id;
     const QRectF where = OnScreen(widget, first, end);
     for (std::size_t i = last; i-- > 0;) {
         SCOPED_TRACE(i);
-        widget.SetReplayStep(*replay, i, false);
+        testing_support::ShowStep(widget, replay, i, false);
         EXPECT_DOUBLE_EQ(widget.Scale(), scale);
-        EXPECT_EQ(OnScreen(widget, first, replay->At(i)), where);
+        EXPECT_EQ(OnScreen(widget, first, heapview::ViewOf(replay, i).Shown), where);
     }
     EXPECT_EQ(zoomed, -1) << "stepping is no zoom";
 
     // Another replay is a new scene: it fits afresh.
     testing_support::Duolist longer({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 3);
     const ReplayPtr other = longer.Record([](lists::TDListNode*& c) { lists::DeleteAtCursor(c); });
-    widget.SetReplayStep(*other, other->Size() - 1, true);
+    testing_support::ShowStep(widget, other, other->Size() - 1, true);
     EXPECT_LT(widget.Scale(), scale);
     EXPECT_TRUE(widget.Fitting());
 }
@@ -84,7 +85,7 @@ TEST(HeapPictureWidget, ZoomKeepsThePointUnderTheMousePointerInPlace) {
     Shown shown(QSize(600, 300));
     HeapPictureWidget& widget = shown.widget;
     const ReplayPtr replay = InsertIntoTheMiddle();
-    widget.SetReplayStep(*replay, replay->Size() - 1, true);
+    testing_support::ShowStep(widget, replay, replay->Size() - 1, true);
     double told = 0;
     widget.SetOnZoom([&](double scale) { told = scale; });
     const heapview::HeapRect box = widget.Picture().Boxes[1].Rect;
@@ -116,8 +117,8 @@ TEST(HeapPictureWidget, TheLegendStandsUnderThePictureWhileThereIsRoom) {
     Shown shown(QSize(700, 320));
     HeapPictureWidget& widget = shown.widget;
     const ReplayPtr replay = InsertIntoTheMiddle();
-    widget.SetReplayStep(*replay, 0, true);
-    const QWidget* legend = widget.Legend();
+    testing_support::ShowStep(widget, replay, 0, true);
+    const QWidget* legend = widget.LegendWidget();
     ASSERT_TRUE(legend->isVisible());
     EXPECT_GT(legend->height(), 0);
     EXPECT_GE(legend->geometry().top(), widget.viewport()->geometry().bottom());
@@ -142,8 +143,8 @@ TEST(HeapPictureWidget, WithoutTheReplayARecordSeenFreedIsNotTakenForANewOne) {
     const ReplayPtr replay = list.Record([](lists::TDListNode*& c) { lists::DeleteAtCursor(c); });
     ASSERT_NE(replay, nullptr);
     const std::size_t skip = testing_support::StepOf(*replay, lists::cursor_list_steps::DeletePrevNext);
-    const heapview::HeapSnapshot at = replay->At(skip);
-    widget.SetSnapshot(replay->At(replay->Size() - 1), true);
+    const heapview::HeapSnapshot at = heapview::ViewOf(replay, skip).Shown;
+    widget.SetSnapshot(heapview::ViewOf(replay, replay->Size() - 1).Shown, true);
     widget.SetSnapshot(at, false);
     std::vector<BoxPlace> places;
     for (const heapview::HeapBox& box : widget.Picture().Boxes) places.push_back(box.Place);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,10 @@
 #include "containers/linked_stack.h"
 #include "containers/linked_stack_shape.h"
 #include "frame/record_heap.h"
-#include "heapview/model.h"
-#include "heapview/questions.h"
-#include "heapview/texts.h"
+#include "heapview/model/model.h"
+#include "heapview/model/question_texts.h"
+#include "heapview/model/questions.h"
+#include "heapview/model/replay_reader.h"
 #include "lists/cursor_list.h"
 #include "lists/cursor_list_shape.h"
 #include "lists/sorted_list.h"
@@ -47,36 +50,38 @@ const char* KindName(QuestionKind kind) {
 
 // A record on the picture before the question: the pointers at it, else its
 // value in brackets; "nil" for nil.
-std::string Named(const Replay& replay, std::size_t step, RecordId id) {
+std::string Named(heapview::ReplayReader& reader, std::size_t step, RecordId id) {
     if (id == heapview::kNilId) return "nil";
     std::string names;
-    for (const heapview::HeapPointer& pointer : replay.Pointers(step))
-        if (pointer.Target == id) names += (names.empty() ? "" : ",") + std::string(pointer.Name);
+    const heapview::StepPointers pointers = reader.Read().PointersAt(step);
+    for (std::size_t k = 0; k < pointers.size(); ++k)
+        if (pointers[k].Target == id) names += (names.empty() ? "" : ",") + std::string(pointers[k].Name);
     if (!names.empty()) return names;
-    const heapview::HeapRecord* record = replay.RecordAt(step, id);
+    const std::optional<heapview::HeapRecord> record = reader.RecordAt(step, id);
     return "(" + (record ? std::to_string(record->Value) : std::string("?")) + ")";
 }
 
 // The text with every "#id" written as the record's value in brackets.
-std::string ValuesForIds(const Replay& replay, std::size_t step, std::string text) {
+std::string ValuesForIds(heapview::ReplayReader& reader, std::size_t step, std::string text) {
     for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1)) {
         std::size_t end = at + 1;
         while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
         if (end == at + 1) continue;
         const RecordId id = std::stoull(text.substr(at + 1, end - at - 1));
-        const heapview::HeapRecord* record = replay.RecordAt(step, id);
+        const std::optional<heapview::HeapRecord> record = reader.RecordAt(step, id);
         text.replace(at, end - at, "(" + (record ? std::to_string(record->Value) : std::string("?")) + ")");
     }
     return text;
 }
 
-Lines Asked(const Replay& replay) {
+Lines Asked(const std::shared_ptr<const Replay>& replay) {
     Lines lines;
-    for (const Question& q : heapview::MakeQuestions(replay)) {
+    heapview::ReplayReader reader(replay);
+    for (const Question& q : heapview::MakeQuestions(*replay)) {
         const std::size_t before = q.Step - 1;
         lines.push_back(std::string(KindName(q.Kind)) + ": " +
-                        ValuesForIds(replay, before, heapview::QuestionText(replay, q)) + " → " +
-                        Named(replay, before, q.Answer));
+                        ValuesForIds(reader, before, heapview::QuestionText(reader, q)) + " → " +
+                        Named(reader, before, q.Answer));
     }
     return lines;
 }
@@ -96,7 +101,7 @@ Lines Recorded(Describe describe, Op op) {
     op();
     model.EndOperation();
     const auto replay = model.LastOperation();
-    return replay ? Asked(*replay) : Lines{"no replay"};
+    return replay ? Asked(replay) : Lines{"no replay"};
 }
 
 Lines DuolistInsertInTheMiddle() {
@@ -253,7 +258,7 @@ TEST(Exercise, CountsRightAnswersAtTheFirstTry) {
     EXPECT_EQ(exercise.At(first.Step), &first);
     EXPECT_EQ(exercise.At(first.Step + 1), nullptr);
 
-    EXPECT_EQ(exercise.Answer(first, first.Answer), heapview::Exercise::Verdict::Right);
+    EXPECT_EQ(exercise.Answer(first, first.Answer), heapview::Exercise::Verdict::Correct);
     EXPECT_EQ(exercise.Answer(second, third.Answer), heapview::Exercise::Verdict::Wrong);
     EXPECT_EQ(exercise.Answer(second, second.Answer), heapview::Exercise::Verdict::Wrong);  // the first try counts
     EXPECT_EQ(heapview::ScoreText(exercise), "Napoprvé správně: 1 z 2");
@@ -264,13 +269,14 @@ TEST(Exercise, CountsRightAnswersAtTheFirstTry) {
     EXPECT_EQ(heapview::SummaryText(exercise), "Hotovo: napoprvé správně 1 z 3 otázek.");
 
     // A wrong answer says which was right, and why.
-    const std::string seventy = heapview::ChoiceName(*replay, second, second.Answer);
+    heapview::ReplayReader reader(replay);
+    const std::string seventy = heapview::ChoiceName(reader, second, second.Answer);
     EXPECT_EQ(seventy.substr(seventy.find(", ")), ", 70");
-    const std::string verdict = heapview::VerdictText(*replay, second, heapview::Exercise::Verdict::Wrong);
+    const std::string verdict = heapview::VerdictText(reader, second, heapview::Exercise::Verdict::Wrong);
     EXPECT_EQ(verdict.substr(0, verdict.find(". ") + 2), "Ne, správně je " + seventy + ". ");
     EXPECT_NE(verdict.find("Zásobník vydá naposledy vloženou buňku"), std::string::npos) << verdict;
     // The choices: the nodes still there before the step, nil not among them.
-    EXPECT_EQ(heapview::Choices(*replay, second).size(), 2u);
+    EXPECT_EQ(heapview::Choices(reader.Step(second.Step - 1), second).size(), 2u);
     EXPECT_FALSE(heapview::NilChoosable(second));
 }
 

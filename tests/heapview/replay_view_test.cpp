@@ -18,15 +18,15 @@
 #include <vector>
 
 #include "frame/step_trace.h"
-#include "heapview/code_listing_widget.h"
-#include "heapview/picture_widget.h"
-#include "heapview/placement.h"
-#include "heapview/replay_panel_widget.h"
-#include "heapview/view_window.h"
-#include "heapview/texts.h"
+#include "heapview/model/step_texts.h"
+#include "heapview/window/code_listing.h"
+#include "heapview/window/picture_widget.h"
+#include "heapview/window/replay_view.h"
+#include "heapview/window/screen_placement.h"
+#include "heapview/window/view_window.h"
 #include "lists/duolist_window.h"
 #include "lists/sortlist_window.h"
-#include "tests/heapview/with_view.h"
+#include "tests/support/with_view.h"
 #include "tests/support/heap_view_reader.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
@@ -37,7 +37,7 @@
 namespace {
 
 using heapview::HeapViewWindow;
-using heapview::ReplayPanel;
+using heapview::ReplayView;
 using testing_support::Click;
 using testing_support::ClickTimes;
 using testing_support::PressF2;
@@ -49,69 +49,69 @@ QString Spoken(QWidget* widget, QAccessible::Text text = QAccessible::Name) {
 }
 
 template <class T>
-T* Part(const ReplayPanel* panel, const char* name) {
-    return panel->findChild<T*>(name);
+T* Part(const ReplayView* replayView, const char* name) {
+    return replayView->findChild<T*>(name);
 }
 
 TEST(ReplayView, TheBarAndItsKeysStepThroughTheLastOperation) {
     WithView<sortlist::TForm1> w;
     ScriptedValues values{10, 81, 27};
     ClickTimes(w.form->Button1, 3);
-    ReplayPanel* panel = w.view->OperationPanel();
-    const heapview::Replay* replay = panel->Shown();
+    ReplayView* replayView = w.view->OperationView();
+    const std::shared_ptr<const heapview::Replay> replay = replayView->SharedReplay();
     ASSERT_NE(replay, nullptr);
     EXPECT_EQ(replay->Operation, "Přidej prvek");
     const std::size_t last = replay->Size() - 1;
-    EXPECT_EQ(panel->Step(), last);  // after a handler the view shows its result
+    EXPECT_EQ(replayView->Step(), last);  // after a handler the view shows its result
 
-    auto* first = Part<QToolButton>(panel, "replayFirst");
-    auto* back = Part<QToolButton>(panel, "replayBack");
-    auto* play = Part<QToolButton>(panel, "replayPlay");
-    auto* forward = Part<QToolButton>(panel, "replayForward");
+    auto* first = Part<QToolButton>(replayView, "replayFirst");
+    auto* back = Part<QToolButton>(replayView, "replayBack");
+    auto* play = Part<QToolButton>(replayView, "replayPlay");
+    auto* forward = Part<QToolButton>(replayView, "replayForward");
     EXPECT_FALSE(forward->isEnabled());
     QTest::mouseClick(first, Qt::LeftButton);
-    EXPECT_EQ(panel->Step(), 0u);
+    EXPECT_EQ(replayView->Step(), 0u);
     EXPECT_FALSE(back->isEnabled());
     QTest::mouseClick(forward, Qt::LeftButton);
-    EXPECT_EQ(panel->Step(), 1u);
+    EXPECT_EQ(replayView->Step(), 1u);
 
-    // The keys, while the panel has the keyboard.
+    // The keys, while the replay view has the keyboard.
     QApplication::setActiveWindow(w.view);
     forward->setFocus();
     QApplication::processEvents();
     QTest::keyClick(forward, Qt::Key_Right);
-    EXPECT_EQ(panel->Step(), 2u);
+    EXPECT_EQ(replayView->Step(), 2u);
     QTest::keyClick(forward, Qt::Key_Left);
-    EXPECT_EQ(panel->Step(), 1u);
+    EXPECT_EQ(replayView->Step(), 1u);
     QTest::keyClick(forward, Qt::Key_End);
-    EXPECT_EQ(panel->Step(), last);
+    EXPECT_EQ(replayView->Step(), last);
     QTest::keyClick(forward, Qt::Key_Home);
-    EXPECT_EQ(panel->Step(), 0u);
+    EXPECT_EQ(replayView->Step(), 0u);
 
     // What a screen reader reads: the bar's buttons by name, the narration,
     // the step counter and the code's current line; and beside the code the
     // operation's own value.
     EXPECT_EQ(Spoken(play), "Přehrát");
     EXPECT_EQ(Spoken(forward), "Krok vpřed");
-    auto* speed = Part<QComboBox>(panel, "replaySpeed");
+    auto* speed = Part<QComboBox>(replayView, "replaySpeed");
     EXPECT_EQ(speed->accessibleName(), "Rychlost přehrávání");
     std::size_t step = 0;
-    while (replay->Steps[step].What != heapview::ReplayStep::Kind::Mark) ++step;
+    while (replay->Steps[step].What != heapview::ReplayStep::Kind::StepMark) ++step;
     for (std::size_t i = 0; i < step; ++i) QTest::keyClick(forward, Qt::Key_Right);
-    EXPECT_EQ(Spoken(Part<QLabel>(panel, "heapPictureNarration")).toStdString(), heapview::Narration(*replay, step));
-    EXPECT_EQ(Spoken(Part<QLabel>(panel, "heapPictureCounter")).toStdString(), heapview::StepCounter(*replay, step));
-    heapview::CodeListingWidget* code = panel->Code();
-    EXPECT_EQ(code->Lit(), replay->Steps[step].Line);
-    EXPECT_TRUE(Spoken(code, QAccessible::Description).startsWith(QStringLiteral("Řádek %1: ").arg(replay->Steps[step].Line)));
-    EXPECT_EQ(Part<QLabel>(panel, "heapPictureValues")->text(), "v = 27");
+    EXPECT_EQ(Spoken(Part<QLabel>(replayView, "heapPictureNarration")).toStdString(), heapview::ViewOf(replay, step).Narration);
+    EXPECT_EQ(Spoken(Part<QLabel>(replayView, "heapPictureCounter")).toStdString(), heapview::StepCounter(*replay, step));
+    heapview::CodeListingWidget* code = replayView->Code();
+    EXPECT_EQ(code->Lit(), replay->LineAt(step));
+    EXPECT_TRUE(Spoken(code, QAccessible::Description).startsWith(QStringLiteral("Řádek %1: ").arg(replay->LineAt(step))));
+    EXPECT_EQ(Part<QLabel>(replayView, "heapPictureValues")->text(), "v = 27");
 
     // Play runs to the end and stops there; P toggles it.
     speed->setCurrentIndex(3);
     QTest::keyClick(forward, Qt::Key_P);
-    EXPECT_TRUE(panel->Playing());
+    EXPECT_TRUE(replayView->Playing());
     EXPECT_EQ(Spoken(play), "Pozastavit");
-    QTRY_COMPARE_WITH_TIMEOUT(panel->Step(), last, 20000);
-    QTRY_VERIFY(!panel->Playing());
+    QTRY_COMPARE_WITH_TIMEOUT(replayView->Step(), last, 20000);
+    QTRY_VERIFY(!replayView->Playing());
     EXPECT_EQ(Spoken(play), "Přehrát");
 }
 
@@ -124,22 +124,22 @@ TEST(ReplayView, ADestroyTurnsTheViewToWhatWasFreedWithTheCellsOnTheWay) {
     Click(w.form->Button2);
     EXPECT_EQ(tabs->currentIndex(), 1);
 
-    ReplayPanel* panel = w.view->DestroyPanel();
-    ASSERT_NE(panel->Shown(), nullptr);
-    EXPECT_EQ(panel->Step(), 0u);
+    ReplayView* replayView = w.view->DestroyView();
+    ASSERT_NE(replayView->Shown(), nullptr);
+    EXPECT_EQ(replayView->Step(), 0u);
     std::vector<int> numbers;
-    for (const heapview::HeapBox& box : panel->Picture()->Picture().Boxes) numbers.push_back(box.Number);
+    for (const heapview::HeapBox& box : replayView->Picture()->Picture().Boxes) numbers.push_back(box.Number);
     EXPECT_EQ(numbers, (std::vector<int>{4, 2, 5, 1, 3}));  // 20, 30, 40, 50, 70 as drawn
 
     // Step on until a cell is in use: it is drawn, named and counted.
-    auto* forward = Part<QToolButton>(panel, "replayForward");
-    while (panel->Shown()->WorkInUse(panel->Step()) == 0) QTest::mouseClick(forward, Qt::LeftButton);
+    auto* forward = Part<QToolButton>(replayView, "replayForward");
+    while (replayView->Shown()->WorkInUse(replayView->Step()) == 0) QTest::mouseClick(forward, Qt::LeftButton);
     bool cellDrawn = false;
-    for (const heapview::HeapBox& box : panel->Picture()->Picture().Boxes)
-        cellDrawn |= box.Kind == heapview::BoxKind::Cell;
+    for (const heapview::HeapBox& box : replayView->Picture()->Picture().Boxes)
+        cellDrawn |= box.Kind == heapview::BoxKind::Work;
     EXPECT_TRUE(cellDrawn);
-    EXPECT_TRUE(Part<QLabel>(panel, "heapDestroyPictureWorkList")->text().startsWith(QStringLiteral("Fronta buněk od čela: #")));
-    EXPECT_TRUE(Part<QLabel>(panel, "heapDestroyPictureWork")->text().startsWith(QStringLiteral("Buněk TWorkCell: 1")));
+    EXPECT_TRUE(Part<QLabel>(replayView, "heapDestroyPictureWorkList")->text().startsWith(QStringLiteral("Fronta buněk od čela: #")));
+    EXPECT_TRUE(Part<QLabel>(replayView, "heapDestroyPictureWork")->text().startsWith(QStringLiteral("Buněk TWorkCell: 1")));
 }
 
 // Thirty records fit the view's picture at its designed size without
@@ -151,7 +151,7 @@ TEST(ReplayView, PicturesFitTheirAreaAndZoomOnRequest) {
                           66, 75, 81, 91, 99, 16, 22, 34, 41, 47, 59, 64, 77, 85};
     ClickTimes(w.form->Button1, 30);
     QApplication::processEvents();
-    heapview::HeapPictureWidget* picture = w.view->OperationPanel()->Picture();
+    heapview::HeapPictureWidget* picture = w.view->OperationView()->Picture();
     ASSERT_EQ(picture->Picture().Boxes.size(), 30u);
     EXPECT_TRUE(picture->Fitting());
     EXPECT_LE(picture->widget()->width(), picture->viewport()->width());
@@ -209,8 +209,8 @@ TEST(ReplayView, AHiddenViewRecordsNothing) {
     PressF2(*w.form);
     const testing_support::ViewReader reader{w.view};
     EXPECT_EQ(reader.Rows(), 3);
-    EXPECT_EQ(w.view->OperationPanel()->Shown(), nullptr);  // nothing recorded while hidden
-    EXPECT_EQ(w.view->OperationPanel()->Picture()->Picture().Boxes.size(), 3u);
+    EXPECT_EQ(w.view->OperationView()->Shown(), nullptr);  // nothing recorded while hidden
+    EXPECT_EQ(w.view->OperationView()->Picture()->Picture().Boxes.size(), 3u);
 }
 
 }  // namespace

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "frame/record_heap.h"
-#include "heapview/view_window.h"
+#include "heapview/window/view_window.h"
 #include "lists/duolist_window.h"
 #include "lists/sortlist_window.h"
 #include "tests/support/heap_view_reader.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/with_view.h"
 #include "viewer/heap_view.h"
 
 namespace {
@@ -131,10 +132,9 @@ TEST_F(DuolistHeapView, ClosingTheMainWindowFreesTheListAndTakesTheViewAlong) {
 }
 
 TEST(SortlistHeapView, MarksHeadAndCursorOnTheirRecords) {
-    OpenWindow<sortlist::TForm1> form;
-    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
-    PressF2(*form);
-    const ViewReader view{heap.View()};
+    testing_support::WithView<sortlist::TForm1> w;
+    const ViewReader view{w.view};
+    auto& form = w.form;
     ScriptedValues values{40, 20, 30};
     ClickTimes(form->Button1, 3);
     EXPECT_EQ(view.Headings(), (Lines{"Typ", "Číslo", "Hodnota", "Next", "Ukazatele"}));

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "heapview/layout.h"
+#include "heapview/picture/layout.h"
 #include "lists/cursor_list_steps.h"
 #include "lists/sorted_list_steps.h"
 #include "tests/support/picture_check.h"
@@ -46,8 +46,8 @@ TEST(ListPicture, ADeletedRecordLeavesTheRowWhereItIsSkippedAndStaysAsAGhost) {
     struct Case {
         const char* Name;
         std::function<ReplayPtr()> Record;
-        const frame::StepPoint* Skip;
-        const frame::StepPoint* Free;
+        const frame::StepMark* Skip;
+        const frame::StepMark* Free;
         std::size_t Deleted;      // the record deleted, by its place in the row at the start
         std::string_view Holder;  // the local pointer left holding the freed record
     };
@@ -70,7 +70,7 @@ TEST(ListPicture, ADeletedRecordLeavesTheRowWhereItIsSkippedAndStaysAsAGhost) {
         SCOPED_TRACE(c.Name);
         const ReplayPtr replay = c.Record();
         ASSERT_NE(replay, nullptr);
-        const std::vector<LaidOutStep> steps = LayOutSteps(*replay);
+        const std::vector<LaidOutStep> steps = LayOutSteps(replay);
         const std::size_t skip = StepOf(*replay, *c.Skip), freed = StepOf(*replay, *c.Free);
         const std::vector<heapview::HeapRecord>& row = steps[0].Snapshot.Records;
         const RecordId deleted = row[c.Deleted].Id;
@@ -118,7 +118,7 @@ TEST(ListPicture, ANewRecordStandsApartUntilALinkReachesIt) {
     struct Case {
         const char* Name;
         std::function<ReplayPtr()> Record;
-        const frame::StepPoint* Linked;
+        const frame::StepMark* Linked;
     };
     const Case cases[] = {
         {"duolist, in the middle",
@@ -151,9 +151,9 @@ TEST(ListPicture, ANewRecordStandsApartUntilALinkReachesIt) {
         SCOPED_TRACE(c.Name);
         const ReplayPtr replay = c.Record();
         ASSERT_NE(replay, nullptr);
-        const std::vector<LaidOutStep> steps = LayOutSteps(*replay);
+        const std::vector<LaidOutStep> steps = LayOutSteps(replay);
         const std::size_t linked = StepOf(*replay, *c.Linked);
-        const RecordId added = replay->Steps[1].Marked;  // the first step allocates it
+        const RecordId added = replay->MarkedAt(1);  // the first step allocates it
         ASSERT_NE(added, heapview::kNilId);
         for (std::size_t i = 1; i < steps.size(); ++i) {
             SCOPED_TRACE(i);
@@ -214,12 +214,12 @@ TEST(ListPicture, EveryStepKeepsItsLabelsClearAndItsRecordsStill) {
         SCOPED_TRACE(c.Name);
         const ReplayPtr replay = c.Record();
         ASSERT_NE(replay, nullptr);
-        testing_support::ExpectEveryStepClearAndSteady(*replay);
-        for (const LaidOutStep& step : LayOutSteps(*replay))
+        testing_support::ExpectEveryStepClearAndSteady(replay);
+        for (const LaidOutStep& step : LayOutSteps(replay))
             for (const HeapBox& box : step.Picture.Boxes) {
                 if (box.Kind != heapview::BoxKind::Record || box.Empty) continue;
-                const heapview::HeapRecord& record = step.Snapshot.Records[box.Record];
-                for (std::size_t f = 0; f < box.FieldCount; ++f)
+                const heapview::HeapRecord& record = step.Snapshot.Records[box.Index];
+                for (std::size_t f = 0; f < box.Fields.size(); ++f)
                     if (!box.Fields[f].IsValue) {
                         EXPECT_EQ(box.Fields[f].Shows == FieldShows::Nil,
                                   record.Links[box.Fields[f].Link].Target == heapview::kNilId);
@@ -237,13 +237,13 @@ TEST(ListPicture, ADestroyedListKeepsItsShape) {
         },
         true);
     ASSERT_NE(replay, nullptr);
-    const std::vector<LaidOutStep> steps = LayOutSteps(*replay);
+    const std::vector<LaidOutStep> steps = LayOutSteps(replay);
     const LaidOutStep& last = steps.back();
     ASSERT_EQ(last.Picture.Notes.size(), 4u);
     for (const HeapBox& box : last.Picture.Boxes) {
         EXPECT_TRUE(box.Freed);
         EXPECT_EQ(box.Place, BoxPlace::InPlace);
-        EXPECT_EQ(box.Rect, BoxOfId(steps[0], last.Snapshot.Records[box.Record].Id)->Rect);
+        EXPECT_EQ(box.Rect, BoxOfId(steps[0], last.Snapshot.Records[box.Index].Id)->Rect);
     }
 }
 

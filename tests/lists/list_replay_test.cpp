@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "frame/record_heap.h"
-#include "heapview/model.h"
-#include "heapview/texts.h"
+#include "heapview/model/model.h"
+#include "heapview/model/replay_reader.h"
+#include "heapview/model/record_texts.h"
+#include "heapview/model/step_texts.h"
 #include "lists/cursor_list.h"
 #include "lists/cursor_list_shape.h"
 #include "lists/sorted_list.h"
@@ -24,13 +26,14 @@ using heapview::ReplayStep;
 using testing_support::Recorded;
 using Lines = std::vector<std::string>;
 
-Lines Narrations(const heapview::Replay& replay) {
+Lines Narrations(const std::shared_ptr<const heapview::Replay>& replay) {
     Lines lines;
-    for (std::size_t i = 0; i < replay.Size(); ++i) lines.push_back(heapview::Narration(replay, i));
+    heapview::ReplayReader reader(replay);
+    for (std::size_t i = 0; i < replay->Size(); ++i) lines.push_back(reader.Step(i).Narration);
     return lines;
 }
 
-std::string Id(const void* record) { return "#" + std::to_string(frame::RecordSerial(static_cast<const lists::TSListNode*>(record))); }
+std::string Id(const void* record) { return "#" + std::to_string(frame::IdOf(static_cast<const lists::TSListNode*>(record))); }
 
 // Random operations on a list that starts with as many records as the
 // parameter says, each recorded and checked.
@@ -74,7 +77,7 @@ TEST(CursorListSteps, InsertingIntoTheMiddleRewiresOneLinkAtATime) {
     model.EndOperation();
     const auto replay = model.LastOperation();
     const std::string n = Id(Current), cursor = Id(Current->Next);
-    EXPECT_EQ(Narrations(*replay), (Lines{
+    EXPECT_EQ(Narrations(replay), (Lines{
                                        "Před operací.",
                                        "Alokován nový uzel " + n + " s hodnotou 15.",
                                        "Předchůdce kurzoru teď ukazuje přes Next na nový uzel " + n + ".",
@@ -85,10 +88,10 @@ TEST(CursorListSteps, InsertingIntoTheMiddleRewiresOneLinkAtATime) {
                                        "Po operaci.",
                                    }));
     // Each rewiring step changes exactly the link it names.
-    EXPECT_EQ(replay->Changed(2).size(), 1u);
-    EXPECT_EQ(replay->Changed(2)[0].Value, 20);
-    EXPECT_EQ(replay->Changed(5).size(), 1u);
-    EXPECT_EQ(replay->Changed(5)[0].Value, 10);
+    EXPECT_EQ(replay->ChangesAt(2).size(), 1u);
+    EXPECT_EQ(replay->ChangesAt(2)[0].Value, 20);
+    EXPECT_EQ(replay->ChangesAt(5).size(), 1u);
+    EXPECT_EQ(replay->ChangesAt(5)[0].Value, 10);
     lists::FreeList(Current);
 }
 
@@ -137,17 +140,17 @@ TEST(SortedListSteps, TheExchangeOfValuesIsShownAsAWrite) {
 
     const auto replay = model.LastOperation();
     std::size_t at = 0;
-    while (at < replay->Size() && replay->Steps[at].Marked != frame::RecordSerial(old)) ++at;
+    while (at < replay->Size() && replay->MarkedAt(at) != frame::IdOf(old)) ++at;
     ASSERT_LT(at, replay->Size()) << "no step is about the old record";
-    EXPECT_EQ(replay->Steps[at].Line, 13);  // Current.Value := v
-    EXPECT_EQ(heapview::Narration(*replay, at),
+    EXPECT_EQ(replay->LineAt(at), 13);  // Current.Value := v
+    EXPECT_EQ(heapview::ViewOf(replay, at).Narration,
               "Do " + Id(old) + " se zapisuje 27: nová hodnota stojí před 81, ač nový uzel je až za ním.");
-    const HeapSnapshot shown = replay->At(at);
+    const HeapSnapshot shown = heapview::ViewOf(replay, at).Shown;
     ASSERT_EQ(shown.Records.size(), 3u);
     EXPECT_TRUE(shown.Records[1].Marked);
     EXPECT_EQ(shown.Records[1].Value, 27);
     EXPECT_EQ(shown.Records[2].Value, 81);  // the new record, behind it
-    EXPECT_EQ(replay->At(at - 1).Records[1].Value, 81);
+    EXPECT_EQ(heapview::ViewOf(replay, at - 1).Shown.Records[1].Value, 81);
 
     const std::string added = Id(old->Next);
     Lines logged;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "frame/record_heap.h"
-#include "heapview/model.h"
-#include "heapview/texts.h"
+#include "heapview/model/model.h"
+#include "heapview/model/record_texts.h"
 #include "lists/cursor_list.h"
 #include "lists/cursor_list_shape.h"
 #include "lists/sorted_list.h"
@@ -51,7 +51,7 @@ TEST(CursorListShape, ShowsTheRowTheCursorAndEveryRewiredLink) {
     }
     lists::MoveNext(Current);
     model.EndOperation();
-    EXPECT_EQ(model.Snapshot().Shape, heapview::HeapShape::Row);
+    EXPECT_EQ(model.Snapshot().Arranged, heapview::Arrangement::Row);
     EXPECT_EQ(SnapshotLines(model.Snapshot(), base), (Lines{
                                                          "3:30 Prev=nil Next=2",
                                                          "2:20 Prev=3 Next=1 [Current]",

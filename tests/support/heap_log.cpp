@@ -9,7 +9,7 @@ HeapLog::HeapLog() { frame::RecordHeap::AddObserver(this); }
 HeapLog::~HeapLog() { frame::RecordHeap::RemoveObserver(this); }
 
 void HeapLog::OnHeapEvent(const frame::HeapEvent& event) {
-    events_.push_back({event.Kind, std::string(event.Type), event.Serial, event.Address});
+    events_.push_back({event.Kind, std::string(event.Type), event.Id, event.Address});
     if (event.Kind != frame::HeapEventKind::Freed) return;
     for (const Reader& reader : readers_)
         if (reader.Type == event.Type) freed_.push_back({std::string(event.Type), reader.Read(event.Address)});

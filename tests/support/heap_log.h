@@ -14,7 +14,7 @@ namespace testing_support {
 struct LoggedEvent {
     frame::HeapEventKind Kind;
     std::string Type;
-    std::uint64_t Serial;
+    frame::RecordId Id;
     const void* Address;
 };
 

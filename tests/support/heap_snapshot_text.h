@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "heapview/snapshot.h"
+#include "heapview/model/snapshot.h"
 
 namespace testing_support {
 
@@ -36,9 +36,9 @@ inline std::vector<std::string> SnapshotLines(const heapview::HeapSnapshot& snap
     std::vector<std::string> lines;
     for (const heapview::HeapRecord& record : snapshot.Records) {
         std::string line = RelativeId(record.Id, base) + ":" + std::to_string(record.Value);
-        for (std::size_t i = 0; i < record.LinkCount; ++i)
+        for (std::size_t i = 0; i < record.Links.size(); ++i)
             line += " " + std::string(record.Links[i].Name) + "=" + RelativeId(record.Links[i].Target, base);
-        if (snapshot.Shape == heapview::HeapShape::Tree) line += " L" + std::to_string(record.Level);
+        if (snapshot.Arranged == heapview::Arrangement::Tree) line += " L" + std::to_string(record.Level);
         std::string names;
         for (const heapview::HeapPointer& pointer : snapshot.Pointers)
             if (pointer.Target == record.Id) names += (names.empty() ? "" : ",") + std::string(pointer.Name);

@@ -5,7 +5,9 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
@@ -13,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "heapview/layout.h"
-#include "heapview/model.h"
-#include "heapview/picture_widget.h"
-#include "heapview/view_window.h"
+#include "heapview/model/model.h"
+#include "heapview/picture/picture.h"
+#include "heapview/window/picture_widget.h"
+#include "heapview/window/view_window.h"
 #include "platform/form.h"
 
 namespace testing_support {
@@ -30,6 +32,9 @@ inline void PressF2(QWidget* window) {
 }
 
 inline void PressF2(const platform::TForm& form) { PressF2(form.Widget()); }
+
+// The view's list of operations since it opened.
+inline QListWidget* HistoryList(const QWidget* view) { return view->findChild<QListWidget*>("heapHistory"); }
 
 struct ViewReader {
     using Lines = std::vector<std::string>;
@@ -52,7 +57,13 @@ struct ViewReader {
             headings.push_back(Table()->headerData(c, Qt::Horizontal).toString().toStdString());
         return headings;
     }
-    QStringList LogLines() const { return View->findChild<QPlainTextEdit*>("heapLog")->toPlainText().split('\n'); }
+    // The log is written when it comes into sight: its tab is chosen first.
+    QStringList LogLines() const {
+        auto* log = View->findChild<QPlainTextEdit*>("heapLog");
+        View->findChild<QTabWidget*>("heapLowerTabs")->setCurrentWidget(log);
+        QApplication::processEvents();
+        return log->toPlainText().split('\n');
+    }
     // A label of the view by its object name: "heapCounts", "heapPointers", "heapDestroy".
     std::string Text(const char* name) const { return View->findChild<QLabel*>(name)->text().toStdString(); }
     std::string Counts() const { return Text("heapCounts"); }

@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "heapview/layout.h"
-#include "heapview/replay.h"
-#include "heapview/texts.h"
+#include "heapview/model/record_texts.h"
+#include "heapview/model/replay.h"
+#include "heapview/model/replay_reader.h"
+#include "heapview/picture/layout.h"
 
 namespace testing_support {
 
@@ -25,13 +27,15 @@ struct LaidOutStep {
 
 // Every step of the replay, laid out in one scene as the view does: the scene
 // begins where the view opens it, at the last step, and keeps its wrapping.
-inline std::vector<LaidOutStep> LayOutSteps(const heapview::Replay& replay, const heapview::HeapLayoutLimits& limits = {}) {
-    heapview::HeapScene scene = heapview::SceneOf(replay);
-    scene.PerLine = heapview::LayOutHeap(replay.At(replay.Size() - 1), limits, scene).PerLine;
+inline std::vector<LaidOutStep> LayOutSteps(const std::shared_ptr<const heapview::Replay>& replay,
+                                            const heapview::HeapLayoutLimits& limits = {}) {
+    heapview::ReplayReader reader(replay);
+    heapview::HeapScene scene = heapview::SceneOf(*replay);
+    scene.PerLine = heapview::LayOutHeap(reader.Step(replay->Size() - 1).Shown, limits, scene).PerLine;
     std::vector<LaidOutStep> steps;
-    for (std::size_t i = 0; i < replay.Size(); ++i) {
+    for (std::size_t i = 0; i < replay->Size(); ++i) {
         LaidOutStep& step = steps.emplace_back();
-        step.Snapshot = replay.At(i);
+        step.Snapshot = reader.Step(i).Shown;
         step.Picture = heapview::LayOutHeap(step.Snapshot, limits, scene);
     }
     return steps;
@@ -122,13 +126,13 @@ inline testing::AssertionResult UnmovedStayPut(const LaidOutStep& before, const 
         std::vector<heapview::RecordId> ids;
         for (const heapview::HeapBox& box : step.Picture.Boxes)
             if (box.Kind == heapview::BoxKind::Record && box.Place == heapview::BoxPlace::Apart)
-                ids.push_back(step.Snapshot.Records[box.Record].Id);
+                ids.push_back(step.Snapshot.Records[box.Index].Id);
         return ids;
     };
     if (apart(before) != apart(after)) return testing::AssertionSuccess();  // a record was linked in: the rest make room
     for (const heapview::HeapBox& box : after.Picture.Boxes) {
         if (box.Kind != heapview::BoxKind::Record) continue;
-        const heapview::RecordId id = after.Snapshot.Records[box.Record].Id;
+        const heapview::RecordId id = after.Snapshot.Records[box.Index].Id;
         const heapview::HeapBox* was = BoxOfId(before, id);
         if (!was || was->Place != box.Place) continue;
         if (!(was->Rect == box.Rect))
@@ -139,12 +143,14 @@ inline testing::AssertionResult UnmovedStayPut(const LaidOutStep& before, const 
 }
 
 // Both checks over every step of a replay.
-inline void ExpectEveryStepClearAndSteady(const heapview::Replay& replay, const heapview::HeapLayoutLimits& limits = {}) {
+inline void ExpectEveryStepClearAndSteady(const std::shared_ptr<const heapview::Replay>& replay,
+                                          const heapview::HeapLayoutLimits& limits = {}) {
     const std::vector<LaidOutStep> steps = LayOutSteps(replay, limits);
+    heapview::ReplayReader reader(replay);
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_TRUE(LabelsClear(steps[i].Picture)) << "step " << i << ": " << heapview::Narration(replay, i);
+        EXPECT_TRUE(LabelsClear(steps[i].Picture)) << "step " << i << ": " << reader.Step(i).Narration;
         if (i > 0) {
-            EXPECT_TRUE(UnmovedStayPut(steps[i - 1], steps[i])) << "step " << i << ": " << heapview::Narration(replay, i);
+            EXPECT_TRUE(UnmovedStayPut(steps[i - 1], steps[i])) << "step " << i << ": " << reader.Step(i).Narration;
         }
     }
 }

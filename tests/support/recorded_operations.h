@@ -16,14 +16,15 @@
 #include "containers/linked_stack.h"
 #include "containers/linked_stack_shape.h"
 #include "frame/step_trace.h"
-#include "heapview/model.h"
-#include "heapview/replay.h"
+#include "heapview/model/model.h"
+#include "heapview/model/replay.h"
 #include "lists/cursor_list.h"
 #include "lists/cursor_list_shape.h"
 #include "lists/sorted_list.h"
 #include "lists/sorted_list_shape.h"
 #include "trees/bst.h"
 #include "trees/bst_shape.h"
+#include "trees/free_comparison.h"
 #include "trees/free_tree.h"
 
 namespace testing_support {
@@ -117,22 +118,18 @@ struct Tree : Grown {
         return Record([&] { trees::InsertValue(Root, Current, v); });
     }
     ReplayPtr Destroy(const trees::FreeStrategy& strategy) {
-        return Record(
-            [&] {
-                strategy.FreeTree(Root);
-                Root = Current = nullptr;
-            },
-            true);
+        if (const auto grow = Once([this] { Grow(); })) grow();
+        return trees::RecordDestroy(strategy, Root, Current);
     }
     ReplayPtr Record(const std::function<void()>& op, bool destroy = false) {
         return RecordOne([this](heapview::HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); },
-                         Once([this] {
-                             for (int v : values_) trees::InsertValue(Root, Current, v);
-                         }),
-                         op, destroy);
+                         Once([this] { Grow(); }), op, destroy);
     }
 
 private:
+    void Grow() {
+        for (int v : values_) trees::InsertValue(Root, Current, v);
+    }
     std::vector<int> values_;
 };
 
@@ -178,9 +175,9 @@ private:
 
 // The first step at or after `from` that stopped at that point of its code;
 // the last step, and a failure, when none did.
-inline std::size_t StepOf(const heapview::Replay& replay, const frame::StepPoint& point, std::size_t from = 0) {
+inline std::size_t StepOf(const heapview::Replay& replay, const frame::StepMark& point, std::size_t from = 0) {
     for (std::size_t i = from; i < replay.Size(); ++i)
-        if (replay.Steps[i].Point == &point) return i;
+        if (replay.MarkAt(i) == &point) return i;
     ADD_FAILURE() << "no step says: " << point.Narration;
     return replay.Size() - 1;
 }

@@ -13,20 +13,23 @@
 #include <span>
 #include <string>
 
-#include "heapview/model.h"
-#include "heapview/snapshot.h"
-#include "heapview/texts.h"
+#include "heapview/model/model.h"
+#include "heapview/model/record_texts.h"
+#include "heapview/model/replay_reader.h"
+#include "heapview/model/snapshot.h"
+#include "heapview/model/step_texts.h"
 
 namespace testing_support {
 
 inline testing::AssertionResult ReplayEndsAsDescribed(const heapview::HeapModel& model) {
     const auto replay = model.LastOperation();
     if (!replay) return testing::AssertionFailure() << "no operation was recorded";
-    const std::span<const heapview::HeapRecord> end = replay->Changed(replay->Size() - 1);
+    const std::span<const heapview::StoredRecord> end = replay->ChangesAt(replay->Size() - 1);
     if (!replay->Truncated && !end.empty())
-        return testing::AssertionFailure() << "#" << end.front().Id
+        return testing::AssertionFailure() << "#" << replay->IdOf(end.front())
                                            << " changed after the operation's last step";
-    const heapview::HeapSnapshot last = replay->At(replay->Size() - 1);
+    heapview::ReplayReader reader(replay);
+    const heapview::HeapSnapshot last = reader.Step(replay->Size() - 1).Shown;
     const heapview::HeapSnapshot& now = model.Snapshot();
     std::size_t shown = 0;
     for (const heapview::HeapRecord& record : last.Records) {
@@ -34,11 +37,11 @@ inline testing::AssertionResult ReplayEndsAsDescribed(const heapview::HeapModel&
         if (shown >= now.Records.size())
             return testing::AssertionFailure() << "the replay ends with more records than there are";
         const heapview::HeapRecord& real = now.Records[shown++];
-        if (record.Id != real.Id || record.Value != real.Value || record.LinkCount != real.LinkCount)
+        if (record.Id != real.Id || record.Value != real.Value || record.Links.size() != real.Links.size())
             return testing::AssertionFailure() << "record " << shown << " ends as #" << record.Id << " holding "
                                                << record.Value << ", but is #" << real.Id << " holding "
                                                << real.Value;
-        for (std::size_t l = 0; l < record.LinkCount; ++l)
+        for (std::size_t l = 0; l < record.Links.size(); ++l)
             if (record.Links[l].Target != real.Links[l].Target)
                 return testing::AssertionFailure() << "#" << record.Id << "." << record.Links[l].Name << " ends as "
                                                    << heapview::IdText(record.Links[l].Target) << ", but is "
@@ -61,11 +64,11 @@ inline testing::AssertionResult ReplayEndsAsDescribed(const heapview::HeapModel&
         }
         if (!found) return testing::AssertionFailure() << pointer.Name << " does not end where it points";
     }
-    if (!last.Cells.empty() || !last.Calls.empty())
+    if (!last.WorkItems.empty())
         return testing::AssertionFailure() << "work memory is still in use at the end";
     for (std::size_t i = 0; i < replay->Size(); ++i)
-        for (std::string_view name : heapview::UnwatchedNames(*replay, i))
-            return testing::AssertionFailure() << "step " << i << " (" << heapview::Narration(*replay, i)
+        for (std::string_view name : heapview::UnwatchedNames(reader, i))
+            return testing::AssertionFailure() << "step " << i << " (" << reader.Step(i).Narration
                                                << ") names " << name << ", which its operation does not watch";
     return testing::AssertionSuccess();
 }

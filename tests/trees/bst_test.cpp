@@ -68,7 +68,7 @@ TEST_P(BstCursorCase, NeighbourhoodAfterEachStep) {
                 EXPECT_EQ(Current, Root);
                 break;
         }
-        const trees::BSTNeighbourhood n = trees::Neighbourhood(Current);
+        const frame::NeighbourTexts n = trees::Neighbourhood(Current);
         EXPECT_EQ((Lines{n.Centre, n.Left, n.Right}), step.Shown);
         ASSERT_TRUE(trees::CheckInvariants(Root, Current));
     }

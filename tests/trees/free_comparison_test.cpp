@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/record_heap.h"
+#include "heapview/model/replay_reader.h"
 #include "tests/support/example_trees.h"
 #include "tests/support/heap_log.h"
 #include "trees/bst.h"
@@ -23,26 +24,37 @@ TEST(FreeComparison, FreesCopiesOfTheTreeEachWayAndLeavesTheTreeAlone) {
 
     const trees::FreeComparison comparison = trees::CompareFreeing(root);
 
-    struct Way {
-        const char* Name;
+    struct Expected {
+        const trees::FreeStrategy* Strategy;
         Values Order;
         int Peak;
     };
-    const Way ways[] = {{"recursion", {20, 40, 30, 70, 50}, 3}, {"stack", {50, 70, 30, 40, 20}, 2},
-                        {"queue", {50, 30, 70, 20, 40}, 3}};
-    std::vector<std::vector<heapview::RecordId>> orders;
+    const Expected expected[] = {{&trees::FreeByRecursion, {20, 40, 30, 70, 50}, 3},
+                                 {&trees::FreeByStack, {50, 70, 30, 40, 20}, 2},
+                                 {&trees::FreeByQueue, {50, 30, 70, 20, 40}, 3}};
+    ASSERT_EQ(comparison.Strategies.size(), 3u);
+    EXPECT_EQ(comparison.Nodes, 5);
     for (std::size_t s = 0; s < 3; ++s) {
-        SCOPED_TRACE(ways[s].Name);
-        const auto& replay = comparison.Ways[s];
+        SCOPED_TRACE(expected[s].Strategy->Name);
+        const trees::ComparedStrategy& compared = comparison.Strategies[s];
+        EXPECT_EQ(compared.Strategy, expected[s].Strategy);
+        const auto& replay = compared.Destroy;
         ASSERT_NE(replay, nullptr);
+        heapview::ReplayReader reader(replay);
         Values order;
-        for (heapview::RecordId id : replay->FreeOrder) order.push_back(replay->RecordAt(replay->Size() - 1, id)->Value);
-        EXPECT_EQ(order, ways[s].Order);
-        EXPECT_EQ(replay->WorkPeak(replay->Size() - 1), ways[s].Peak);
+        for (heapview::RecordId id : replay->FreeOrder) order.push_back(reader.RecordAt(replay->Size() - 1, id)->Value);
+        EXPECT_EQ(order, expected[s].Order);
+        EXPECT_EQ(compared.Peak, expected[s].Peak);
+        EXPECT_EQ(replay->WorkPeak(replay->Size() - 1), expected[s].Peak);
+        // The step of each free, in order: the steps the replay marks freeing a node.
+        ASSERT_EQ(compared.FreeSteps.size(), 5u);
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(replay->MarkedAt(compared.FreeSteps[k]), replay->FreeOrder[k]) << "free " << k;
         // Numbered in the order a walk from the root meets the nodes.
         EXPECT_EQ(replay->Initial.size(), 5u);
         std::vector<heapview::RecordId> byValue(101, heapview::kNilId);
-        for (const heapview::HeapRecord& record : replay->Initial) byValue[static_cast<std::size_t>(record.Value)] = record.Id;
+        for (const heapview::StoredRecord& record : replay->Initial)
+            byValue[static_cast<std::size_t>(record.Value)] = replay->IdOf(record);
         EXPECT_EQ((std::vector<heapview::RecordId>{byValue[50], byValue[30], byValue[20], byValue[40], byValue[70]}),
                   (std::vector<heapview::RecordId>{1, 2, 3, 4, 5}));
     }
@@ -53,7 +65,7 @@ TEST(FreeComparison, FreesCopiesOfTheTreeEachWayAndLeavesTheTreeAlone) {
     EXPECT_TRUE(trees::CheckInvariants(root, root));
     EXPECT_EQ(root->Left->Right->Value, 40);
     trees::work_stack::FreeTree(root);
-    EXPECT_EQ(trees::CompareFreeing(nullptr).Ways[0], nullptr);
+    EXPECT_TRUE(trees::CompareFreeing(nullptr).Strategies.empty());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ using trees::TBSTNode;
 using trees::TWorkCell;
 
 constexpr std::string_view kNode = TBSTNode::TypeName;
-constexpr std::string_view kCell = TWorkCell::TypeName;
+constexpr std::string_view kBin = TWorkCell::TypeName;
 
 std::vector<const TBSTNode*> NodesOf(const TBSTNode* root) {
     std::vector<const TBSTNode*> nodes, pending;
@@ -70,11 +70,11 @@ TEST_P(FreeTreeOrder, FreesInTheStrategysOrder) {
     EXPECT_EQ(log.FreedValues<TBSTNode>(), c.Freed);
     // One cell per node, each freed before the next is taken.
     const long cells = UsesCells(*c.Strategy) ? static_cast<long>(c.Values.size()) : 0;
-    EXPECT_EQ(log.Allocations(kCell), cells);
-    EXPECT_EQ(log.Frees(kCell), cells);
-    EXPECT_EQ(log.PeakLive(kCell), c.PeakCells);
+    EXPECT_EQ(log.Allocations(kBin), cells);
+    EXPECT_EQ(log.Frees(kBin), cells);
+    EXPECT_EQ(log.PeakLive(kBin), c.PeakCells);
     EXPECT_EQ(frame::RecordHeap::Live(kNode), 0);
-    EXPECT_EQ(frame::RecordHeap::Live(kCell), 0);
+    EXPECT_EQ(frame::RecordHeap::Live(kBin), 0);
 }
 
 const std::vector<int> kOne{50};
@@ -99,11 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                     OrderCase{"QueueRightChain", &trees::FreeByQueue, kRightChain, {50, 50, 50}, 1}),
     [](const testing::TestParamInfo<OrderCase>& info) { return info.param.Name; });
 
-const FreeStrategy* const kAll[] = {&trees::FreeByRecursion, &trees::FreeByStack, &trees::FreeByQueue};
+const auto& kAll = trees::kFreeStrategies;
 const FreeStrategy* const kLoops[] = {&trees::FreeByStack, &trees::FreeByQueue};
 
+// A test's name is plain ASCII: the strategy as its program's code names it.
 std::string StrategyName(const testing::TestParamInfo<const FreeStrategy*>& info) {
-    return std::string(info.param->Name);
+    return info.param == &trees::FreeByRecursion ? "recursion" : info.param == &trees::FreeByStack ? "stack" : "queue";
 }
 
 // Watches one FreeTree: how often each node of the tree is freed, and whether
@@ -132,7 +133,7 @@ public:
                 else
                     ++found->second, --nodesLeft_;
             }
-        } else if (e.Type == kCell) {
+        } else if (e.Type == kBin) {
             cellsLive_ += allocated ? 1 : -1;
             if (allocated && ++cellsAllocated_ == cellsBeforeFailure_) failing_.Rearm(failures_);
         }
@@ -208,7 +209,7 @@ TEST_P(FreeTreeRandomized, FreesEveryNodeOnceAndLeavesNothingAlive) {
         EXPECT_LE(watch.PeakExcessOfCells(), 0);
         EXPECT_EQ(watch.CellsAllocated(), UsesCells(*GetParam()) ? watch.Nodes() : 0);
         EXPECT_EQ(frame::RecordHeap::Live(kNode), 0);
-        EXPECT_EQ(frame::RecordHeap::Live(kCell), 0);
+        EXPECT_EQ(frame::RecordHeap::Live(kBin), 0);
     }
 }
 
@@ -246,7 +247,7 @@ TEST_P(FreeTreeLoops, CellFailuresStillFreeEveryNodeOnce) {
                 EXPECT_EQ(watch.CellsAllocated(), 0);
             }
             EXPECT_EQ(frame::RecordHeap::Live(kNode), 0);
-            EXPECT_EQ(frame::RecordHeap::Live(kCell), 0);
+            EXPECT_EQ(frame::RecordHeap::Live(kBin), 0);
         }
 }
 

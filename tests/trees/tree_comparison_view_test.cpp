@@ -20,23 +20,25 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "frame/record_heap.h"
-#include "heapview/answer_button_widget.h"
-#include "heapview/comparison_page_widget.h"
-#include "heapview/picture_widget.h"
-#include "heapview/peak_plot_widget.h"
-#include "heapview/replay_panel_widget.h"
+#include "heapview/window/answer_button.h"
+#include "heapview/window/picture_widget.h"
+#include "heapview/window/replay_view.h"
 #include "tests/support/heap_view_reader.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/with_view.h"
+#include "trees/comparison_page.h"
 #include "trees/free_comparison.h"
 #include "trees/free_peaks.h"
 #include "trees/free_tree.h"
+#include "trees/peak_plot_page.h"
 #include "trees/tree_window.h"
 #include "viewer/heap_view.h"
 
@@ -47,18 +49,14 @@ void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoMo
 using testing_support::Click;
 using testing_support::ClickTimes;
 using testing_support::MemoText;
-using testing_support::OpenWindow;
-using testing_support::PressF2;
 using testing_support::ScriptedValues;
 
 const std::vector<int> kSevenNodes{50, 30, 70, 20, 40, 60, 80};
 
 // The tree window with its heap view open, a tab of which is chosen by
 // clicking its title, as a user does.
-struct TreeWithView {
-    explicit TreeWithView(const trees::FreeStrategy& strategy) : form(strategy) {
-        PressF2(*form);
-        view = heap.View();
+struct TreeWithView : testing_support::WithView<treeview::TForm1> {
+    explicit TreeWithView(const trees::FreeStrategy& strategy) : WithView(strategy) {
         tabs = view->findChild<QTabWidget*>("heapTabs");
     }
     void Add(const std::vector<int>& values) {
@@ -73,7 +71,7 @@ struct TreeWithView {
             }
         ADD_FAILURE() << "no tab " << title.toStdString();
     }
-    heapview::ComparisonPage* Page() const { return view->Comparisons(); }
+    trees::ComparisonPage* Page() const { return view->FindPage<trees::ComparisonPage>(); }
     std::string Label(const QString& name) const { return view->findChild<QLabel*>(name)->text().toStdString(); }
     std::string PaneLabel(int pane, const char* part) const {
         return Label(QStringLiteral("comparisonPane%1%2").arg(pane).arg(part));
@@ -92,9 +90,6 @@ struct TreeWithView {
         return steps;
     }
 
-    OpenWindow<treeview::TForm1> form;
-    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
-    heapview::HeapViewWindow* view = nullptr;
     QTabWidget* tabs = nullptr;
 };
 
@@ -122,8 +117,8 @@ TEST(TreeComparisonView, ThreePanesMovedByOneStepControlStepByStepAndNodeByNode)
     EXPECT_EQ(tree.Label("comparisonCounter").rfind("Krok 3 z ", 0), 0u);
     tree.Key(Qt::Key_End);
     for (std::size_t p = 0; p < 3; ++p)
-        EXPECT_EQ(tree.Page()->PaneStep(p), tree.Page()->Shown().Ways[p].Destroy->Size() - 1) << p;
-    EXPECT_EQ(tree.view->OperationPanel()->Step(), tree.view->OperationPanel()->Shown()->Size() - 1)
+        EXPECT_EQ(tree.Page()->PaneStep(p), tree.Page()->Compared().Strategies[p].Destroy->Size() - 1) << p;
+    EXPECT_EQ(tree.view->OperationView()->Step(), tree.view->OperationView()->Shown()->Size() - 1)
         << "the keys moved the replay of the tab not in sight";
     tree.Key(Qt::Key_Home);
     EXPECT_EQ(tree.Steps(), (std::vector<std::size_t>{0, 0, 0}));
@@ -143,8 +138,8 @@ TEST(TreeComparisonView, ThreePanesMovedByOneStepControlStepByStepAndNodeByNode)
         while (tree.Page()->Position() < static_cast<std::size_t>(row.Nodes)) tree.Press("comparisonForward");
         EXPECT_EQ(tree.Label("comparisonCounter"), "Uvolněno uzlů: " + std::to_string(row.Nodes) + " z 7");
         for (int p = 0; p < 3; ++p) {
-            const auto& replay = *tree.Page()->Shown().Ways[static_cast<std::size_t>(p)].Destroy;
-            EXPECT_EQ(heapview::FreedBy(replay, tree.Page()->PaneStep(static_cast<std::size_t>(p))),
+            const trees::ComparedStrategy& compared = tree.Page()->Compared().Strategies[static_cast<std::size_t>(p)];
+            EXPECT_EQ(trees::FreedBy(compared, tree.Page()->PaneStep(static_cast<std::size_t>(p))),
                       static_cast<std::size_t>(row.Nodes));
             const std::string narration = tree.PaneLabel(p, "Narration");
             const std::string said = narration.substr(0, narration.find_first_of(";."));
@@ -164,7 +159,7 @@ TEST(TreeComparisonView, ThreePanesMovedByOneStepControlStepByStepAndNodeByNode)
     EXPECT_EQ(frame::RecordHeap::LiveTotal(), live - 7);
     const auto destroyed = tree.view->Model().LastDestroy();
     ASSERT_NE(destroyed, nullptr);
-    EXPECT_EQ(destroyed->Work, frame::WorkMemory::CallStack);
+    EXPECT_EQ(destroyed->Work, trees::FreeByRecursion.Work);
 }
 
 // Shown on an empty tree it says there is nothing to compare; the tree grown
@@ -175,11 +170,11 @@ TEST(TreeComparisonView, GuessingAsksEachWayWhichNodeItFreesNext) {
     TreeWithView tree{trees::FreeByStack};
     tree.Add(kSevenNodes);
     tree.ChooseTab(QStringLiteral("Porovnání"));
-    heapview::ComparisonPage* page = tree.Page();
-    page->SetStepping(heapview::Stepping::ByNode);
+    trees::ComparisonPage* page = tree.Page();
+    page->SetStepping(trees::Stepping::ByNode);
     tree.Press("comparisonGuess");
     EXPECT_TRUE(page->Guessing());
-    EXPECT_TRUE(tree.view->OperationPanel()->Guessing());  // one mode for the whole view
+    EXPECT_TRUE(tree.view->OperationView()->Guessing());  // one mode for the whole view
     page->First();
 
     int right = 0;
@@ -204,7 +199,7 @@ TEST(TreeComparisonView, GuessingAsksEachWayWhichNodeItFreesNext) {
         }
         EXPECT_TRUE(page->Asking());  // two panes still wait
         EXPECT_FALSE(tree.view->findChild<QToolButton*>("comparisonForward")->isEnabled());
-        page->ShowAnswers();
+        page->ShowAnswer();
         EXPECT_FALSE(page->Asking());
         // Answered everywhere, the control goes on to the free.
         tree.Press("comparisonForward");
@@ -221,15 +216,15 @@ TEST(TreeComparisonView, GuessingEndGoesToTheNextQuestion) {
     TreeWithView tree{trees::FreeByStack};
     tree.Add(kSevenNodes);
     tree.ChooseTab(QStringLiteral("Porovnání"));
-    heapview::ComparisonPage* page = tree.Page();
-    page->SetStepping(heapview::Stepping::ByNode);
+    trees::ComparisonPage* page = tree.Page();
+    page->SetStepping(trees::Stepping::ByNode);
     page->SetGuessing(true);
     page->First();
     for (std::size_t node = 0; node < 7; ++node) {
         tree.Press("comparisonLast");
         ASSERT_TRUE(page->Asking()) << "node " << node;
         EXPECT_EQ(page->Position(), node);
-        page->ShowAnswers();
+        page->ShowAnswer();
         tree.Press("comparisonForward");
     }
     tree.Press("comparisonLast");
@@ -245,19 +240,19 @@ TEST(TreeComparisonView, RebuiltWhenTheTreeChangedAndSaysSoWhenEmpty) {
     EXPECT_FALSE(tree.view->findChild<QWidget*>("comparisonBar")->isVisible());
 
     tree.Add({50, 30, 70});
-    EXPECT_EQ(tree.Page()->Shown().Nodes, 3);
+    EXPECT_EQ(tree.Page()->Compared().Nodes, 3);
     EXPECT_TRUE(tree.view->findChild<QWidget*>("comparisonPanes")->isVisible());
     EXPECT_EQ(tree.Label("comparisonPeaks"), "Nejvíc naráz: rekurze 2 volání, zásobník 2 buňky, fronta 2 buňky");
 
     tree.ChooseTab(QStringLiteral("Struktura"));
     tree.Add({20});
-    EXPECT_EQ(tree.Page()->Shown().Nodes, 3) << "compared while out of sight";
+    EXPECT_EQ(tree.Page()->Compared().Nodes, 3) << "compared while out of sight";
     tree.ChooseTab(QStringLiteral("Porovnání"));
-    EXPECT_EQ(tree.Page()->Shown().Nodes, 4);
+    EXPECT_EQ(tree.Page()->Compared().Nodes, 4);
 }
 
 // The line series of one kind, by the way each names first.
-std::vector<QLineSeries*> Lines(const heapview::PeakPlotPage& plot) {
+std::vector<QLineSeries*> Lines(const trees::PeakPlotPage& plot) {
     std::vector<QLineSeries*> lines;
     for (QAbstractSeries* series : plot.Chart()->series())
         if (auto* line = qobject_cast<QLineSeries*>(series); line && series->type() == QAbstractSeries::SeriesTypeLine)
@@ -271,7 +266,7 @@ TEST(TreeComparisonView, ThePlotShowsThePeaksOfEachWayAndTheTreesOwnPoint) {
     TreeWithView tree{trees::FreeByQueue};
     tree.Add(kSevenNodes);
     tree.ChooseTab(QStringLiteral("Graf"));
-    heapview::PeakPlotPage* plot = tree.view->Plot();
+    trees::PeakPlotPage* plot = tree.view->FindPage<trees::PeakPlotPage>();
     ASSERT_NE(plot, nullptr);
     EXPECT_TRUE(plot->Computing());
     EXPECT_TRUE(tree.view->findChild<QWidget*>("plotProgress")->isVisible());
@@ -328,13 +323,13 @@ TEST(TreeComparisonView, ThePlotShowsThePeaksOfEachWayAndTheTreesOwnPoint) {
 TEST(TreeComparisonView, ThePlotIsComputedOffTheWindowThreadAndStoppedWithThePage) {
     std::atomic<bool> onWindowThread = true;
     std::atomic<bool> stopped = false;
-    auto page = std::make_unique<heapview::PeakPlotPage>(
-        [&](const heapview::CurveProgress& progress, const std::atomic<bool>& cancel) {
+    auto page = std::make_unique<trees::PeakPlotPage>(
+        nullptr, [&](const std::function<void(double)>& progress, const std::atomic<bool>& cancel) {
             onWindowThread = QThread::currentThread() == QCoreApplication::instance()->thread();
             progress(0.5);
             while (!cancel) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             stopped = true;
-            return std::vector<heapview::PeakCurve>{};
+            return std::vector<trees::PeakSeries>{};
         });
     page->show();
     page->Start();

@@ -14,12 +14,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "heapview/model.h"
-#include "heapview/texts.h"
+#include "heapview/model/model.h"
+#include "heapview/model/replay_reader.h"
+#include "heapview/model/step_texts.h"
 #include "tests/support/example_trees.h"
 #include "tests/support/heap_view_reader.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/with_view.h"
 #include "trees/free_tree.h"
 #include "trees/tree_window.h"
 #include "viewer/heap_view.h"
@@ -28,17 +30,14 @@ namespace {
 
 using testing_support::Click;
 using testing_support::ClickTimes;
-using testing_support::OpenWindow;
-using testing_support::PressF2;
 using testing_support::ScriptedValues;
 using testing_support::ViewReader;
 using Lines = std::vector<std::string>;
 
 TEST(TreeHeapView, TurnsToTheFreedTreeAndNumbersItsDrawing) {
-    OpenWindow<treeview::TForm1> form{trees::FreeByStack};
-    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
-    PressF2(*form);
-    const ViewReader view{heap.View()};
+    testing_support::WithView<treeview::TForm1> w{trees::FreeByStack};
+    auto& form = w.form;
+    const ViewReader view{w.view};
     auto* tabs = view.View->findChild<QTabWidget*>("heapTabs");
     EXPECT_TRUE(tabs->isTabVisible(1));  // the tree programs have a freed tree to show
     EXPECT_EQ(view.Text("heapDestroy"), "Zatím nic nebylo zrušeno.");
@@ -54,13 +53,14 @@ TEST(TreeHeapView, TurnsToTheFreedTreeAndNumbersItsDrawing) {
     EXPECT_EQ(tabs->currentIndex(), 1);
     const auto destroyed = view.Model().LastDestroy();
     ASSERT_NE(destroyed, nullptr);
+    heapview::ReplayReader reader(destroyed);
     EXPECT_EQ(view.Text("heapDestroy"), heapview::FreeOrderText(*destroyed));
     const heapview::HeapPicture& freed = view.Picture("heapDestroyPicture");
     std::vector<int> numbers;
     for (const heapview::HeapBox& box : freed.Boxes)
         if (box.Kind == heapview::BoxKind::Record) numbers.push_back(box.Number);
     std::vector<int> recorded;
-    for (const heapview::HeapRecord& record : destroyed->At(0).Records) recorded.push_back(record.Number);
+    for (const heapview::HeapRecord& record : reader.Step(0).Shown.Records) recorded.push_back(record.Number);
     EXPECT_EQ(numbers, recorded);
     EXPECT_EQ(numbers.size(), 3u);
 }
@@ -68,10 +68,9 @@ TEST(TreeHeapView, TurnsToTheFreedTreeAndNumbersItsDrawing) {
 // A teacher types the values the next presses of "Přidej prvek" use, so that
 // the three tree programs build the same tree; a bad list is refused whole.
 TEST(TreeHeapView, TheValuesFieldPlansTheNextAddsAndRefusesBadLists) {
-    OpenWindow<treeview::TForm1> form{trees::FreeByQueue};
-    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
-    PressF2(*form);
-    const ViewReader view{heap.View()};
+    testing_support::WithView<treeview::TForm1> w{trees::FreeByQueue};
+    auto& form = w.form;
+    const ViewReader view{w.view};
     auto* field = view.View->findChild<QLineEdit*>("plannedValues");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(view.Text("plannedValuesStatus"), "Přidané hodnoty jsou náhodné.");

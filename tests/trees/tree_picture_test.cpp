@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "heapview/layout.h"
+#include "heapview/picture/layout.h"
 #include "tests/support/picture_check.h"
 #include "tests/support/recorded_operations.h"
 #include "trees/bst_steps.h"
@@ -37,16 +37,16 @@ const std::vector<int> kSevenNodes{50, 30, 70, 20, 40, 60, 80};
 TEST(TreePicture, ANewNodeStandsApartUntilItsParentLinksIt) {
     struct Case {
         int Value;
-        const frame::StepPoint* Linked;
+        const frame::StepMark* Linked;
     };
     std::vector<heapview::HeapRect> apart;
     for (const Case& c : {Case{45, &steps::InsertAsRight}, Case{5, &steps::InsertAsLeft}, Case{55, &steps::InsertAsLeft}}) {
         SCOPED_TRACE(c.Value);
         const ReplayPtr replay = Tree(kSevenNodes).Insert(c.Value);
         ASSERT_NE(replay, nullptr);
-        const std::vector<LaidOutStep> laid = LayOutSteps(*replay);
+        const std::vector<LaidOutStep> laid = LayOutSteps(replay);
         const std::size_t linked = StepOf(*replay, *c.Linked);
-        const RecordId added = replay->Steps[1].Marked;
+        const RecordId added = replay->MarkedAt(1);
         for (std::size_t i = 1; i < laid.size(); ++i) {
             SCOPED_TRACE(i);
             const HeapBox* n = BoxOfId(laid[i], added);
@@ -57,7 +57,7 @@ TEST(TreePicture, ANewNodeStandsApartUntilItsParentLinksIt) {
                 if (&box == n) continue;
                 EXPECT_GT(n->Rect.X, box.Rect.Right());
                 if (box.Rect.Y != n->Rect.Y) continue;
-                ADD_FAILURE() << "on the level of " << heapview::IdText(laid[i].Snapshot.Records[box.Record].Id);
+                ADD_FAILURE() << "on the level of " << heapview::IdText(laid[i].Snapshot.Records[box.Index].Id);
             }
             apart.push_back(n->Rect);
         }
@@ -87,14 +87,14 @@ TEST(TreePicture, ATreeIsFreedInPlace) {
         SCOPED_TRACE(strategy->Name);
         const ReplayPtr replay = Tree(kSevenNodes).Destroy(*strategy);
         ASSERT_NE(replay, nullptr);
-        testing_support::ExpectEveryStepClearAndSteady(*replay);
-        const std::vector<LaidOutStep> laid = LayOutSteps(*replay);
+        testing_support::ExpectEveryStepClearAndSteady(replay);
+        const std::vector<LaidOutStep> laid = LayOutSteps(replay);
         bool danglingLink = false;
         for (const LaidOutStep& step : laid) {
             for (const HeapBox& box : step.Picture.Boxes) {
                 if (box.Kind != BoxKind::Record) continue;
                 EXPECT_EQ(box.Place, BoxPlace::InPlace);
-                EXPECT_EQ(box.Rect, BoxOfId(laid[0], step.Snapshot.Records[box.Record].Id)->Rect);
+                EXPECT_EQ(box.Rect, BoxOfId(laid[0], step.Snapshot.Records[box.Index].Id)->Rect);
             }
             for (const heapview::HeapArrow& arrow : step.Picture.Arrows) danglingLink |= arrow.Look == ArrowLook::Dangling;
         }
@@ -121,11 +121,11 @@ TEST(TreePicture, ALongStackOfCellsStaysOneColumn) {
     for (std::size_t i = 0; i < replay->Size(); ++i)
         if (replay->WorkInUse(i) > replay->WorkInUse(most)) most = i;
     ASSERT_GE(replay->WorkInUse(most), 12);
-    const heapview::HeapSnapshot snapshot = replay->At(most);
+    const heapview::HeapSnapshot snapshot = heapview::ViewOf(replay, most).Shown;
     const heapview::HeapPicture picture = heapview::LayOutHeap(snapshot, {}, heapview::SceneOf(*replay));
     std::vector<const HeapBox*> cells;
     for (const HeapBox& box : picture.Boxes)
-        if (box.Kind == BoxKind::Cell) cells.push_back(&box);
+        if (box.Kind == BoxKind::Work) cells.push_back(&box);
     ASSERT_EQ(cells.size(), static_cast<std::size_t>(replay->WorkInUse(most)));
     ASSERT_EQ(picture.Captions.size(), 1u);
     const heapview::HeapRect& heading = picture.Captions[0].Rect;
@@ -156,7 +156,7 @@ TEST(TreePicture, EveryStepOfAnInsertOrAMoveKeepsItsLabelsClear) {
     for (const ReplayPtr& replay : replays) {
         ASSERT_NE(replay, nullptr);
         SCOPED_TRACE(replay->Operation + " of " + std::to_string(replay->Size()) + " steps");
-        testing_support::ExpectEveryStepClearAndSteady(*replay);
+        testing_support::ExpectEveryStepClearAndSteady(replay);
     }
 }
 

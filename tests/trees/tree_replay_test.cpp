@@ -3,14 +3,19 @@
 // and why, and each way of freeing shows the memory it uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include <cctype>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "frame/record_heap.h"
-#include "heapview/model.h"
-#include "heapview/texts.h"
+#include "heapview/model/model.h"
+#include "heapview/model/replay_reader.h"
+#include "heapview/model/record_texts.h"
+#include "heapview/model/step_texts.h"
 #include "tests/support/example_trees.h"
 #include "tests/support/failing_allocations.h"
 #include "tests/support/heap_log.h"
@@ -40,7 +45,7 @@ struct Tree {
     }
 };
 
-std::string Id(const TBSTNode* node) { return "#" + std::to_string(frame::RecordSerial(node)); }
+std::string Id(const TBSTNode* node) { return "#" + std::to_string(frame::IdOf(node)); }
 
 // Random operations on a tree that starts with as many nodes as the
 // parameter says, each recorded and checked.
@@ -100,16 +105,26 @@ TEST(TreeSteps, FreeingWithoutCellsIsRecordedStepByStep) {
         const auto replay = tree.Model.LastDestroy();
         ASSERT_NE(replay, nullptr);
         Lines freed;
+        heapview::ReplayReader reader(replay);
         for (heapview::RecordId id : replay->FreeOrder)
-            freed.push_back(std::to_string(replay->RecordAt(replay->Size() - 1, id)->Value));
+            freed.push_back(std::to_string(reader.RecordAt(replay->Size() - 1, id)->Value));
         EXPECT_EQ(freed, (Lines{"20", "30", "40", "50", "70"}));
         Lines said;
         for (std::size_t i = 0; i < replay->Size(); ++i)
-            if (replay->Steps[i].What == ReplayStep::Kind::Mark) said.push_back(heapview::Narration(*replay, i));
+            if (replay->Steps[i].What == ReplayStep::Kind::StepMark) said.push_back(heapview::ViewOf(replay, i).Narration);
         ASSERT_GE(said.size(), 2u);
         EXPECT_EQ(said[0], "Buňka nejde alokovat: levého potomka " + fifty + " otáčím nahoru.");
         EXPECT_EQ(said[1], "Buňka nejde alokovat: levého potomka " + thirty + " otáčím nahoru.");
     }
+}
+
+// The nodes the work memory holds at a step: the open calls from the
+// outermost in, or the cells from the head of their stack or queue.
+std::vector<heapview::RecordId> WorkNodes(const HeapSnapshot& shown) {
+    std::vector<heapview::RecordId> nodes;
+    for (const heapview::WorkItem& item : shown.WorkItems) nodes.push_back(item.Holds);
+    if (shown.Work && shown.Work->Order == frame::WorkOrder::OpenCalls) std::reverse(nodes.begin(), nodes.end());
+    return nodes;
 }
 
 // 42 walks down from 57: left to 30, right to nothing, and hangs under 30.
@@ -123,7 +138,7 @@ TEST(TreeReplay, TheWalkDownSaysWhichWayItGoesAndWhy) {
     const auto replay = tree.Model.LastOperation();
     Lines steps;
     for (std::size_t i = 0; i < replay->Size(); ++i)
-        if (replay->Steps[i].What == ReplayStep::Kind::Mark) steps.push_back(heapview::Narration(*replay, i));
+        if (replay->Steps[i].What == ReplayStep::Kind::StepMark) steps.push_back(heapview::ViewOf(replay, i).Narration);
     const TBSTNode* thirty = tree.Root->Left;
     const std::string n = Id(thirty->Right);
     EXPECT_EQ(steps, (Lines{
@@ -135,7 +150,7 @@ TEST(TreeReplay, TheWalkDownSaysWhichWayItGoesAndWhy) {
                          "Kurzor se vrací na kořen " + Id(tree.Root) + ".",
                      }));
     // The walking pointer is the window's cursor; Parent and N are the operation's own.
-    const auto pointers = replay->Pointers(4);
+    const auto pointers = replay->PointersAt(4);
     for (const heapview::HeapPointer& pointer : pointers)
         EXPECT_EQ(pointer.Local, pointer.Name == "N" || pointer.Name == "Parent") << pointer.Name;
     trees::work_stack::FreeTree(tree.Root);
@@ -235,17 +250,18 @@ TEST(TreeSteps, EachStepOfFreeingAndTheWorkMemoryItHolds) {
         const auto replay = tree.Model.LastDestroy();
         ASSERT_NE(replay, nullptr);
         // Nodes are named by their values.
+        heapview::ReplayReader reader(replay);
         const auto value = [&](std::size_t i, heapview::RecordId id) {
-            const heapview::HeapRecord* record = replay->RecordAt(i, id);
+            const std::optional<heapview::HeapRecord> record = reader.RecordAt(i, id);
             return record && record->HasValue ? std::to_string(record->Value) : std::string();
         };
         Lines steps;
         for (std::size_t i = 0; i < replay->Size(); ++i) {
-            if (replay->Steps[i].What != ReplayStep::Kind::Mark) continue;
-            const HeapSnapshot shown = replay->At(i);
-            std::string said = heapview::Narration(*replay, i);
+            if (replay->Steps[i].What != ReplayStep::Kind::StepMark) continue;
+            const HeapSnapshot shown = reader.Step(i).Shown;
+            std::string said = reader.Step(i).Narration;
             // Ids are not stable from run to run: a node is named by its value, a cell as "#c".
-            for (const heapview::HeapPointer& pointer : replay->PointersShown(i)) {
+            for (const heapview::HeapPointer& pointer : reader.PointersShown(i)) {
                 const std::string id = heapview::IdText(pointer.Target);
                 const std::string name = value(i, pointer.Target).empty() ? std::string("#c") : value(i, pointer.Target);
                 for (std::size_t at = said.find(id); at != std::string::npos; at = said.find(id, at + name.size()))
@@ -254,12 +270,7 @@ TEST(TreeSteps, EachStepOfFreeingAndTheWorkMemoryItHolds) {
             }
             said = said.substr(0, said.find(". ") == std::string::npos ? said.size() : said.find(". ") + 1);
             std::string work;
-            if (replay->Work == frame::WorkMemory::CallStack) {
-                for (heapview::RecordId call : shown.Calls) work += (work.empty() ? "" : " ") + value(i, call);
-            } else {
-                for (const heapview::HeapRecord& cell : shown.Cells)
-                    work += (work.empty() ? "" : " ") + value(i, heapview::LinkTarget(cell, "Node"));
-            }
+            for (heapview::RecordId node : WorkNodes(shown)) work += (work.empty() ? "" : " ") + value(i, node);
             steps.push_back(said + " | " + work);
         }
         EXPECT_EQ(steps, c.Steps);
@@ -273,20 +284,20 @@ TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
     struct Case {
         const char* Name;
         const trees::FreeStrategy* Strategy;
-        frame::WorkMemory Work;
+        frame::WorkOrder Work;
         Lines WaitingWhenTheRootGoes;  // values of the nodes waiting when the root is freed
     };
     const Case cases[] = {
-        {"bstrec", &trees::FreeByRecursion, frame::WorkMemory::CallStack, {}},
-        {"bstpile", &trees::FreeByStack, frame::WorkMemory::CellStack, {"30", "70"}},
-        {"bstline", &trees::FreeByQueue, frame::WorkMemory::CellQueue, {"30", "70"}},
+        {"bstrec", &trees::FreeByRecursion, frame::WorkOrder::OpenCalls, {}},
+        {"bstpile", &trees::FreeByStack, frame::WorkOrder::TopFirst, {"30", "70"}},
+        {"bstline", &trees::FreeByQueue, frame::WorkOrder::FrontFirst, {"30", "70"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Tree tree;
         for (int v : testing_support::kFiveNodes) trees::InsertValue(tree.Root, tree.Current, v);
         tree.Model.EndOperation();
-        const heapview::RecordId root = heapview::IdOf(tree.Root);
+        const heapview::RecordId root = frame::IdOf(tree.Root);
         const int height = trees::Height(tree.Root);
         testing_support::HeapLog log;
         tree.Model.BeginOperation({});
@@ -295,30 +306,34 @@ TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
         tree.Model.EndOperation();
         const auto replay = tree.Model.LastDestroy();
         ASSERT_NE(replay, nullptr);
-        EXPECT_EQ(replay->Work, c.Work);
+        ASSERT_NE(replay->Work, nullptr);
+        EXPECT_EQ(replay->Work->Order, c.Work);
+        const bool calls = c.Work == frame::WorkOrder::OpenCalls;
 
+        heapview::ReplayReader reader(replay);
         std::size_t rootFreed = 0;
-        while (replay->Steps[rootFreed].Marked != root || replay->RecordAt(rootFreed, root)->State != heapview::RecordState::Freed)
+        while (replay->MarkedAt(rootFreed) != root || reader.RecordAt(rootFreed, root)->State != heapview::RecordState::Freed)
             ++rootFreed;
         Lines waiting;
-        for (const heapview::HeapRecord& record : replay->At(rootFreed).Records)
+        for (const heapview::HeapRecord& record : heapview::ViewOf(replay, rootFreed).Shown.Records)
             if (record.Waiting) waiting.push_back(std::to_string(record.Value));
         EXPECT_EQ(waiting, c.WaitingWhenTheRootGoes);
 
         // The open calls are a path down from the root: distinct nodes, each
         // a child of the one before.
-        if (c.Work == frame::WorkMemory::CallStack)
+        if (calls)
             for (std::size_t i = 0; i < replay->Size(); ++i) {
-                const HeapSnapshot shown = replay->At(i);
-                for (std::size_t k = 0; k < shown.Calls.size(); ++k) {
-                    const heapview::RecordId node = shown.Calls[k];
+                const HeapSnapshot shown = reader.Step(i).Shown;
+                const std::vector<heapview::RecordId> open = WorkNodes(shown);
+                for (std::size_t k = 0; k < open.size(); ++k) {
+                    const heapview::RecordId node = open[k];
                     if (k == 0) {
                         ASSERT_EQ(node, root) << "frame " << i;
                         continue;
                     }
                     bool child = false;
                     for (const heapview::HeapRecord& record : shown.Records)
-                        if (record.Id == shown.Calls[k - 1])
+                        if (record.Id == open[k - 1])
                             child = heapview::LinkTarget(record, "Left") == node ||
                                     heapview::LinkTarget(record, "Right") == node;
                     ASSERT_TRUE(child) << "frame " << i << ", call " << k;
@@ -328,16 +343,16 @@ TEST(TreeReplay, WhatEachWayOfFreeingKeepsInMemoryAtEachStep) {
         // Every step shows as many work cells (or open calls) as it counts; the
         // peak is what the heap saw at once, or the tree's height for the calls.
         for (std::size_t i = 0; i < replay->Size(); ++i) {
-            const HeapSnapshot shown = replay->At(i);
-            const std::size_t drawn = c.Work == frame::WorkMemory::CallStack ? shown.Calls.size() : shown.Cells.size();
-            ASSERT_EQ(static_cast<int>(drawn), replay->WorkInUse(i)) << "frame " << i;
+            const HeapSnapshot shown = reader.Step(i).Shown;
+            ASSERT_EQ(static_cast<int>(shown.WorkItems.size()), replay->WorkInUse(i)) << "frame " << i;
+            for (const heapview::WorkItem& item : shown.WorkItems) EXPECT_EQ(item.IsRecord, !calls) << "frame " << i;
         }
         const std::size_t last = replay->Size() - 1;
-        EXPECT_EQ(replay->WorkPeak(last), c.Work == frame::WorkMemory::CallStack
+        EXPECT_EQ(replay->WorkPeak(last), calls
                                                 ? height
                                                 : static_cast<int>(log.PeakLive(trees::TWorkCell::TypeName)));
         EXPECT_EQ(replay->WorkInUse(last), 0);
-        for (const heapview::HeapRecord& record : replay->At(last).Records)
+        for (const heapview::HeapRecord& record : reader.Step(last).Shown.Records)
             EXPECT_EQ(record.State, heapview::RecordState::Freed);
     }
 }

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "frame/record_heap.h"
-#include "heapview/model.h"
-#include "heapview/texts.h"
+#include "heapview/model/model.h"
+#include "heapview/model/replay_reader.h"
+#include "heapview/model/record_texts.h"
 #include "tests/support/example_trees.h"
 #include "tests/support/heap_snapshot_text.h"
 #include "trees/bst.h"
@@ -43,7 +44,7 @@ TEST(TreeShape, ShowsNodesInOrderByLevelWithRootAndCursor) {
     tree.Insert(testing_support::kFiveNodes);
     trees::MoveLeft(tree.Current);
     tree.Model.EndOperation();
-    EXPECT_EQ(tree.Model.Snapshot().Shape, heapview::HeapShape::Tree);
+    EXPECT_EQ(tree.Model.Snapshot().Arranged, heapview::Arrangement::Tree);
     EXPECT_EQ(SnapshotLines(tree.Model.Snapshot(), base), (Lines{
                                                              "4:20 Left=nil Right=nil L2",
                                                              "2:30 Left=4 Right=5 L1 [Current]",
@@ -62,7 +63,7 @@ TEST(TreeShape, LetsTheModelRecordAFreedTreeAndItsWorkCells) {
     const std::uint64_t base = frame::RecordHeap::AllocationCount();
     Tree tree;
     tree.Insert(testing_support::kFiveNodes);
-    const heapview::RecordId root = heapview::IdOf(tree.Root);
+    const heapview::RecordId root = frame::IdOf(tree.Root);
     const std::uint64_t seen = tree.Model.EventsSeen();
     tree.Model.BeginOperation({});
     trees::work_stack::FreeTree(tree.Root);
@@ -71,7 +72,7 @@ TEST(TreeShape, LetsTheModelRecordAFreedTreeAndItsWorkCells) {
 
     const auto destroyed = tree.Model.LastDestroy();
     ASSERT_NE(destroyed, nullptr);
-    HeapSnapshot before = destroyed->At(0);
+    HeapSnapshot before = heapview::ViewOf(destroyed, 0).Shown;
     before.Pointers.clear();
     EXPECT_EQ(SnapshotLines(before, base), (Lines{
                                                "4:20 Left=nil Right=nil L2",
@@ -84,7 +85,7 @@ TEST(TreeShape, LetsTheModelRecordAFreedTreeAndItsWorkCells) {
     for (const heapview::HeapRecord& record : before.Records) numbers.push_back(record.Number);
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(destroyed->CellType()->Name, trees::TWorkCell::TypeName);
+    EXPECT_EQ(destroyed->WorkType()->Name, trees::TWorkCell::TypeName);
 
     // Each cell is logged, when freed, with the node it held.
     std::vector<std::string> cells;

@@ -1,0 +1,278 @@
+// What a look at a step reads: the window's pointers and the operation's
+// own, and the records near them or those the step's line says it writes;
+// each record whose bytes changed since it was last read is a change of the
+// step, and each field that differs a write for the log.
+#include "heapview/model/recorder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "frame/watch.h"
+
+namespace heapview {
+
+// The window's pointers, then the operation's own (its watch's, unless the
+// window's field lives at the variable's address), and its values. A
+// pointer that holds the address it held at the look before keeps the record
+// it named then; only one that moved is looked up. Returns whether any moved.
+bool Recorder::Variables(const HeapSnapshot& window, bool withWatch) {
+    std::size_t k = 0;
+    std::size_t v = 0;
+    bool moved = false;
+    const auto put = [&](const frame::Watched& variable, bool cursor, bool local, bool entry) {
+        const void* address = variable.Target();
+        if (k < watched_.size() && watched_[k].Variable == variable.Variable()) {
+            Watching& at = watched_[k];
+            if (at.Address != address) {
+                at.Address = address;
+                at.Before = at.Record;
+                at.Record = address ? known_.SlotAt(address) : KnownRecords::kNoSlot;
+                targets_[k] = IndexAt(address);
+                moved = true;
+            }
+        } else {
+            const Slot slot = address ? known_.SlotAt(address) : KnownRecords::kNoSlot;
+            const HeapPointer pointer{variable.Name, kNilId, cursor, local, entry};
+            if (k < watched_.size()) {
+                watched_[k] = {variable.Variable(), address, slot, slot};
+                targets_[k] = IndexAt(address);
+                layout_.Pointers[k] = pointer;
+            } else {
+                watched_.push_back({variable.Variable(), address, slot, slot});
+                targets_.push_back(IndexAt(address));
+                layout_.Pointers.push_back(pointer);
+            }
+            moved = true;
+            relaid_ = true;
+        }
+        ++k;
+    };
+    for (const WindowPointer& field : window.WindowPointers) put(field.Field, field.Cursor, false, field.Entry);
+    if (const frame::Watch* watch = withWatch ? frame::Watch::Innermost() : nullptr)
+        for (const frame::Watched& variable : watch->Variables()) {
+            if (variable.IsValue()) {
+                if (v >= layout_.Values.size() || layout_.Values[v] != variable.Name) {
+                    layout_.Values.resize(v);
+                    layout_.Values.push_back(variable.Name);
+                    relaid_ = true;
+                }
+                if (v >= values_.size()) values_.resize(v + 1);
+                values_[v++] = variable.Value();
+                continue;
+            }
+            bool windows = false;
+            for (const WindowPointer& field : window.WindowPointers) windows |= field.Field.Variable() == variable.Variable();
+            if (!windows) put(variable, false, true, false);
+        }
+    if (k < watched_.size()) {
+        watched_.resize(k);
+        targets_.resize(k);
+        layout_.Pointers.resize(k);
+        moved = true;
+        relaid_ = true;
+    }
+    if (v < layout_.Values.size()) {
+        layout_.Values.resize(v);
+        relaid_ = true;
+    }
+    values_.resize(v);
+    return moved;
+}
+
+// An operation whose code says what each line writes writes nothing between
+// its steps that a flush would find.
+void Recorder::Flush(const HeapSnapshot& window, EventLog& log) {
+    if (stepByStep_ && !declared_) Look(window, log, nullptr);
+}
+
+// What the pointers hold now and held at the look before, then what those
+// records link to, then what the operation allocated unread; or, where the
+// line of the step says what it writes, only those records and what the
+// operation allocated.
+void Recorder::Look(const HeapSnapshot& window, EventLog& log, const frame::StepMark* mark) {
+    ++look_;
+    moved_ = Variables(window, true) || moved_;
+    const std::string_view* writes = mark ? DeclaredWrites(*mark) : nullptr;
+    if (writes) {
+        ReadWritten(*writes);
+        for (const Slot slot : unread_) Visit(slot);
+        if (checking_) {
+            // What the declaration left out shows as read by a look at everything near.
+            const std::size_t declared = read_.size();
+            ReadNear();
+            for (std::size_t k = declared; k < read_.size(); ++k)
+                undeclared_.push_back({mark, replay_->Ids[read_[k].Index]});
+        }
+    } else {
+        ReadNear();
+    }
+    unread_.clear();
+    LogWrites(log);
+}
+
+void Recorder::LogWrites(EventLog& log) {
+    if (read_.empty()) return;
+    SortById(read_, [&](const StoredRecord& change) { return replay_->Ids[change.Index]; });
+    SortById(writes_, [](const HeapLogEntry& write) { return write.Id; });
+    pending_.insert(pending_.end(), read_.begin(), read_.end());
+    for (const HeapLogEntry& write : writes_) log.Add(write);
+    read_.clear();
+    writes_.clear();
+}
+
+const std::string_view* Recorder::DeclaredWrites(const frame::StepMark& mark) {
+    if (!mark.Code || mark.Line < 1 || static_cast<std::size_t>(mark.Line) > mark.Code->Writes.size()) return nullptr;
+    return &mark.Code->Writes[static_cast<std::size_t>(mark.Line) - 1];
+}
+
+void Recorder::ReadNear() {
+    for (const Watching& at : watched_) {
+        if (at.Record < KnownRecords::kUnknownSlot) Visit(at.Record);
+        if (at.Before < KnownRecords::kUnknownSlot) Visit(at.Before);
+    }
+    // Then what those link to, as read just now.
+    const auto links = [&](Slot slot) {
+        if (slot >= KnownRecords::kUnknownSlot) return;
+        const KnownRecords::Hot& hot = known_.HotAt(slot);
+        for (std::size_t l = 0; l < hot.Links; ++l)
+            if (hot.LinkSlots[l] < KnownRecords::kUnknownSlot) Visit(hot.LinkSlots[l]);
+    };
+    for (const Watching& at : watched_) {
+        links(at.Record);
+        links(at.Before);
+    }
+    for (const Slot slot : unread_) Visit(slot);
+}
+
+// Each name a pointer of the step ("Rear"), or a pointer and the links
+// followed from its record ("Current.Prev"): the record it names now, and
+// the one it named before it last moved.
+void Recorder::ReadWritten(std::string_view names) {
+    while (!names.empty()) {
+        const std::size_t space = names.find(' ');
+        const std::string_view path = names.substr(0, space);
+        names = space == std::string_view::npos ? std::string_view{} : names.substr(space + 1);
+        if (path.empty()) continue;
+        const std::size_t dot = path.find('.');
+        const std::string_view name = path.substr(0, dot);
+        for (std::size_t k = watched_.size(); k-- > 0;) {
+            if (layout_.Pointers[k].Name != name) continue;
+            for (const Slot from : {watched_[k].Record, watched_[k].Before}) {
+                Slot slot = from;
+                for (std::size_t at = dot; at != std::string_view::npos && slot < KnownRecords::kUnknownSlot;) {
+                    const std::size_t next = path.find('.', at + 1);
+                    slot = LinkSlot(slot, path.substr(at + 1, next == std::string_view::npos ? next : next - at - 1));
+                    at = next;
+                }
+                if (slot < KnownRecords::kUnknownSlot) Visit(slot);
+            }
+            break;
+        }
+    }
+}
+
+KnownRecords::Slot Recorder::LinkSlot(Slot slot, std::string_view link) {
+    Visit(slot);
+    const RecordType* type = known_.TypeOf(slot);
+    const KnownRecords::Hot& hot = known_.HotAt(slot);
+    if (!type) return KnownRecords::kNoSlot;
+    for (std::size_t l = 0; l < type->Links.size() && l < hot.Links; ++l)
+        if (type->Links[l].Name == link) return hot.LinkSlots[l];
+    return KnownRecords::kNoSlot;
+}
+
+void Recorder::Visit(Slot slot) {
+    KnownRecords::Hot& hot = known_.HotAt(slot);
+    if (hot.Visited == look_) return;
+    hot.Visited = look_;
+    // A freed record's bytes are no longer its own: they are never read.
+    if (hot.Type == KnownRecords::kNoType || known_.At(slot).Freed || known_.Untouched(slot)) return;
+    ReadChange(slot);
+}
+
+// Reads a record whose bytes changed since it was last read: its new fields
+// are a change of the step, and each field that differs a write for the log.
+void Recorder::ReadChange(Slot slot) {
+    KnownRecords::Known& known = known_.At(slot);
+    known_.Read(slot, now_);
+    const bool kept = known_.Kept(slot);
+    known_.ReadLast(slot, last_);  // nothing when never read: as allocated
+    const RecordType& type = *known_.TypeOf(slot);
+    const bool wasEmpty = known.Empty;
+    const bool valueWasUnknown = known.ValueUnknown;
+    known.Empty = known.Empty && known_.AsAllocated(slot, now_);
+    known.ValueUnknown = known.ValueUnknown && known_.ValueAsAllocated(slot, now_);
+    const std::int32_t valueBefore = kept ? last_.ValueRead() : type.EmptyValue;
+    bool changed = wasEmpty != known.Empty || valueWasUnknown != known.ValueUnknown;
+    const auto write = [&] {
+        HeapLogEntry entry;
+        entry.Kind = LogKind::Written;
+        entry.Type = type.Name;
+        entry.Id = known.Id;
+        return entry;
+    };
+    if (now_.HasValue() && now_.ValueRead() != valueBefore) {
+        changed = true;
+        HeapLogEntry entry = write();
+        entry.Filled = valueWasUnknown;
+        entry.Before = valueBefore;
+        entry.HasValue = true;
+        entry.Value = now_.ValueRead();
+        writes_.push_back(entry);
+        // A value written over one the record held is what its step is about.
+        if (!valueWasUnknown) marked_ = IndexOf(slot);
+    }
+    const auto& links = now_.Links();
+    for (std::size_t l = 0; l < links.size(); ++l) {
+        const void* before = l < last_.Links().size() ? last_.Links()[l].Target : nullptr;
+        if (links[l].Target == before) continue;
+        changed = true;
+        HeapLogEntry entry = write();
+        entry.Field = links[l].Name;
+        entry.LinkBefore = known_.IdAt(before);
+        entry.LinkNow = known_.IdAt(links[l].Target);
+        writes_.push_back(entry);
+    }
+    known_.Remember(slot, now_);
+    known.Value = now_.ValueRead();
+    if (changed) read_.push_back(Store(slot, now_, known.Empty ? RecordState::Empty : RecordState::Live));
+}
+
+// The record as last read, its links by the slots they led to then.
+StoredRecord Recorder::Kept(Slot slot, RecordState state) {
+    const KnownRecords::Hot& hot = known_.HotAt(slot);
+    const RecordType& type = *known_.TypeOf(slot);
+    links_.clear();
+    if (hot.Links == type.Links.size()) {
+        for (std::size_t l = 0; l < hot.Links; ++l) {
+            const Slot target = hot.LinkSlots[l];
+            links_.push_back(target == KnownRecords::kNoSlot ? kNilIndex
+                             : known_.LinkId(slot, l) == kDanglingId ? kDanglingIndex
+                                                                      : IndexOf(target));
+        }
+        return Stored(slot, known_.At(slot).Value, state);
+    }
+    known_.Read(slot, now_);
+    return Store(slot, now_, state);
+}
+
+StoredRecord Recorder::Store(Slot slot, const RecordFields& fields, RecordState state) {
+    links_.clear();
+    for (const RecordFields::Field& link : fields.Links()) links_.push_back(IndexAt(link.Target));
+    return Stored(slot, fields.ValueRead(), state);
+}
+
+StoredRecord Recorder::Stored(Slot slot, std::int32_t value, RecordState state) {
+    StoredRecord stored;
+    stored.Index = IndexOf(slot);
+    stored.Type = known_.HotAt(slot).Type;
+    stored.State = state;
+    stored.Value = value;
+    stored.ValueUnknown = known_.At(slot).ValueUnknown;
+    stored.Links = replay_->Links.Append(links_);
+    if (lastStored_.size() <= slot) lastStored_.resize(known_.SlotCount());
+    lastStored_[slot] = stored;
+    return stored;
+}
+
+}  // namespace heapview

@@ -1,0 +1,226 @@
+#include "heapview/picture/painter.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+#include "heapview/picture/look.h"
+#include "platform/look.h"
+#include "platform/qt_text.h"
+
+namespace heapview {
+namespace {
+
+using namespace look;
+
+QRectF ToQt(const HeapRect& r) { return QRectF(r.X, r.Y, r.Width, r.Height); }
+
+QPolygonF Path(const HeapArrow& arrow) {
+    QPolygonF path;
+    path << QPointF(arrow.X1, arrow.Y1);
+    for (const HeapPoint& point : arrow.Via) path << QPointF(point.X, point.Y);
+    path << QPointF(arrow.X2, arrow.Y2);
+    return path;
+}
+
+// A link or a pointer: its line, and a filled head, or a cross where it
+// ends at nothing. A link starts with a dot in its field.
+void DrawArrow(QPainter& painter, const HeapArrow& arrow, const QColor& ink, bool fromField = true) {
+    const QPolygonF path = Path(arrow);
+    const bool faint = arrow.Look == ArrowLook::OfGhost;
+    const double width = faint ? 1.5 : kLine;
+    QPen pen(ink, width, arrow.Look == ArrowLook::Dangling ? Qt::DashLine : faint ? Qt::DotLine : Qt::SolidLine,
+             Qt::FlatCap, Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(path);
+    painter.setPen(QPen(ink, 1));
+    painter.setBrush(ink);
+    if (fromField) painter.drawEllipse(path.front(), 3.0, 3.0);
+    if (arrow.Cross) {
+        DrawCross(painter, path.back(), 5, ink);
+        return;
+    }
+    const QPointF to = path.back(), from = path[path.size() - 2];
+    const double angle = std::atan2(to.y() - from.y(), to.x() - from.x());
+    const double head = faint ? 8.0 : 10.0, spread = 0.42;
+    const QPointF left = to - QPointF(head * std::cos(angle - spread), head * std::sin(angle - spread));
+    const QPointF right = to - QPointF(head * std::cos(angle + spread), head * std::sin(angle + spread));
+    painter.drawPolygon(QPolygonF({to, left, right}));
+    // A link or a pointer to a ghost: a cross on its way, short of the head.
+    if (arrow.Look == ArrowLook::Dangling) {
+        const double back = std::min(18.0, std::hypot(to.x() - from.x(), to.y() - from.y()) / 2 + 2);
+        DrawCross(painter, to - QPointF(back * std::cos(angle), back * std::sin(angle)), 4, ink);
+    }
+}
+
+}  // namespace
+
+PicturePainter::PicturePainter()
+    : id_(platform::WindowFont(11)),
+      gap_(platform::WindowFont(12)),
+      call_(platform::WindowFont(13)),
+      workNode_(platform::WindowFont(14)),
+      number_(platform::WindowFont(12, true)),
+      note_(platform::WindowFont(kHeapNoteFont)),
+      tag_(platform::WindowFont(kHeapTagFont, true)),
+      caption_(platform::WindowFont(kHeapCaptionFont, true)),
+      rowValue_(platform::ValueFont(20)),
+      treeValue_(platform::ValueFont(17)) {}
+
+QRectF PicturePainter::Bounds(const HeapArrow& arrow) { return Path(arrow).boundingRect().adjusted(-12, -12, 12, 12); }
+
+QRectF PicturePainter::Drawn(const HeapPicture& picture, double margin) {
+    QRectF drawn;
+    for (const HeapBox& box : picture.Boxes) drawn |= ToQt(box.Rect).united(ToQt(NumberBadge(box)));
+    for (const HeapArrow& arrow : picture.Arrows) drawn |= Bounds(arrow);
+    for (const HeapTag& tag : picture.Tags) drawn |= ToQt(tag.Rect).united(Bounds(tag.Arrow));
+    for (const HeapCaption& note : picture.Notes) drawn |= ToQt(note.Rect);
+    for (const HeapCaption& caption : picture.Captions) drawn |= ToQt(caption.Rect);
+    return drawn.isEmpty() ? drawn : drawn.adjusted(-margin, -margin, margin, margin);
+}
+
+void PicturePainter::Paint(QPainter& painter, const HeapPicture& picture, const QRectF& dirty, bool orderHidden) const {
+    const bool waitingInCalls = picture.Legend.WaitingInCalls;
+    for (const HeapBox& box : picture.Boxes)
+        if (ToQt(box.Rect).adjusted(-14, -14, 14, 14).intersects(dirty))
+            DrawBox(painter, box, picture.Arranged, waitingInCalls, orderHidden);
+
+    // Arrows over the boxes they start in, under the labels.
+    for (const HeapArrow& arrow : picture.Arrows) {
+        if (!Bounds(arrow).intersects(dirty)) continue;
+        const QColor ink = arrow.Look == ArrowLook::Dangling ? kDanglingInk
+                           : arrow.Look == ArrowLook::OfGhost ? kGhostInk
+                                                              : QColor(Qt::black);
+        DrawArrow(painter, arrow, ink);
+    }
+
+    painter.setFont(note_);
+    for (const HeapCaption& note : picture.Notes) {
+        if (!ToQt(note.Rect).intersects(dirty)) continue;
+        painter.setPen(kGhostInk.darker(130));
+        painter.drawText(ToQt(note.Rect), Qt::AlignHCenter | Qt::AlignTop, platform::ToQt(note.Text));
+    }
+
+    painter.setFont(tag_);
+    for (const HeapTag& tag : picture.Tags) {
+        const QRectF rect = ToQt(tag.Rect);
+        if (!rect.united(Bounds(tag.Arrow)).intersects(dirty)) continue;
+        bool anyField = false;
+        for (std::size_t i = 0; i < tag.Lines.size(); ++i) anyField |= !(i < tag.Local.size() && tag.Local[i]);
+        DrawArrow(painter, tag.Arrow, tag.Dangling ? kDanglingInk : anyField ? kFieldTagInk : kLocalTagInk, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 225));
+        painter.drawRect(rect);
+        for (std::size_t i = 0; i < tag.Lines.size(); ++i) {
+            const bool local = i < tag.Local.size() && tag.Local[i];
+            painter.setPen(local ? kLocalTagInk : kFieldTagInk);
+            const QRectF line(rect.x(), rect.y() + static_cast<double>(i) * kHeapTagLine, rect.width(), kHeapTagLine);
+            painter.drawText(line, Qt::AlignCenter, platform::ToQt(tag.Lines[i]));
+        }
+    }
+
+    painter.setFont(caption_);
+    painter.setPen(Qt::black);
+    for (const HeapCaption& caption : picture.Captions)
+        painter.drawText(ToQt(caption.Rect), Qt::AlignLeft | Qt::AlignTop, platform::ToQt(caption.Text));
+}
+
+void PicturePainter::DrawBox(QPainter& painter, const HeapBox& box, Arrangement arranged, bool waitingInCalls,
+                             bool orderHidden) const {
+    const QRectF rect = ToQt(box.Rect);
+    if (box.Kind == BoxKind::Gap) {
+        painter.setPen(QPen(Qt::black, kLine, Qt::DashLine));
+        painter.setBrush(kGapFill);
+        painter.drawRect(rect);
+        painter.setFont(gap_);
+        painter.drawText(rect, Qt::AlignCenter, platform::ToQt(box.Text));
+        return;
+    }
+
+    QColor fill = Qt::white;
+    if (box.Kind == BoxKind::Record) {
+        if (box.Waiting) fill = waitingInCalls ? kCallFill : kWorkFill;
+        if (box.Empty) fill = kEmptyFill;
+        if (box.Cursor) fill = kCursorFill;
+        if (box.Freed) fill = kGhostFill;
+    } else if (box.Kind == BoxKind::Work) {
+        fill = box.Empty ? kEmptyFill : kWorkFill;
+    } else {
+        fill = kCallFill;
+    }
+
+    const QColor ink = box.Freed ? kGhostInk : QColor(Qt::black);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRect(rect);
+
+    const QString label = platform::ToQt(box.Label);
+    if (box.Kind == BoxKind::Call) {
+        painter.setFont(id_);
+        painter.setPen(kIdInk);
+        painter.drawText(rect.adjusted(2, 2, -2, 0), Qt::AlignTop | Qt::AlignHCenter, label);
+        painter.setFont(call_);
+        painter.setPen(ink);
+        painter.drawText(rect.adjusted(0, 12, 0, 0), Qt::AlignCenter, platform::ToQt(box.Text));
+    } else {
+        const bool tree = box.Kind == BoxKind::Record && arranged == Arrangement::Tree;
+        const QFont& value = tree ? treeValue_ : rowValue_;
+        const int idRoom = tree ? 9 : 11;
+        for (std::size_t f = 0; f < box.Fields.size(); ++f) {
+            const HeapField& field = box.Fields[f];
+            const QRectF area = ToQt(field.Rect);
+            if (f > 0) {
+                painter.setPen(QPen(ink, 1.5, box.Freed ? Qt::DashLine : Qt::SolidLine));
+                painter.drawLine(area.topLeft(), area.bottomLeft());
+            }
+            switch (field.Shows) {
+                case FieldShows::Value:
+                case FieldShows::Unknown: {
+                    // The id over the value.
+                    const bool idHere = field.IsValue || (f == 0 && box.Kind == BoxKind::Work);
+                    if (idHere) {
+                        painter.setFont(id_);
+                        painter.setPen(box.Freed ? kGhostInk : kIdInk);
+                        painter.drawText(area.adjusted(1, 1, -1, 0), Qt::AlignTop | Qt::AlignHCenter, label);
+                    }
+                    painter.setFont(value);
+                    painter.setPen(ink);
+                    painter.drawText(area.adjusted(0, idHere ? idRoom : 0, 0, 0), Qt::AlignCenter,
+                                     platform::ToQt(field.Text));
+                    break;
+                }
+                case FieldShows::Nil: DrawSlash(painter, area, ink); break;
+                case FieldShows::Text:
+                    painter.setFont(id_);
+                    painter.setPen(kIdInk);
+                    painter.drawText(area.adjusted(1, 1, -1, 0), Qt::AlignTop | Qt::AlignHCenter, label);
+                    painter.setFont(workNode_);
+                    painter.setPen(ink);
+                    painter.drawText(area.adjusted(0, 12, 0, 0), Qt::AlignCenter, platform::ToQt(field.Text));
+                    break;
+                case FieldShows::Arrow:
+                case FieldShows::Dangling: break;  // the arrow starts here
+            }
+        }
+    }
+
+    const double width = box.Marked ? kMarkLine : box.Cursor ? kCursorLine : kLine;
+    painter.setPen(QPen(box.Marked ? kMarkInk : ink, width, box.Freed ? Qt::DashLine : Qt::SolidLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
+
+    if (box.Number > 0 && !(orderHidden && !box.Freed)) {
+        const QRectF badge = ToQt(NumberBadge(box));
+        painter.setPen(QPen(kNumberInk, 1.5));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(badge);
+        painter.setFont(number_);
+        painter.setPen(kNumberInk);
+        painter.drawText(badge, Qt::AlignCenter, QString::number(box.Number));
+    }
+}
+
+}  // namespace heapview

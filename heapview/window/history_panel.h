@@ -1,0 +1,40 @@
+// The operations pressed since the view opened, newest first, with when each
+// ended ("12:04:31  Přidej prvek"); choosing one replays it from its start.
+// The bound is the model's (history.h): a destroy outlasts the steps after it.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+
+#include "heapview/model/history.h"
+
+class QListWidget;
+
+namespace heapview {
+
+class HistoryPanel : public QWidget {
+public:
+    explicit HistoryPanel(QWidget* parent = nullptr);
+
+    // Writes the list afresh from the model's operations, oldest first.
+    void Refresh(const std::deque<HistoryEntry>& kept);
+    // Marks the row of the operation shown, if it is listed; tells nobody.
+    void Select(const Replay* shown);
+    // Told of the operation chosen, and of the title to show it under.
+    void SetOnChoose(std::function<void(const HistoryEntry& entry, const QString& title)> onChoose) {
+        onChoose_ = std::move(onChoose);
+    }
+    QListWidget* List() const { return list_; }
+
+private:
+    const HistoryEntry* Row(int row) const;
+
+    const std::deque<HistoryEntry>* kept_ = nullptr;
+    QListWidget* list_;
+    std::function<void(const HistoryEntry&, const QString&)> onChoose_;
+};
+
+}  // namespace heapview

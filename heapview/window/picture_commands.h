@@ -1,0 +1,52 @@
+// The commands beside the view's tabs that take the picture of the page in
+// sight away: "Uložit obrázek…" (Ctrl+S) as PNG or SVG, "Kopírovat"
+// (Ctrl+C) to the clipboard, "Uložit kroky do PDF…" as a handout. Nothing is
+// written until the user has chosen the file; what fails is said in a message.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+
+namespace heapview {
+
+class ViewPage;
+
+class PictureCommands : public QWidget {
+public:
+    // Asks where to save: the dialog's caption, its filters ("Obrázek PNG
+    // (*.png);;..."), the name it proposes, and which filter the user took.
+    // An empty path is a cancel. A file dialog, unless a test puts in another.
+    using FileChooser = std::function<QString(const QString& caption, const QString& filters, const QString& proposed,
+                                              QString* chosenFilter)>;
+
+    // The commands act on the page `current` gives; their keys work anywhere
+    // in `keys`.
+    PictureCommands(QWidget* keys, std::function<ViewPage*()> current);
+
+    void SetFileChooser(FileChooser choose) { choose_ = std::move(choose); }
+    // Enables what the page in sight offers.
+    void Update();
+
+    void SavePicture();
+    void CopyPicture();
+    void SaveSteps();
+
+private:
+    // The path the user chose, with the suffix of the filter taken where
+    // the name has none; empty when cancelled.
+    QString ChooseFile(const QString& caption, const QString& filters, const QString& proposed);
+
+    QWidget* keys_;
+    std::function<ViewPage*()> current_;
+    FileChooser choose_;
+    QString folder_;  // where the last file was saved
+    QAction* save_;
+    QAction* copy_;
+    QAction* steps_;
+};
+
+}  // namespace heapview

@@ -1,0 +1,461 @@
+#include "heapview/window/replay_view.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "heapview/window/code_listing.h"
+#include "heapview/window/guessing.h"
+#include "heapview/window/picture_widget.h"
+#include "heapview/window/step_bar.h"
+#include "platform/look.h"
+#include "platform/qt_text.h"
+
+namespace heapview {
+namespace {
+
+// Text sizes in pixels, normally and, for a screen of that many pixels'
+// height, when presenting: read from the back of a lecture room.
+constexpr double kNarrationPixels = 13;
+constexpr double kCodePixels = 12;
+constexpr double kPresentedNarrationLines = 30;  // the narration's size: the screen's height over this
+constexpr double kPresentedCodeLines = 42;
+// Presenting, the picture is zoomed to fill its area, up to this scale.
+constexpr double kMostPresentedScale = 2.5;
+// The picture (with its legend) keeps at least this share of the view's height; the code, at
+// most its whole height, takes what is left beside the fixed lines.
+constexpr double kLeastPictureShare = 0.5;
+constexpr int kLeastPictureHeight = 60;
+// The text follows the picture's zoom this far only.
+constexpr double kLeastTextScale = 0.6;
+constexpr double kMostTextScale = 4.0;
+
+int Pixels(double pixels) { return std::max(6, static_cast<int>(std::lround(pixels))); }
+
+QLabel* WrappedLabel(const QString& name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+ReplayView::ReplayView(const QString& pictureName, QWidget* parent) : QWidget(parent) {
+    title_ = new QLabel(this);
+    title_->setObjectName(pictureName + "Title");
+
+    picture_ = new HeapPictureWidget;
+    picture_->setObjectName(pictureName);
+    picture_->setAccessibleName(QStringLiteral("Obrázek struktury"));
+    picture_->setFocusPolicy(Qt::StrongFocus);
+
+    narration_ = WrappedLabel(pictureName + "Narration");
+    verdict_ = WrappedLabel(pictureName + "Verdict");
+    verdict_->setVisible(false);
+
+    codeTitle_ = new QLabel;
+    codeTitle_->setObjectName(pictureName + "CodeTitle");
+    values_ = new QLabel;
+    values_->setObjectName(pictureName + "Values");
+    values_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    values_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    values_->setToolTip(QStringLiteral("Hodnoty, se kterými operace v tomto kroku pracuje"));
+    code_ = new CodeListingWidget;
+    code_->setObjectName(pictureName + "Code");
+    code_->setAccessibleName(QStringLiteral("Kód operace"));
+
+    work_ = WrappedLabel(pictureName + "Work");
+    workList_ = WrappedLabel(pictureName + "WorkList");
+
+    bar_ = new StepBar({.Buttons = QStringLiteral("replay"),
+                        .Labels = pictureName,
+                        .Name = QStringLiteral("Přehrávání operace"),
+                        .Speed = true,
+                        .ShowAnswer = true,
+                        .Score = true,
+                        .Present = true});
+
+    // The code with its title and the operation's values above it; the work
+    // memory in words beside it, for screen readers as much as for the eye.
+    codeBox_ = new QWidget;
+    auto* codeLayout = new QVBoxLayout(codeBox_);
+    codeLayout->setContentsMargins(0, 0, 0, 0);
+    codeLayout->setSpacing(2);
+    auto* codeHeader = new QHBoxLayout;
+    codeHeader->addWidget(codeTitle_);
+    codeHeader->addStretch(1);
+    codeHeader->addWidget(values_);
+    codeLayout->addLayout(codeHeader);
+    codeLayout->addWidget(code_, 1);
+    side_ = new QWidget;
+    auto* sideLayout = new QVBoxLayout(side_);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(work_);
+    sideLayout->addWidget(workList_);
+    sideLayout->addStretch(1);
+    side_->setMinimumWidth(120);
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(codeBox_, 4);
+    codeRow->addWidget(side_, 1);
+
+    // The picture takes what room the code, at its whole height, leaves.
+    picture_->setMinimumSize(120, 50);
+    picture_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
+    layout->addWidget(title_);
+    layout->addWidget(picture_, 1);
+    layout->addWidget(narration_);
+    layout->addWidget(verdict_);
+    layout->addLayout(codeRow);
+    layout->addWidget(bar_);
+
+    bar_->Drive({.First = [this] { First(); },
+                 .Back = [this] { Back(); },
+                 .Last = [this] { Last(); },
+                 .ShowAnswer = [this] { ShowAnswer(); },
+                 .Present =
+                     [this] {
+                         if (onPresent_) onPresent_();
+                     },
+                 .Forward =
+                     [this] {
+                         if (!Shown() || stepper_.Waiting() || (!stepper_.Asked() && stepper_.AtEnd())) return false;
+                         Forward();
+                         return !stepper_.Waiting();
+                     },
+                 .AtEnd = [this] { return stepper_.AtEnd() && !stepper_.Asked(); },
+                 .Guess =
+                     [this](bool on) {
+                         SetGuessing(on);
+                         if (onGuessing_) onGuessing_(on);
+                     }});
+    picture_->SetOnZoom([this](double) { FollowZoom(); });
+    picture_->viewport()->installEventFilter(this);
+
+    ApplyFonts();
+    ShowSnapshot({});
+}
+
+std::shared_ptr<const Replay> ReplayView::SharedReplay() const {
+    const std::shared_ptr<const Replay>* shared = stepper_.SharedReplay();
+    return shared ? *shared : nullptr;
+}
+
+bool ReplayView::Playing() const { return bar_->Playing(); }
+
+QString ReplayView::Title() const { return title_->text(); }
+
+Drawing ReplayView::PictureDrawing() const { return picture_->WholeDrawing(); }
+
+void ReplayView::Show(std::shared_ptr<const Replay> replay, std::size_t step, const QString& title) {
+    bar_->Stop();
+    if (!replay || replay->Size() == 0) {
+        ShowSnapshot({});
+        return;
+    }
+    const QString operation = platform::ToQt(replay->Operation);
+    if (!title.isEmpty())
+        title_->setText(title);
+    else
+        title_->setText(operation.isEmpty() ? QStringLiteral("Poslední operace")
+                                            : QStringLiteral("Poslední operace: ") + operation);
+    stepper_.Show(std::move(replay), step);
+    ShowStep(true);
+    if (presenting_) FillArea();
+}
+
+void ReplayView::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note) {
+    bar_->Stop();
+    stepper_.Show(nullptr, 0);
+    if (asking_ && onAsking_) onAsking_(false);
+    asking_ = false;
+    picture_->ClearChoices();
+    title_->setText(QStringLiteral("Struktura, jak je teď"));
+    picture_->SetSnapshot(snapshot);
+    narration_->setText(note);
+    narration_->setAccessibleName(note);
+    codeTitle_->clear();
+    values_->clear();
+    code_->Clear();
+    shownCode_ = nullptr;
+    work_->clear();
+    workList_->clear();
+    ShowParts();
+    UpdateBar();
+    FollowZoom();
+    if (presenting_) FillArea();
+}
+
+void ReplayView::ShowStep(bool newScene) {
+    if (!Shown()) return;
+    picture_->ClearChoices();
+    const StepView& view = stepper_.View();
+    picture_->SetStep(view.Shown, SceneOf(*Shown()), newScene);
+    narration_->setText(platform::ToQt(view.Narration));
+    narration_->setAccessibleName(narration_->text());
+    // The code changes only when the step is in another operation's code.
+    if (view.Code != shownCode_) {
+        shownCode_ = view.Code;
+        codeTitle_->setText(view.Code ? QStringLiteral("Kód: ") + platform::ToQt(view.Code->Title) : QString());
+        if (view.Code)
+            code_->SetLines(view.Code->Lines);
+        else
+            code_->Clear();
+    }
+    code_->Light(view.Lit);
+    values_->setText(platform::ToQt(view.Values));
+    values_->setAccessibleName(values_->text());
+    work_->setText(platform::ToQt(view.WorkCount));
+    workList_->setText(platform::ToQt(view.WorkList));
+    if (stepper_.Guessing()) ShowVerdict(stepper_.AtEnd() && stepper_.CurrentExercise() &&
+                                                 !stepper_.CurrentExercise()->Questions().empty()
+                                             ? SummaryLine(stepper_)
+                                             : QString());
+    if (stepper_.Asked()) Ask();
+    const bool asking = stepper_.Asked() != nullptr;
+    if (asking != asking_ && onAsking_) onAsking_(asking);
+    asking_ = asking;
+    ShowParts();
+    UpdateBar();
+    FollowZoom();
+}
+
+void ReplayView::Ask() {
+    bar_->Stop();
+    narration_->setText(QuestionLine(stepper_));
+    narration_->setAccessibleName(narration_->text());
+    // The keyboard goes to the places when it was in this view.
+    const QWidget* focus = QApplication::focusWidget();
+    OfferChoices(stepper_, *picture_, [this](RecordId chosen) { Answer(chosen); }, focus && isAncestorOf(focus));
+    ShowVerdict(QStringLiteral("Klepněte na záznam v obrázku, nebo ho vyberte šipkami či Tabem a potvrďte Enterem. "
+                               "Ukaž (U) prozradí odpověď."));
+}
+
+void ReplayView::UpdateBar() {
+    const std::size_t size = stepper_.Size();
+    StepBar::State state;
+    state.Back = size > 1 && (!stepper_.AtStart() || stepper_.Asked());
+    state.Forward = size > 1 && !stepper_.Waiting() && (!stepper_.AtEnd() || stepper_.Asked());
+    state.Play = size > 1 && !stepper_.Waiting();
+    state.ShowAnswerVisible = stepper_.Guessing() && stepper_.Asked();
+    state.ShowAnswer = stepper_.Waiting();
+    state.Counter = Shown() ? platform::ToQt(stepper_.View().Counter) : QString();
+    state.Score = stepper_.Guessing() && Shown() ? ScoreLine(stepper_) : QString();
+    bar_->Show(state);
+}
+
+void ReplayView::First() {
+    stepper_.First();
+    ShowStep();
+}
+
+void ReplayView::Back() {
+    stepper_.Back();
+    ShowStep();
+}
+
+void ReplayView::Forward() {
+    if (stepper_.Forward()) ShowStep();
+}
+
+void ReplayView::Last() {
+    stepper_.Last();
+    ShowStep();
+}
+
+void ReplayView::TogglePlay() {
+    if (Shown() && Shown()->Size() >= 2) bar_->TogglePlay();
+}
+
+void ReplayView::SetGuessing(bool guessing) {
+    if (guessing == stepper_.Guessing()) return;
+    stepper_.SetGuessing(guessing);
+    bar_->SetGuessing(guessing);
+    picture_->SetOrderHidden(guessing);
+    verdict_->setVisible(guessing);
+    if (Shown())
+        ShowStep();
+    else
+        UpdateBar();
+}
+
+void ReplayView::Answer(RecordId chosen) {
+    const Question* question = stepper_.Asked();
+    if (!question || !stepper_.Waiting()) return;
+    const Question& asked = *question;
+    const Exercise::Verdict verdict = stepper_.Answer(chosen);
+    const QString text = VerdictLine(stepper_, asked, verdict);
+    if (verdict == Exercise::Verdict::Correct) {
+        ShowStep();
+        ShowVerdict(stepper_.AtEnd() ? text + ' ' + SummaryLine(stepper_) : text);
+        return;
+    }
+    picture_->MarkAnswer(chosen, asked.Answer);
+    ShowVerdict(text);
+    UpdateBar();
+}
+
+void ReplayView::ShowAnswer() {
+    const Question* question = stepper_.Asked();
+    if (!question || !stepper_.Waiting()) return;
+    stepper_.ShowAnswer();
+    picture_->MarkAnswer(question->Answer, question->Answer);
+    ShowVerdict(VerdictLine(stepper_, *question, Exercise::Verdict::Shown));
+    UpdateBar();
+}
+
+void ReplayView::ShowVerdict(const QString& text) {
+    verdict_->setText(text);
+    verdict_->setAccessibleName(text);
+    LimitCode();
+}
+
+void ReplayView::SetPresenting(bool presenting) {
+    if (presenting == presenting_) return;
+    presenting_ = presenting;
+    ShowParts();
+    const int margin = presenting ? 12 : 4;
+    layout()->setContentsMargins(margin, margin, margin, margin);
+    // Presenting, the picture is zoomed to fill its area; scroll bars coming
+    // and going while it is would resize the area once more.
+    const Qt::ScrollBarPolicy bars = presenting ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    picture_->setHorizontalScrollBarPolicy(bars);
+    picture_->setVerticalScrollBarPolicy(bars);
+    if (presenting) {
+        ApplyFonts();
+        // Once the window is full screen and laid out anew.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (presenting_) FillArea();
+            },
+            Qt::QueuedConnection);
+    } else {
+        picture_->Fit();
+        FollowZoom();
+    }
+}
+
+// The picture as large as its area allows, up to a limit, in the picture's
+// own zoom steps; the text keeps its presenting size at that zoom.
+void ReplayView::FillArea() {
+    const QSize area = picture_->viewport()->size();
+    const auto fits = [&] {
+        const QSize drawn = picture_->widget()->size();
+        return drawn.width() <= area.width() && drawn.height() <= area.height() &&
+               picture_->Scale() <= kMostPresentedScale;
+    };
+    filling_ = true;
+    picture_->Fit();
+    for (int zoom = 0; zoom < 12 && fits(); ++zoom) {
+        picture_->ZoomIn();
+        if (!fits()) {
+            picture_->ZoomOut();
+            break;
+        }
+    }
+    filling_ = false;
+    fitted_ = picture_->Scale();
+    textScale_ = 1.0;
+    ApplyFonts();
+}
+
+// The code where there is code; the work memory where the operation uses
+// any; presenting, neither the title, the work memory nor the bar.
+void ReplayView::ShowParts() {
+    title_->setVisible(!presenting_);
+    bar_->setVisible(!presenting_);
+    codeBox_->setVisible(code_->LineCount() > 0);
+    side_->setVisible(!presenting_ && Shown() && Shown()->Work);
+    // Out of sight, the code box is sized when the view comes into sight.
+    if (isVisible()) LimitCode();
+}
+
+// Zoomed, the text grows or shrinks with the picture; fitting again, or
+// fitting anew for a new scene, it is back to its own size.
+void ReplayView::FollowZoom() {
+    if (filling_) return;
+    if (picture_->Fitting()) {
+        fitted_ = picture_->Scale();
+        textScale_ = 1.0;
+    } else if (fitted_ > 0) {
+        textScale_ = std::clamp(picture_->Scale() / fitted_, kLeastTextScale, kMostTextScale);
+    }
+    ApplyFonts();
+}
+
+void ReplayView::ApplyFonts() {
+    const double screenHeight = screen() ? screen()->geometry().height() : 768;
+    const double narration =
+        presenting_ ? std::max(kNarrationPixels, screenHeight / kPresentedNarrationLines) : kNarrationPixels;
+    const double code = presenting_ ? std::max(kCodePixels, screenHeight / kPresentedCodeLines) : kCodePixels;
+    QFont bold = platform::WindowFont();
+    bold.setBold(true);
+    bold.setPixelSize(Pixels(narration * textScale_));
+    if (narration_->font() != bold) narration_->setFont(bold);
+    QFont plain = bold;
+    plain.setBold(false);
+    if (verdict_->font() != plain) verdict_->setFont(plain);
+    bold.setPixelSize(Pixels(code * 1.1 * textScale_));
+    if (values_->font() != bold) values_->setFont(bold);
+    QFont title = platform::WindowFont();
+    title.setPixelSize(Pixels(std::max(11.0, code * 0.9) * textScale_));
+    if (codeTitle_->font() != title) codeTitle_->setFont(title);
+    code_->SetPixelSize(Pixels(code * textScale_));
+    LimitCode();
+}
+
+void ReplayView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LimitCode();
+}
+
+void ReplayView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    LimitCode();
+}
+
+void ReplayView::LimitCode() {
+    const QLayout* lines = layout();
+    const QMargins margins = lines->contentsMargins();
+    int fixed = margins.top() + margins.bottom() + 4 * lines->spacing();
+    for (const QWidget* part : {static_cast<QWidget*>(title_), static_cast<QWidget*>(bar_)})
+        if (part->isVisibleTo(this)) fixed += part->sizeHint().height();
+    const int width = std::max(this->width() - margins.left() - margins.right(), 1);
+    if (verdict_->isVisibleTo(this)) fixed += verdict_->heightForWidth(width) + lines->spacing();
+    fixed += narration_->heightForWidth(width) + std::max(codeTitle_->sizeHint().height(), values_->sizeHint().height());
+    const int picture = std::max(kLeastPictureHeight, static_cast<int>(height() * kLeastPictureShare));
+    code_->setMaximumHeight(std::max(code_->minimumSizeHint().height(), height() - fixed - picture));
+}
+
+// The picture's area resized: fitting, its scale changes; the text follows
+// once the picture has been laid out anew.
+bool ReplayView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == picture_->viewport() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (presenting_)
+                    FillArea();
+                else
+                    FollowZoom();
+            },
+            Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace heapview

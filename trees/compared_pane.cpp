@@ -1,0 +1,127 @@
+#include "trees/compared_pane.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "heapview/picture/layout.h"
+#include "heapview/window/guessing.h"
+#include "heapview/window/picture_widget.h"
+#include "platform/qt_text.h"
+
+namespace trees {
+namespace {
+
+// A queue of cells over a large tree is hundreds long: the pane shows its
+// head and tells the whole to screen readers.
+constexpr int kWorkListCharacters = 240;
+
+QLabel* WrappedLabel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+ComparedPane::ComparedPane(int index, QWidget* parent) : QWidget(parent) {
+    const QString name = QStringLiteral("comparisonPane%1").arg(index);
+    setObjectName(name);
+    title_ = new QLabel(this);
+    title_->setObjectName(name + "Title");
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    picture_ = new heapview::HeapPictureWidget(this);
+    picture_->setObjectName(name + "Picture");
+    picture_->setAccessibleName(QStringLiteral("Obrázek struktury"));
+    picture_->setMinimumSize(80, 80);
+    picture_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    counter_ = new QLabel(this);
+    counter_->setObjectName(name + "Counter");
+    narration_ = WrappedLabel(name + "Narration", this);
+    work_ = WrappedLabel(name + "Work", this);
+    workList_ = WrappedLabel(name + "WorkList", this);
+    verdict_ = WrappedLabel(name + "Verdict", this);
+    verdict_->setVisible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addWidget(title_);
+    layout->addWidget(picture_, 1);
+    layout->addWidget(counter_);
+    layout->addWidget(narration_);
+    layout->addWidget(verdict_);
+    layout->addWidget(work_);
+    layout->addWidget(workList_);
+}
+
+void ComparedPane::Show(const ComparedStrategy& compared) {
+    stepper_.Show(compared.Destroy, 0);
+    QString name = platform::ToQt(compared.Strategy->Name);
+    if (!name.isEmpty()) name[0] = name[0].toUpper();
+    title_->setText(QStringLiteral("%1 — nejvíc naráz %2").arg(name).arg(compared.Peak));
+}
+
+void ComparedPane::GoTo(std::size_t step, bool newScene) {
+    stepper_.GoTo(step);
+    Render(newScene);
+}
+
+void ComparedPane::Render(bool newScene) {
+    if (!stepper_.Shown()) return;
+    picture_->ClearChoices();
+    const heapview::StepView& view = stepper_.View();
+    picture_->SetStep(view.Shown, heapview::SceneOf(*stepper_.Shown()), newScene);
+    counter_->setText(platform::ToQt(view.Counter));
+    narration_->setText(platform::ToQt(view.Narration));
+    work_->setText(platform::ToQt(view.WorkCount));
+    const QString list = platform::ToQt(view.WorkList);
+    workList_->setAccessibleName(list);
+    workList_->setText(list.size() > kWorkListCharacters ? list.left(kWorkListCharacters) + QStringLiteral(" …") : list);
+}
+
+void ComparedPane::SetGuessing(bool guessing) {
+    picture_->SetOrderHidden(guessing);
+    verdict_->setVisible(guessing);
+    verdict_->clear();
+    stepper_.SetGuessing(guessing);
+    Render(false);
+}
+
+void ComparedPane::Ask(const heapview::Question& question, bool focus) {
+    stepper_.Ask(question);
+    Render(false);
+    narration_->setText(heapview::QuestionLine(stepper_));
+    heapview::OfferChoices(stepper_, *picture_, [this](heapview::RecordId chosen) { Answer(chosen); }, focus);
+    verdict_->setText(QStringLiteral("Klepněte na uzel, který se uvolní."));
+}
+
+void ComparedPane::Answer(heapview::RecordId chosen) {
+    const heapview::Question* question = stepper_.Asked();
+    if (!question || !Open()) return;
+    const heapview::Question& asked = *question;
+    const heapview::Exercise::Verdict verdict = stepper_.Answer(chosen);
+    const QString text = heapview::VerdictLine(stepper_, asked, verdict);
+    if (verdict == heapview::Exercise::Verdict::Correct)
+        Render(false);
+    else
+        picture_->MarkAnswer(chosen, asked.Answer);
+    verdict_->setText(text + QStringLiteral("  ") + heapview::ScoreLine(stepper_));
+    if (onAnswered_) onAnswered_();
+}
+
+void ComparedPane::ShowAnswer() {
+    const heapview::Question* question = stepper_.Asked();
+    if (!question || !Open()) return;
+    stepper_.ShowAnswer();
+    picture_->MarkAnswer(question->Answer, question->Answer);
+    verdict_->setText(heapview::VerdictLine(stepper_, *question, heapview::Exercise::Verdict::Shown) +
+                      QStringLiteral("  ") + heapview::ScoreLine(stepper_));
+    if (onAnswered_) onAnswered_();
+}
+
+}  // namespace trees

@@ -1,0 +1,59 @@
+// One free strategy in the comparison: its title with its peak, its picture,
+// where it stands, what its step does and the work memory it holds then.
+// Guessing, it asks only which node its strategy frees next, in its own
+// picture, with a stepper of its own.
+#pragma once
+
+#include <QWidget>
+
+#include <cstddef>
+#include <functional>
+
+#include "heapview/model/stepper.h"
+#include "trees/free_comparison.h"
+
+class QLabel;
+
+namespace heapview {
+class HeapPictureWidget;
+}
+
+namespace trees {
+
+class ComparedPane : public QWidget {
+public:
+    ComparedPane(int index, QWidget* parent);
+
+    void Show(const ComparedStrategy& compared);
+    void GoTo(std::size_t step, bool newScene);
+    void SetGuessing(bool guessing);
+    // The first question not answered yet after this step, up to `until`.
+    const heapview::Question* Ahead(std::size_t until) const { return stepper_.Ahead(until); }
+    void Ask(const heapview::Question& question, bool focus);
+    bool Open() const { return stepper_.Waiting(); }
+    const heapview::Question* Asked() const { return stepper_.Asked(); }
+    const heapview::Exercise* CurrentExercise() const { return stepper_.CurrentExercise(); }
+    void Answer(heapview::RecordId chosen);
+    void ShowAnswer();
+    // Told when an answer is given or shown, so that the control may go on.
+    void SetOnAnswered(std::function<void()> onAnswered) { onAnswered_ = std::move(onAnswered); }
+
+    std::size_t Step() const { return stepper_.Step(); }
+    heapview::HeapPictureWidget* Picture() const { return picture_; }
+
+private:
+    // Shows the stepper's step.
+    void Render(bool newScene);
+
+    heapview::Stepper stepper_{heapview::Stepper::Asks::Frees};
+    std::function<void()> onAnswered_;
+    QLabel* verdict_;
+    QLabel* title_;
+    heapview::HeapPictureWidget* picture_;
+    QLabel* counter_;
+    QLabel* narration_;
+    QLabel* work_;
+    QLabel* workList_;
+};
+
+}  // namespace trees

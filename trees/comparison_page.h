@@ -1,0 +1,101 @@
+// The page "Porovnání": the tree as it is now, freed by every free strategy,
+// in panes side by side, each on its own copy (compared_tree.h). One step
+// control moves all panes, a step at a time or a freed node at a time
+// (comparison_stepping.h); one line over the panes compares the peaks. The
+// panes are shown anew when the page comes into sight after the tree changed.
+//
+// Guessing, each pane asks which node its strategy frees next before the step
+// that frees it, answered in that pane's picture; the control goes on once
+// every pane has its answer.
+#pragma once
+
+#include <QWidget>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "heapview/model/exercise.h"
+#include "heapview/model/questions.h"
+#include "heapview/window/page.h"
+#include "trees/compared_tree.h"
+#include "trees/comparison_stepping.h"
+#include "trees/free_comparison.h"
+
+class QComboBox;
+class QLabel;
+
+namespace heapview {
+class HeapPictureWidget;
+class StepBar;
+}  // namespace heapview
+
+namespace trees {
+
+class ComparedPane;
+
+class ComparisonPage : public QWidget, public heapview::ViewPage {
+public:
+    explicit ComparisonPage(std::shared_ptr<ComparedTree> tree, QWidget* parent = nullptr);
+    ~ComparisonPage() override;
+
+    QWidget* Widget() override { return this; }
+    QString Title() const override { return QStringLiteral("Porovnání"); }
+    std::optional<heapview::Drawing> PictureDrawing() const override;
+    void StructureChanged() override { tree_->Changed(); }
+    void Shown() override;
+
+    // Shows the comparison from its start; without strategies, says there is
+    // nothing to compare.
+    void Show(FreeComparison comparison);
+    const FreeComparison& Compared() const { return comparison_; }
+
+    void SetStepping(Stepping stepping);
+    Stepping CurrentStepping() const { return stepping_; }
+    // The step control's position, and the step each pane shows.
+    std::size_t Position() const { return position_; }
+    std::size_t PaneStep(std::size_t pane) const;
+    std::size_t PaneCount() const { return comparison_.Strategies.size(); }
+    bool Playing() const;
+    heapview::HeapPictureWidget* Picture(std::size_t pane) const;
+
+    bool Steps() const override { return true; }
+    void First() override;
+    void Back() override;
+    void Forward() override;
+    void Last() override;
+    void TogglePlay() override;
+    void ShowAnswer() override;
+
+    void SetGuessing(bool guessing) override;
+    bool Guessing() const { return guessing_; }
+    // Whether a pane waits for its answer.
+    bool Asking() const;
+    // The question a pane asks now, or nullptr.
+    const heapview::Question* Asked(std::size_t pane) const;
+    const heapview::Exercise* PaneExercise(std::size_t pane) const;
+
+private:
+    void GoTo(std::size_t position, bool newScene = false);
+    void UpdateBar();
+    // Guessing, opens the questions the panes meet before the next position;
+    // false when none does.
+    bool AskAhead();
+
+    std::shared_ptr<ComparedTree> tree_;
+    std::uint64_t shownComparison_ = 0;
+    FreeComparison comparison_;
+    bool guessing_ = false;
+    Stepping stepping_ = Stepping::ByStep;
+    std::size_t position_ = 0;
+
+    QLabel* peaks_;
+    QWidget* panesBox_;
+    std::vector<ComparedPane*> panes_;
+    heapview::StepBar* bar_;
+    QComboBox* steppingBox_;
+};
+
+}  // namespace trees
