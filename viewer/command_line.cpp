@@ -20,8 +20,8 @@ std::string ProgramName(const char* path) {
     return std::string(slash == std::string_view::npos ? whole : whole.substr(slash + 1));
 }
 
-void WriteUsage(std::ostream& to, const std::string& program) {
-    to << "použití: " << program << " [--values 50,30,70,20,40] [--seed 7]\n";
+void WriteUsage(std::string& to, const std::string& program) {
+    to.append("použití: ").append(program).append(" [--values 50,30,70,20,40] [--seed 7]\n");
 }
 
 // A seed is a whole number from 0 to 4294967295, in digits.
@@ -54,15 +54,15 @@ std::optional<std::string_view> OptionValue(std::string_view option, int argc, c
     return std::nullopt;
 }
 
-int Refuse(std::ostream& err, const std::string& program, const std::string& message) {
-    err << program << ": " << message << '\n';
+int Refuse(std::string& err, const std::string& program, const std::string& message) {
+    err.append(program).append(": ").append(message).append("\n");
     WriteUsage(err, program);
     return 2;
 }
 
 }  // namespace
 
-std::optional<int> ReadCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err) {
+std::optional<int> ReadCommandLine(int argc, const char* const argv[], std::string& out, std::string& err) {
     const std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
     std::optional<std::string_view> list;
     std::optional<std::uint32_t> seed;
@@ -70,7 +70,7 @@ std::optional<int> ReadCommandLine(int argc, const char* const argv[], std::ostr
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             WriteUsage(out, program);
-            out << "Hodnoty za --values použijí první stisky tlačítka pro přidání, pak jsou hodnoty opět náhodné.\n"
+            out += "Hodnoty za --values použijí první stisky tlačítka pro přidání, pak jsou hodnoty opět náhodné.\n"
                    "Se --seed dávají náhodné hodnoty při každém spuštění stejnou řadu, třeba pro úlohu celé třídě.\n";
             return 0;
         }

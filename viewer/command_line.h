@@ -5,7 +5,7 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
+#include <string>
 
 namespace viewer {
 
@@ -14,6 +14,6 @@ namespace viewer {
 // of starting: 0 after --help (usage on `out`), 2 after a message and the
 // usage line on `err` for an unknown argument, a bad list or a bad seed,
 // which then changes nothing. With no arguments, reads nothing.
-std::optional<int> ReadCommandLine(int argc, const char* const argv[], std::ostream& out, std::ostream& err);
+std::optional<int> ReadCommandLine(int argc, const char* const argv[], std::string& out, std::string& err);
 
 }  // namespace viewer

@@ -3,7 +3,8 @@
 // is closed.
 #pragma once
 
-#include <iostream>
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "platform/application.h"
@@ -16,7 +17,14 @@ namespace viewer {
 // strategy of freeing the tree).
 template <class TForm1, class... Args>
 int RunViewer(int argc, char* argv[], Args&&... args) {
-    if (const auto stop = ReadCommandLine(argc, argv, std::cout, std::cerr)) return *stop;
+    // Written with stdio: the standard streams would set up their locales at
+    // start-up, a few hundred kilobytes of memory for a program that uses them
+    // only for --help.
+    std::string out, err;
+    const auto stop = ReadCommandLine(argc, argv, out, err);
+    std::fputs(out.c_str(), stdout);
+    std::fputs(err.c_str(), stderr);
+    if (stop) return *stop;
     platform::TApplication Application(argc > 0 && argv[0] ? argv[0] : "");
     Application.Initialize();
     TForm1* Form1 = nullptr;

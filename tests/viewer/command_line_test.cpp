@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,19 +32,19 @@ TEST_P(CommandLineTest, PlansGoodListsAndStopsWithUsageOnAnythingElse) {
     frame::PlanValues({99});  // a plan from before must survive a refused command line
     std::vector<const char*> argv{"/usr/bin/bstpile"};
     argv.insert(argv.end(), c.Arguments.begin(), c.Arguments.end());
-    std::ostringstream out, err;
+    std::string out, err;
 
     EXPECT_EQ(viewer::ReadCommandLine(static_cast<int>(argv.size()), argv.data(), out, err), c.Stop);
 
     if (c.Stop == 2) {
         EXPECT_EQ(frame::PlannedValues(), std::vector<int>{99}) << "a refused list changes nothing";
-        EXPECT_EQ(out.str(), "");
-        EXPECT_NE(err.str().find(c.Says), std::string::npos) << err.str();
-        EXPECT_NE(err.str().find("použití: bstpile [--values 50,30,70,20,40] [--seed 7]\n"), std::string::npos)
-            << err.str();
+        EXPECT_EQ(out, "");
+        EXPECT_NE(err.find(c.Says), std::string::npos) << err;
+        EXPECT_NE(err.find("použití: bstpile [--values 50,30,70,20,40] [--seed 7]\n"), std::string::npos)
+            << err;
     } else {
-        EXPECT_EQ(err.str(), "");
-        EXPECT_NE(out.str().find(c.Says), std::string::npos) << out.str();
+        EXPECT_EQ(err, "");
+        EXPECT_NE(out.find(c.Says), std::string::npos) << out;
         if (!c.Stop) {
             EXPECT_EQ(frame::PlannedValues(), c.Planned);
         }
@@ -81,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLine, TheSameSeedGivesTheSameValues) {
     const auto draw = [](const char* seed) {
         std::vector<const char*> argv{"/usr/bin/bstpile", "--seed", seed};
-        std::ostringstream out, err;
+        std::string out, err;
         EXPECT_EQ(viewer::ReadCommandLine(static_cast<int>(argv.size()), argv.data(), out, err), std::nullopt);
         frame::Randomize();  // as the window does when it is created
         std::vector<int> values;
