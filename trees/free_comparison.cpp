@@ -78,8 +78,8 @@ std::string PeaksLine(const FreeComparison& comparison) {
     std::string line = "Nejvíc naráz:";
     for (std::size_t k = 0; k < comparison.Strategies.size(); ++k) {
         const ComparedStrategy& compared = comparison.Strategies[k];
-        line += (k > 0 ? ", " : " ") + std::string(compared.Strategy->Name) + " " + std::to_string(compared.Peak) + " " +
-                std::string(compared.Strategy->Work->Items.Counted(compared.Peak));
+        line.append(k > 0 ? ", " : " ").append(compared.Strategy->Name).append(" ");
+        line.append(std::to_string(compared.Peak)).append(" ").append(compared.Strategy->Work->Items.Counted(compared.Peak));
     }
     return line;
 }

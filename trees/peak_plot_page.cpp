@@ -1,20 +1,15 @@
 #include "trees/peak_plot_page.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QMetaObject>
+#include <QPainter>
 #include <QProgressBar>
-#include <QScatterSeries>
 #include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <utility>
 
@@ -27,34 +22,29 @@ namespace {
 // thread's usual stack may not hold where frames are large.
 constexpr unsigned kWorkerStack = 256u << 20;
 
-// One colour for each strategy, its curve and its point alike.
-constexpr std::array<QRgb, 3> kStrategyColours{0x1f77b4, 0xd62728, 0x2ca02c};
-
-QColor StrategyColour(std::size_t strategy) { return QColor(kStrategyColours[strategy % kStrategyColours.size()]); }
-
-// The tree's own points often coincide (a small tree's recursion and stack
-// alike): each strategy's mark is smaller than the one before, so all show.
-struct Mark {
-    QScatterSeries::MarkerShape Shape;
-    double Size;
-};
-constexpr std::array<Mark, 3> kStrategyMarks{{{QScatterSeries::MarkerShapeCircle, 17},
-                                          {QScatterSeries::MarkerShapeRectangle, 11},
-                                          {QScatterSeries::MarkerShapeTriangle, 8}}};
-
 std::size_t StrategyIndex(const FreeStrategy& strategy) {
     const auto* found = std::find(std::begin(kFreeStrategies), std::end(kFreeStrategies), &strategy);
     return static_cast<std::size_t>(found - std::begin(kFreeStrategies));
 }
 
-QLogValueAxis* LogAxis(const QString& title) {
-    auto* axis = new QLogValueAxis;
-    axis->setBase(10);
-    axis->setTitleText(title);
-    axis->setLabelFormat(QStringLiteral("%g"));
-    axis->setMinorTickCount(-1);
-    return axis;
-}
+// Paints the page's figure on white, as large as the widget is.
+class FigureWidget : public QWidget {
+public:
+    FigureWidget(const PeakFigure& figure, QWidget* parent) : QWidget(parent), figure_(figure) {
+        setMinimumSize(240, 180);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        PaintPeakFigure(painter, size(), figure_);
+    }
+
+private:
+    const PeakFigure& figure_;
+};
 
 }  // namespace
 
@@ -79,13 +69,11 @@ PeakPlotPage::PeakPlotPage(std::shared_ptr<ComparedTree> tree, CurveMaker curves
     status_->setObjectName("plotStatus");
     status_->setWordWrap(true);
 
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Nejvíc pracovní paměti naráz při rušení stromu"));
-    // Six entries, each the way and the kind of tree: a column beside the plot.
-    chart->legend()->setAlignment(Qt::AlignRight);
-    view_ = new QChartView(chart, this);
-    view_->setObjectName("plotChart");
-    view_->setRenderHint(QPainter::Antialiasing);
+    figure_.Title = QStringLiteral("Nejvíc pracovní paměti naráz při rušení stromu");
+    figure_.XTitle = QStringLiteral("Počet uzlů");
+    figure_.YTitle = QStringLiteral("Nejvíc pracovní paměti naráz");
+    view_ = new FigureWidget(figure_, this);
+    view_->setObjectName("plotFigure");
     view_->setAccessibleName(QStringLiteral("Graf: pracovní paměť podle počtu uzlů"));
 
     auto* top = new QHBoxLayout;
@@ -145,7 +133,14 @@ void PeakPlotPage::Finish(std::vector<PeakSeries> curves) {
     Plot();
 }
 
-std::optional<heapview::Drawing> PeakPlotPage::PictureDrawing() const { return heapview::DrawingOf(*view_); }
+std::optional<heapview::Drawing> PeakPlotPage::PictureDrawing() const {
+    const QSizeF size = view_->size();
+    return heapview::Drawing{size, [figure = figure_, font = view_->font(), size](QPainter& painter) {
+                                 painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+                                 painter.setFont(font);
+                                 PaintPeakFigure(painter, size, figure);
+                             }};
+}
 
 void PeakPlotPage::StructureChanged() {
     if (tree_) tree_->Changed();
@@ -167,64 +162,29 @@ void PeakPlotPage::Shown() {
 
 void PeakPlotPage::ShowKind(const QString& kind) { kinds_->setCurrentIndex(kinds_->findText(kind)); }
 
-QChart* PeakPlotPage::Chart() const { return view_->chart(); }
-
 // Axes by powers of ten: the path's peaks grow with the nodes, the complete
 // tree's recursion with their logarithm, and both read as lines. A peak is
 // at least one for any tree, so nothing falls off the axis.
 void PeakPlotPage::Plot() {
-    QChart* chart = Chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-    double most = 1;
-    int widest = 1;
-    std::vector<QXYSeries*> series;
+    figure_.Lines.clear();
+    figure_.Marks.clear();
     const int shownKind = kinds_->currentIndex();
     if (shownKind >= 0 && static_cast<std::size_t>(shownKind) < curves_.size()) {
         const PeakSeries& curves = curves_[static_cast<std::size_t>(shownKind)];
         const QString kind = platform::ToQt(KindName(curves.Kind));
         for (std::size_t s = 0; s < std::size(kFreeStrategies); ++s) {
-            auto* line = new QLineSeries;
-            line->setName(platform::ToQt(kFreeStrategies[s]->Name) + QStringLiteral(" – ") + kind);
-            line->setColor(StrategyColour(s));
-            line->setPointsVisible(true);
+            PlotSeries line{platform::ToQt(kFreeStrategies[s]->Name) + QStringLiteral(" – ") + kind, s, {}};
             for (const PeakPoint& point : curves.Points)
-                if (point.Nodes > 0 && point.Peak[s] > 0) {
-                    line->append(point.Nodes, point.Peak[s]);
-                    most = std::max(most, point.Peak[s]);
-                    widest = std::max(widest, point.Nodes);
-                }
-            series.push_back(line);
+                if (point.Nodes > 0 && point.Peak[s] > 0) line.Points.push_back({double(point.Nodes), point.Peak[s]});
+            figure_.Lines.push_back(std::move(line));
         }
     }
-    for (const OwnPoint& own : ownNodes_ > 0 ? own_ : std::vector<OwnPoint>{}) {
-        const std::size_t s = StrategyIndex(*own.Strategy);
-        auto* point = new QScatterSeries;
-        point->setName(platform::ToQt(own.Strategy->Name) + QStringLiteral(" – tento strom (%1 uzlů)").arg(ownNodes_));
-        point->setColor(StrategyColour(s));
-        point->setBorderColor(StrategyColour(s).darker());
-        point->setMarkerShape(kStrategyMarks[s % kStrategyMarks.size()].Shape);
-        point->setMarkerSize(kStrategyMarks[s % kStrategyMarks.size()].Size);
-        point->append(ownNodes_, std::max(own.Peak, 1));
-        most = std::max(most, static_cast<double>(own.Peak));
-        widest = std::max(widest, ownNodes_);
-        series.push_back(point);
-    }
-    if (series.empty()) return;
-    QLogValueAxis* nodes = LogAxis(QStringLiteral("Počet uzlů"));
-    nodes->setRange(1, widest * 1.5);
-    QLogValueAxis* peak = LogAxis(QStringLiteral("Nejvíc pracovní paměti naráz"));
-    peak->setRange(1, most * 1.5);
-    chart->addAxis(nodes, Qt::AlignBottom);
-    chart->addAxis(peak, Qt::AlignLeft);
-    for (QXYSeries* s : series) {
-        chart->addSeries(s);
-        s->attachAxis(nodes);
-        s->attachAxis(peak);
-    }
+    for (const OwnPoint& own : ownNodes_ > 0 ? own_ : std::vector<OwnPoint>{})
+        figure_.Marks.push_back(
+            {platform::ToQt(own.Strategy->Name) + QStringLiteral(" – tento strom (%1 uzlů)").arg(ownNodes_),
+             StrategyIndex(*own.Strategy),
+             {{double(ownNodes_), double(std::max(own.Peak, 1))}}});
+    view_->update();
 }
 
 }  // namespace trees

@@ -16,9 +16,8 @@
 #include "heapview/window/page.h"
 #include "trees/compared_tree.h"
 #include "trees/free_peaks.h"
+#include "trees/peak_plot.h"
 
-class QChart;
-class QChartView;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -55,7 +54,8 @@ public:
 
     // Shows the curves of one kind of tree, by its name.
     void ShowKind(const QString& kind);
-    QChart* Chart() const;
+    // What the plot shows now.
+    const PeakFigure& Figure() const { return figure_; }
 
 private:
     void Finish(std::vector<PeakSeries> curves);
@@ -80,7 +80,8 @@ private:
     QComboBox* kinds_;
     QProgressBar* progress_;
     QLabel* status_;
-    QChartView* view_;
+    PeakFigure figure_;
+    QWidget* view_;
 };
 
 }  // namespace trees

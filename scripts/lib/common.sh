@@ -10,8 +10,8 @@ unset program_names
 # the Wayland tests run each program under a headless sway and take screenshots with grim.
 # file: CPack's scan of shared-library dependencies (dpkg-shlibdeps) needs it. lintian, appstream, librsvg2-bin and
 # man-db: the package test checks the package, validates its metainfo, renders its icons and shows its manual pages.
-# qt6-charts-dev and qt6-svg-dev: the heap view's plot of the trees' work memory, and pictures saved as SVG.
-PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-wayland libgtest-dev libgmock-dev libbenchmark-dev
+# qt6-svg-dev: pictures saved as SVG.
+PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation2 xvfb xauth x11-utils imagemagick python3 python3-xlib xdotool sway grim
           dpkg-dev file desktop-file-utils librsvg2-bin lintian appstream man-db)
 

@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QChart>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineSeries>
 #include <QProgressBar>
-#include <QScatterSeries>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -251,15 +248,6 @@ TEST(TreeComparisonView, RebuiltWhenTheTreeChangedAndSaysSoWhenEmpty) {
     EXPECT_EQ(tree.Page()->Compared().Nodes, 4);
 }
 
-// The line series of one kind, by the way each names first.
-std::vector<QLineSeries*> Lines(const trees::PeakPlotPage& plot) {
-    std::vector<QLineSeries*> lines;
-    for (QAbstractSeries* series : plot.Chart()->series())
-        if (auto* line = qobject_cast<QLineSeries*>(series); line && series->type() == QAbstractSeries::SeriesTypeLine)
-            lines.push_back(line);
-    return lines;
-}
-
 // The plot's curves are the real strategies' peaks; those of the path and
 // the complete tree are measured here, without the page, on trees grown here.
 TEST(TreeComparisonView, ThePlotShowsThePeaksOfEachWayAndTheTreesOwnPoint) {
@@ -282,28 +270,29 @@ TEST(TreeComparisonView, ThePlotShowsThePeaksOfEachWayAndTheTreesOwnPoint) {
     for (const Kind kind :
          {Kind{trees::TreeKind::Ascending, "vzestupné hodnoty"}, Kind{trees::TreeKind::Complete, "úplný strom"}}) {
         plot->ShowKind(QString::fromUtf8(kind.Name));
-        const std::vector<QLineSeries*> lines = Lines(*plot);
+        const std::vector<trees::PlotSeries>& lines = plot->Figure().Lines;
         ASSERT_EQ(lines.size(), 3u) << kind.Name;
         for (std::size_t s = 0; s < 3; ++s) {
-            EXPECT_EQ(lines[s]->name(),
-                      QString::fromUtf8(ways[s]) + QStringLiteral(" – ") + QString::fromUtf8(kind.Name));
-            EXPECT_EQ(lines[s]->count(), static_cast<int>(std::size(trees::kPlotSizes)));
-            for (const QPointF& point : lines[s]->points()) {
-                const int n = static_cast<int>(point.x());
+            EXPECT_EQ(lines[s].Name, QString::fromUtf8(ways[s]) + QStringLiteral(" – ") + QString::fromUtf8(kind.Name));
+            EXPECT_EQ(lines[s].Strategy, s);
+            EXPECT_EQ(lines[s].Points.size(), std::size(trees::kPlotSizes));
+            for (const trees::PlotPoint& point : lines[s].Points) {
+                const int n = static_cast<int>(point.X);
                 if (n != 10 && n != 200 && n != 5000) continue;
                 const frame::PrivateHeap heap;
-                EXPECT_DOUBLE_EQ(point.y(), trees::PeakWork(*strategies[s], trees::GrowTree(kind.Kind, n, 0)))
+                EXPECT_DOUBLE_EQ(point.Y, trees::PeakWork(*strategies[s], trees::GrowTree(kind.Kind, n, 0)))
                     << kind.Name << ", " << ways[s] << ", " << n << " nodes";
             }
         }
     }
 
     // The tree of seven nodes: one point for each way, at its own peak.
-    std::vector<QPointF> points;
-    for (QAbstractSeries* series : plot->Chart()->series())
-        if (series->type() == QAbstractSeries::SeriesTypeScatter)
-            points.push_back(static_cast<QScatterSeries*>(series)->at(0));
-    EXPECT_EQ(points, (std::vector<QPointF>{{7, 3}, {7, 3}, {7, 4}}));
+    const auto ownPoints = [&] {
+        std::vector<trees::PlotPoint> points;
+        for (const trees::PlotSeries& mark : plot->Figure().Marks) points.insert(points.end(), mark.Points.begin(), mark.Points.end());
+        return points;
+    };
+    EXPECT_EQ(ownPoints(), (std::vector<trees::PlotPoint>{{7, 3}, {7, 3}, {7, 4}}));
 
     // Computed once for the view; the point follows the tree.
     tree.ChooseTab(QStringLiteral("Struktura"));
@@ -311,11 +300,7 @@ TEST(TreeComparisonView, ThePlotShowsThePeaksOfEachWayAndTheTreesOwnPoint) {
     tree.ChooseTab(QStringLiteral("Graf"));
     EXPECT_TRUE(plot->Ready());
     EXPECT_FALSE(plot->Computing());
-    points.clear();
-    for (QAbstractSeries* series : plot->Chart()->series())
-        if (series->type() == QAbstractSeries::SeriesTypeScatter)
-            points.push_back(static_cast<QScatterSeries*>(series)->at(0));
-    EXPECT_EQ(points, (std::vector<QPointF>{{8, 4}, {8, 3}, {8, 4}}));
+    EXPECT_EQ(ownPoints(), (std::vector<trees::PlotPoint>{{8, 4}, {8, 3}, {8, 4}}));
 }
 
 // The curves are computed off the window's thread, the window answering

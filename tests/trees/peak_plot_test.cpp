@@ -1,0 +1,113 @@
+// The plot's picture keeps every text whole and inside it, from a pane as
+// narrow as the page allows to a projector's width: the titles wrap rather
+// than being cut, and the legend goes under the plot where it does not fit
+// beside it.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStringList>
+
+#include <vector>
+
+#include "trees/peak_plot.h"
+
+namespace {
+
+struct DrawnText {
+    QString Text;
+    QRectF Box;
+};
+
+// A paint device that keeps what text is drawn where, and draws nothing.
+class TextCatcher : public QPaintDevice {
+public:
+    explicit TextCatcher(QSize size) : size_(size) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const std::vector<DrawnText>& Texts() const { return engine_.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 1;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            const QFontMetricsF metrics(item.font());
+            texts.push_back({item.text(), QRectF(at.x(), at.y() - metrics.ascent(),
+                                                 metrics.horizontalAdvance(item.text()), metrics.height())});
+        }
+        Type type() const override { return User; }
+        std::vector<DrawnText> texts;
+    };
+    QSize size_;
+    mutable Engine engine_;
+};
+
+trees::PeakFigure TenThousandNodes() {
+    trees::PeakFigure figure;
+    figure.Title = QStringLiteral("Nejvíc pracovní paměti naráz při rušení stromu");
+    figure.XTitle = QStringLiteral("Počet uzlů");
+    figure.YTitle = QStringLiteral("Nejvíc pracovní paměti naráz");
+    const char* ways[] = {"rekurze", "zásobník", "fronta"};
+    for (std::size_t s = 0; s < 3; ++s) {
+        figure.Lines.push_back({QString::fromUtf8(ways[s]) + QStringLiteral(" – vzestupné hodnoty"), s,
+                                {{1, 1}, {100, 100}, {10000, 10000}}});
+        figure.Marks.push_back(
+            {QString::fromUtf8(ways[s]) + QStringLiteral(" – tento strom (15 uzlů)"), s, {{15, 4}}});
+    }
+    return figure;
+}
+
+class PeakPlotPicture : public testing::TestWithParam<QSize> {};
+
+TEST_P(PeakPlotPicture, EveryTextIsWholeAndInside) {
+    const QSize size = GetParam();
+    const trees::PeakFigure figure = TenThousandNodes();
+    TextCatcher device(size);
+    {
+        QPainter painter(&device);
+        PaintPeakFigure(painter, size, figure);
+    }
+    QStringList drawn;
+    for (const DrawnText& text : device.Texts()) {
+        drawn << text.Text;
+        EXPECT_TRUE(QRectF(QPointF(0, 0), size).adjusted(-0.5, -0.5, 0.5, 0.5).contains(text.Box))
+            << text.Text.toStdString() << " at " << text.Box.x() << "," << text.Box.y() << " in " << size.width()
+            << "x" << size.height();
+    }
+    const QString all = drawn.join(' ').simplified();
+    for (const QString& whole : {figure.Title, figure.XTitle, figure.YTitle})
+        EXPECT_TRUE(all.contains(whole)) << whole.toStdString() << " in " << all.toStdString();
+    for (const auto* series : {&figure.Lines, &figure.Marks})
+        for (const trees::PlotSeries& entry : *series) EXPECT_TRUE(drawn.contains(entry.Name)) << entry.Name.toStdString();
+    for (const char* decade : {"1", "10", "100", "1000", "10000"}) EXPECT_TRUE(drawn.contains(decade)) << decade;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PeakPlotPicture,
+                         testing::Values(QSize(300, 320), QSize(480, 360), QSize(683, 300), QSize(1000, 600),
+                                         QSize(1900, 1000)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+}  // namespace
