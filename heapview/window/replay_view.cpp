@@ -181,6 +181,7 @@ void ReplayView::Show(std::shared_ptr<const Replay> replay, std::size_t step, co
 void ReplayView::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note) {
     bar_->Stop();
     stepper_.Show(nullptr, 0);
+    waiting_ = waitingScene_ = false;
     if (asking_ && onAsking_) onAsking_(false);
     asking_ = false;
     picture_->ClearChoices();
@@ -202,6 +203,15 @@ void ReplayView::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note)
 
 void ReplayView::ShowStep(bool newScene) {
     if (!Shown()) return;
+    // Behind another page, the step waits: a press answers without filling
+    // a view nobody sees.
+    if (!isVisible() && window()->isVisible()) {
+        waiting_ = true;
+        waitingScene_ = waitingScene_ || newScene;
+        return;
+    }
+    waiting_ = false;
+    newScene = std::exchange(waitingScene_, false) || newScene;
     picture_->ClearChoices();
     const StepView& view = stepper_.View();
     picture_->SetStep(view.Shown, SceneOf(*Shown()), newScene);
@@ -426,6 +436,7 @@ void ReplayView::resizeEvent(QResizeEvent* event) {
 
 void ReplayView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (waiting_) ShowStep();
     LimitCode();
 }
 

@@ -112,6 +112,10 @@ private:
     bool asking_ = false;  // the question in sight, told to onAsking_
     bool presenting_ = false;
     bool filling_ = false;
+    // A step shown while the view is out of sight in its window (another
+    // page is in front), not put into the widgets until the view is shown.
+    bool waiting_ = false;
+    bool waitingScene_ = false;
     double fitted_ = 0;  // the picture's scale when it last fitted its area
     double textScale_ = 1.0;
     std::function<void()> onPresent_;
