@@ -10,7 +10,9 @@ window, and until the program first draws into it. Each window is then closed
 with WM_DELETE_WINDOW, as a window manager does, and the next run waits until
 it has gone. Prints, for each program, the median milliseconds of the program
 and of the bare window in the same rounds, and their ratio, to the mapped
-window and to its first picture; a ratio above the goal is starred.
+window and to its first picture; then the median resident memory of each, read
+once the window has settled after its first picture, and its ratio to the
+bare window's. A ratio above its goal is starred.
 """
 import argparse
 import os
@@ -29,6 +31,18 @@ CLOSE_TIMEOUT_S = 10.0
 # A WM_DELETE_WINDOW sent the moment a window maps is now and then not handled
 # on a busy machine; a window manager's user would ask again.
 ASK_AGAIN_S = 0.5
+# What a program makes once its window is up (the memo's text box) is made by
+# then; its memory is read after it.
+SETTLE_S = 0.3
+
+
+def resident_kib(pid):
+    """The process's resident memory in KiB, from /proc."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise SystemExit(f"no VmRSS for process {pid}")
 
 
 class Screen:
@@ -109,7 +123,8 @@ def child_environment():
 
 def time_one(screen, path, env):
     """Milliseconds from the spawn of path until its top-level window is
-    mapped, and until the program first draws into it."""
+    mapped, and until the program first draws into it; and its resident
+    memory in KiB once settled."""
     screen.drain()
     with tempfile.TemporaryFile() as errors:
         start = time.perf_counter()
@@ -142,12 +157,14 @@ def time_one(screen, path, env):
                     window = event.window
             elif event.type == screen.damage_notify and window is not None and event.drawable.id == window.id:
                 painted_at = time.perf_counter()
+        time.sleep(SETTLE_S)
+        resident = resident_kib(process.pid)
         close(screen, process, window)
         if process.returncode not in (0, -9):
             errors.seek(0)
             sys.stderr.write(errors.read().decode("utf-8", "replace"))
             raise SystemExit(f"{path}: exited with status {process.returncode}")
-    return (mapped_at - start) * 1000.0, (painted_at - start) * 1000.0
+    return (mapped_at - start) * 1000.0, (painted_at - start) * 1000.0, resident
 
 
 def close(screen, process, window):
@@ -178,6 +195,8 @@ def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=20, help="timed runs of each program and as many of the bare window")
     parser.add_argument("--goal", type=float, default=1.15, help="ratio to the bare window that the programs keep within")
+    parser.add_argument("--memory-goal", type=float, default=1.05,
+                        help="ratio to the bare window's resident memory that the programs keep within")
     parser.add_argument("bare")
     parser.add_argument("programs", nargs="+")
     args = parser.parse_args(argv[1:])
@@ -212,6 +231,17 @@ def main(argv):
             cells.append(f"{own_ms:>8.1f} {bare_ms:>8.1f} {ratio:>7.2f}{star}")
         print(f"{os.path.basename(path):<10} " + "   ".join(cells))
     print(f"* above {args.goal:.2f} times the bare window")
+    print()
+    print(f"resident memory in MiB once the window has settled, median of {args.runs} runs each")
+    print(f"{'program':<10} {'program':>8} {'bare':>8} {'ratio':>8}")
+    for path in args.programs:
+        own, bare = times[path]
+        own_mib = statistics.median(t[2] for t in own) / 1024
+        bare_mib = statistics.median(t[2] for t in bare) / 1024
+        ratio = own_mib / bare_mib
+        star = "*" if ratio > args.memory_goal else " "
+        print(f"{os.path.basename(path):<10} {own_mib:>8.1f} {bare_mib:>8.1f} {ratio:>7.3f}{star}")
+    print(f"* above {args.memory_goal:.2f} times the bare window")
     return 0
 
 
