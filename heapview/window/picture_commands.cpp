@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 
 #include "heapview/picture/export.h"
@@ -27,6 +28,8 @@ QString WithSuffix(const QString& path, const QString& filter) {
     if (star < 0) return path;
     return path + filter.mid(star + 2).chopped(1);
 }
+
+constexpr int kCopiedNoteMs = 2500;
 
 void Report(const QString& failed) {
     if (!failed.isEmpty()) platform::ShowMessage(platform::ToStd(failed));
@@ -60,6 +63,9 @@ PictureCommands::PictureCommands(QWidget* keys, std::function<ViewPage*()> curre
                     QKeySequence::Save, "heapSavePicture", [this] { SavePicture(); });
     copy_ = command(QStringLiteral("Kopírovat"), QStringLiteral("Zkopíruje celý obrázek do schránky"),
                     QKeySequence::Copy, "heapCopyPicture", [this] { CopyPicture(); });
+    copied_ = new QTimer(this);
+    copied_->setSingleShot(true);
+    QObject::connect(copied_, &QTimer::timeout, this, [this] { copy_->setText(QStringLiteral("Kopírovat")); });
     steps_ = command(QStringLiteral("Uložit kroky do PDF…"),
                      QStringLiteral("Uloží přehrávanou operaci do PDF, krok na stránku: obrázek, popis a kód"),
                      QKeySequence(), "heapSaveSteps", [this] { SaveSteps(); });
@@ -102,6 +108,9 @@ void PictureCommands::CopyPicture() {
     const QImage image = PictureImage(*drawing, keys_->devicePixelRatioF());
     if (image.isNull()) return Report(QStringLiteral("Obrázek je na schránku příliš velký; uložte jej jako SVG."));
     QGuiApplication::clipboard()->setImage(image);
+    // Copying changes nothing in sight: the button says for a while that it is done.
+    copy_->setText(QStringLiteral("Zkopírováno"));
+    copied_->start(kCopiedNoteMs);
 }
 
 void PictureCommands::SaveSteps() {

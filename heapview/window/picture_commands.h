@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class QTimer;
 
 namespace heapview {
 
@@ -46,6 +47,7 @@ private:
     QString folder_;  // where the last file was saved
     QAction* save_;
     QAction* copy_;
+    QTimer* copied_;  // until it runs out, the copy button says the picture was copied
     QAction* steps_;
 };
 

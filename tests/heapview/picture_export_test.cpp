@@ -221,6 +221,8 @@ TEST(PictureCommands, SaveCopyAndHandoutActOnThePictureInSight) {
     QTest::keyClick(replayView->Picture(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->image().size(),
               heapview::PictureImage(replayView->PictureDrawing(), w.view->devicePixelRatioF()).size());
+    EXPECT_EQ(commands.Button("heapCopyPicture")->text(), QStringLiteral("Zkopírováno")) << "copying says it is done";
+    QTRY_COMPARE_WITH_TIMEOUT(commands.Button("heapCopyPicture")->text(), QStringLiteral("Kopírovat"), 5000);
 
     // The handout of the operation the tab replays.
     commands.answer = dir.filePath("kroky.pdf");
