@@ -1,6 +1,7 @@
 #include "trees/free_peaks.h"
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -91,6 +92,20 @@ TBSTNode* GrowComplete(int n) {
     return n > 0 ? nodes[1] : nullptr;
 }
 
+TBSTNode* GrowShuffled(int n, std::uint32_t seed) {
+    std::vector<int> values(static_cast<std::size_t>(std::max(n, 0)));
+    std::iota(values.begin(), values.end(), 1);
+    std::shuffle(values.begin(), values.end(), std::mt19937(seed));
+    TBSTNode* Root = nullptr;
+    TBSTNode* Current = nullptr;
+    for (int value : values)
+        if (!InsertValue(Root, Current, value)) {
+            work_stack::FreeTree(Root);
+            return nullptr;
+        }
+    return Root;
+}
+
 TBSTNode* GrowRandom(int n, std::uint32_t seed) {
     std::mt19937 random(seed);
     TBSTNode* Root = nullptr;
@@ -107,11 +122,18 @@ TBSTNode* GrowRandom(int n, std::uint32_t seed) {
 
 std::string_view KindName(TreeKind kind) {
     switch (kind) {
-        case TreeKind::Random: return "náhodný strom";
+        case TreeKind::Shuffled: return "náhodné pořadí hodnot 1..n";
+        case TreeKind::Random: return "náhodné hodnoty 1–100 jako v programu";
         case TreeKind::Ascending: return "vzestupné hodnoty";
         case TreeKind::Complete: return "úplný strom";
     }
     return "";
+}
+
+std::string_view KindNote(TreeKind kind) {
+    if (kind != TreeKind::Random) return "";
+    return "Ve velkém stromě se hodnoty 1–100 opakují a stejné hodnoty tvoří dlouhé řetězy: strom je vyšší a užší "
+           "než strom z různých hodnot, proto rekurze potřebuje víc a fronta nejvýš asi sto buněk.";
 }
 
 int PeakWork(const FreeStrategy& strategy, TBSTNode* root) {
@@ -125,6 +147,7 @@ TBSTNode* GrowTree(TreeKind kind, int n, std::uint32_t seed) {
     frame::StepObserver* watching = frame::SetStepObserver(nullptr);
     TBSTNode* root = nullptr;
     switch (kind) {
+        case TreeKind::Shuffled: root = GrowShuffled(n, seed); break;
         case TreeKind::Random: root = GrowRandom(n, seed); break;
         case TreeKind::Ascending: root = GrowPath(n); break;
         case TreeKind::Complete: root = GrowComplete(n); break;
@@ -136,13 +159,15 @@ TBSTNode* GrowTree(TreeKind kind, int n, std::uint32_t seed) {
 std::vector<PeakSeries> PeakCurves(std::span<const int> sizes, int trials, const std::function<void(double)>& progress,
                                    const std::atomic<bool>* cancel) {
     const frame::PrivateHeap heap;
-    std::vector<PeakSeries> series{{TreeKind::Random, {}}, {TreeKind::Ascending, {}}, {TreeKind::Complete, {}}};
+    std::vector<PeakSeries> series{
+        {TreeKind::Shuffled, {}}, {TreeKind::Random, {}}, {TreeKind::Ascending, {}}, {TreeKind::Complete, {}}};
     trials = std::max(trials, 1);
-    const double total = static_cast<double>(sizes.size()) * (trials + 2);
+    const double total = static_cast<double>(sizes.size()) * (2 * trials + 2);
     double done = 0;
     for (int n : sizes) {
         for (PeakSeries& kind : series) {
-            const int times = kind.Kind == TreeKind::Random ? trials : 1;
+            const bool random = kind.Kind == TreeKind::Shuffled || kind.Kind == TreeKind::Random;
+            const int times = random ? trials : 1;
             PeakPoint point;
             point.Nodes = n;
             for (int t = 0; t < times; ++t) {

@@ -24,15 +24,18 @@ int PeakWork(const FreeStrategy& strategy, TBSTNode* root);
 
 // The trees the plot compares.
 enum class TreeKind : std::uint8_t {
-    Random,     // values drawn from 1..100 as the programs draw them
+    Shuffled,   // 1..n added in a random order: distinct values, the random tree books analyse
+    Random,     // values drawn from 1..100 as the programs draw them, repeating in a large tree
     Ascending,  // values added in ascending order: a path
     Complete,   // every level full but the last, filled from the left
 };
 
-// How the plot names the kind: "náhodný strom".
+// How the plot names the kind: "náhodné pořadí hodnot 1..n".
 std::string_view KindName(TreeKind kind);
+// Why the kind's curves look as they do, where that needs saying; empty otherwise.
+std::string_view KindNote(TreeKind kind);
 
-// Grows a tree of n nodes of that kind; Random draws from `seed`. The tree's
+// Grows a tree of n nodes of that kind; Shuffled and Random draw from `seed`. The tree's
 // records are the caller's to free. Returns nil when a node could not be had
 // (what was grown is freed).
 TBSTNode* GrowTree(TreeKind kind, int n, std::uint32_t seed);
@@ -49,8 +52,8 @@ struct PeakSeries {
     std::vector<PeakPoint> Points;
 };
 
-// All three kinds at each size; Random averaged over `trials` trees, the
-// others shaped alike every time. Runs on a private heap, so that whoever
+// Every kind at each size; Shuffled and Random averaged over `trials` trees,
+// the others shaped alike every time. Runs on a private heap, so that whoever
 // watches the thread's heap sees nothing; fit for a worker thread. `progress`
 // is told the share done (0..1); `cancel`, when set, stops the work early with
 // what is done so far.

@@ -172,6 +172,7 @@ void PeakPlotPage::Plot() {
     if (shownKind >= 0 && static_cast<std::size_t>(shownKind) < curves_.size()) {
         const PeakSeries& curves = curves_[static_cast<std::size_t>(shownKind)];
         const QString kind = platform::ToQt(KindName(curves.Kind));
+        status_->setText(platform::ToQt(KindNote(curves.Kind)));
         for (std::size_t s = 0; s < std::size(kFreeStrategies); ++s) {
             PlotSeries line{platform::ToQt(kFreeStrategies[s]->Name) + QStringLiteral(" – ") + kind, s, {}};
             for (const PeakPoint& point : curves.Points)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <numeric>
 #include <vector>
 
 #include "frame/record_heap.h"
@@ -60,7 +61,7 @@ Expected Independent(TreeKind kind, int n, std::uint32_t seed) {
 
 TEST(FreePeaks, EachStrategyNeedsAsMuchAsItsWaitingNodesAtTheMost) {
     const long before = frame::RecordHeap::LiveTotal();
-    for (TreeKind kind : {TreeKind::Random, TreeKind::Ascending, TreeKind::Complete})
+    for (TreeKind kind : {TreeKind::Shuffled, TreeKind::Random, TreeKind::Ascending, TreeKind::Complete})
         for (int n : {1, 2, 7, 31, 100, 600})
             for (std::uint32_t seed : {1u, 2u}) {
                 SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + ", " + std::to_string(n) + " nodes");
@@ -93,6 +94,38 @@ TEST(FreePeaks, APathIsAllHeightAndACompleteTreeHalfWidth) {
     }
 }
 
+// The random tree of the books holds 1..n once each, and is low; the tree of
+// values drawn from 1..100, as the programs draw them, repeats its values and
+// is far higher at ten thousand nodes, which the plot's note says.
+TEST(FreePeaks, ShuffledTreesHoldDistinctValuesAndStayLow) {
+    const frame::PrivateHeap heap;
+    const auto inOrder = [](const trees::TBSTNode* root) {
+        std::vector<int> values;
+        std::vector<const trees::TBSTNode*> waiting;
+        for (const trees::TBSTNode* node = root; node || !waiting.empty(); node = node->Right) {
+            for (; node; node = node->Left) waiting.push_back(node);
+            node = waiting.back();
+            waiting.pop_back();
+            values.push_back(node->Value);
+        }
+        return values;
+    };
+    trees::TBSTNode* shuffled = trees::GrowTree(TreeKind::Shuffled, 500, 3);
+    std::vector<int> expected(500);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(inOrder(shuffled), expected);
+    trees::work_stack::FreeTree(shuffled);
+
+    shuffled = trees::GrowTree(TreeKind::Shuffled, 10000, 3);
+    trees::TBSTNode* drawn = trees::GrowTree(TreeKind::Random, 10000, 3);
+    EXPECT_LT(trees::Height(shuffled), 40);
+    EXPECT_GT(trees::Height(drawn), 3 * trees::Height(shuffled));
+    trees::work_stack::FreeTree(shuffled);
+    trees::work_stack::FreeTree(drawn);
+    EXPECT_FALSE(trees::KindNote(TreeKind::Random).empty());
+    EXPECT_TRUE(trees::KindNote(TreeKind::Shuffled).empty());
+}
+
 // The curves hold one point a size for each kind, each the average of what
 // the strategies need; done apart from the thread's heap, which sees nothing.
 TEST(FreePeaks, TheCurvesAverageTheRealStrategiesOnAHeapOfTheirOwn) {
@@ -103,7 +136,7 @@ TEST(FreePeaks, TheCurvesAverageTheRealStrategiesOnAHeapOfTheirOwn) {
     const std::vector<trees::PeakSeries> curves =
         trees::PeakCurves(sizes, 3, [&](double share) { lastShare = share; });
     EXPECT_DOUBLE_EQ(lastShare, 1.0);
-    ASSERT_EQ(curves.size(), 3u);
+    ASSERT_EQ(curves.size(), 4u);
     for (const trees::PeakSeries& series : curves) {
         ASSERT_EQ(series.Points.size(), 2u);
         EXPECT_EQ(series.Points[1].Nodes, 31);
