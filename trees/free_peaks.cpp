@@ -7,6 +7,7 @@
 
 #include "frame/record_heap.h"
 #include "frame/step_trace.h"
+#include "frame/value_source.h"
 
 namespace trees {
 namespace {
@@ -92,10 +93,8 @@ TBSTNode* GrowComplete(int n) {
     return n > 0 ? nodes[1] : nullptr;
 }
 
-TBSTNode* GrowShuffled(int n, std::uint32_t seed) {
-    std::vector<int> values(static_cast<std::size_t>(std::max(n, 0)));
-    std::iota(values.begin(), values.end(), 1);
-    std::shuffle(values.begin(), values.end(), std::mt19937(seed));
+// A tree of the values inserted in their order, as the window inserts them.
+TBSTNode* GrowByInserting(const std::vector<int>& values) {
     TBSTNode* Root = nullptr;
     TBSTNode* Current = nullptr;
     for (int value : values)
@@ -106,16 +105,19 @@ TBSTNode* GrowShuffled(int n, std::uint32_t seed) {
     return Root;
 }
 
+TBSTNode* GrowShuffled(int n, std::uint32_t seed) {
+    std::vector<int> values(static_cast<std::size_t>(std::max(n, 0)));
+    std::iota(values.begin(), values.end(), 1);
+    std::shuffle(values.begin(), values.end(), std::mt19937(seed));
+    return GrowByInserting(values);
+}
+
 TBSTNode* GrowRandom(int n, std::uint32_t seed) {
     std::mt19937 random(seed);
-    TBSTNode* Root = nullptr;
-    TBSTNode* Current = nullptr;
-    for (int i = 0; i < n; ++i)
-        if (!InsertValue(Root, Current, 1 + static_cast<int>(random() % 100))) {
-            work_stack::FreeTree(Root);
-            return nullptr;
-        }
-    return Root;
+    std::uniform_int_distribution<int> value(frame::kMinValue, frame::kMaxValue);
+    std::vector<int> values(static_cast<std::size_t>(std::max(n, 0)));
+    for (int& drawn : values) drawn = value(random);
+    return GrowByInserting(values);
 }
 
 }  // namespace

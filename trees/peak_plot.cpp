@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -63,6 +62,18 @@ struct LogAxis {
 };
 
 LogAxis AxisTo(double largest) { return {std::log10(std::max(largest, 10.0) * 1.6)}; }
+
+// Each value the axis marks, in order: the powers of ten (`decade`), and
+// between them two to nine times the power below.
+template <class Visit>
+void ForEachTick(const LogAxis& axis, Visit visit) {
+    for (double power = 1; std::log10(power) <= axis.High + 1e-9; power *= 10)
+        for (int times = 1; times < 10 && std::log10(power * times) <= axis.High + 1e-9; ++times)
+            visit(power * times, times == 1);
+}
+
+// A power of ten's line stands out; the lines between are faint.
+QPen GridPen(bool decade) { return QPen(QColor(decade ? 0xc8c8c8 : 0xececec), 1); }
 
 // Text wrapped at word breaks into `width`: the rectangle it takes.
 QRectF Wrapped(const QFontMetricsF& metrics, double width, const QString& text) {
@@ -154,8 +165,9 @@ void PaintPeakFigure(QPainter& painter, QSizeF size, const PeakFigure& figure) {
             }
     const LogAxis xAxis = AxisTo(largestX), yAxis = AxisTo(largestY);
     double tickWidth = 0;
-    for (double decade = 1; std::log10(decade) <= yAxis.High + 1e-9; decade *= 10)
-        tickWidth = std::max(tickWidth, metrics.horizontalAdvance(QString::number(decade, 'f', 0)));
+    ForEachTick(yAxis, [&](double value, bool decade) {
+        if (decade) tickWidth = std::max(tickWidth, metrics.horizontalAdvance(QString::number(value, 'f', 0)));
+    });
     const QRectF xTitle = Wrapped(metrics, width - besideWidth, figure.XTitle);
     const double bottom = size.height() - kGap - belowHeight - xTitle.height() - kGap - metrics.height();
     const QRectF plot(QPointF(kGap + tickWidth + kGap, top + metrics.height() / 2),
@@ -164,35 +176,27 @@ void PaintPeakFigure(QPainter& painter, QSizeF size, const PeakFigure& figure) {
         return QPointF(xAxis.Place(point.X, plot.left(), plot.right()), yAxis.Place(point.Y, plot.bottom(), plot.top()));
     };
 
-    // The grid: each power of ten labelled, the steps between faint.
-    painter.setPen(Qt::black);
-    for (double decade = 1; std::log10(decade) <= xAxis.High + 1e-9; decade *= 10)
-        for (int step = 1; step < 10; ++step) {
-            const double value = decade * step;
-            if (std::log10(value) > xAxis.High) break;
-            const double x = xAxis.Place(value, plot.left(), plot.right());
-            painter.setPen(QPen(QColor(step == 1 ? 0xc8c8c8 : 0xececec), 1));
-            painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-            if (step != 1) continue;
-            const QString label = QString::number(value, 'f', 0);
-            painter.setPen(Qt::black);
-            painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2, plot.bottom() + metrics.ascent() + 2),
-                             label);
-        }
-    for (double decade = 1; std::log10(decade) <= yAxis.High + 1e-9; decade *= 10)
-        for (int step = 1; step < 10; ++step) {
-            const double value = decade * step;
-            if (std::log10(value) > yAxis.High) break;
-            const double y = yAxis.Place(value, plot.bottom(), plot.top());
-            painter.setPen(QPen(QColor(step == 1 ? 0xc8c8c8 : 0xececec), 1));
-            painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-            if (step != 1) continue;
-            const QString label = QString::number(value, 'f', 0);
-            painter.setPen(Qt::black);
-            painter.drawText(QPointF(plot.left() - kGap - metrics.horizontalAdvance(label),
-                                     y - metrics.height() / 2 + metrics.ascent()),
-                             label);
-        }
+    // The grid, each power of ten labelled: under the plot across, left of it up.
+    ForEachTick(xAxis, [&](double value, bool decade) {
+        const double x = xAxis.Place(value, plot.left(), plot.right());
+        painter.setPen(GridPen(decade));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        if (!decade) return;
+        const QString label = QString::number(value, 'f', 0);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(x - metrics.horizontalAdvance(label) / 2, plot.bottom() + metrics.ascent() + 2), label);
+    });
+    ForEachTick(yAxis, [&](double value, bool decade) {
+        const double y = yAxis.Place(value, plot.bottom(), plot.top());
+        painter.setPen(GridPen(decade));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        if (!decade) return;
+        const QString label = QString::number(value, 'f', 0);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(plot.left() - kGap - metrics.horizontalAdvance(label),
+                                 y - metrics.height() / 2 + metrics.ascent()),
+                         label);
+    });
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);

@@ -133,14 +133,7 @@ void PeakPlotPage::Finish(std::vector<PeakSeries> curves) {
     Plot();
 }
 
-std::optional<heapview::Drawing> PeakPlotPage::PictureDrawing() const {
-    const QSizeF size = view_->size();
-    return heapview::Drawing{size, [figure = figure_, font = view_->font(), size](QPainter& painter) {
-                                 painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
-                                 painter.setFont(font);
-                                 PaintPeakFigure(painter, size, figure);
-                             }};
-}
+std::optional<heapview::Drawing> PeakPlotPage::PictureDrawing() const { return heapview::DrawingOf(*view_); }
 
 void PeakPlotPage::StructureChanged() {
     if (tree_) tree_->Changed();
