@@ -18,9 +18,4 @@ void History::Add(std::shared_ptr<const Replay> replay) {
     }
 }
 
-void History::Clear() {
-    entries_.clear();
-    bytes_ = 0;
-}
-
 }  // namespace heapview

@@ -1,5 +1,5 @@
-// The operations kept for replaying while the view is shown, with when each
-// ended: the newest within kHistoryBytes in all and no more than
+// The operations kept for replaying, recorded while the view was shown, with
+// when each ended: the newest within kHistoryBytes in all and no more than
 // kHistoryOperations. Past them the oldest goes first, a destroy only when
 // nothing else is left to let go, so that a lecture's many steps of the
 // cursor after a destroy never push it out of reach.
@@ -26,7 +26,6 @@ struct HistoryEntry {
 class History {
 public:
     void Add(std::shared_ptr<const Replay> replay);
-    void Clear();
 
     // Oldest first.
     const std::deque<HistoryEntry>& Entries() const { return entries_; }

@@ -17,9 +17,9 @@ void HeapModel::StartWatching() {
     previousStepObserver_ = frame::SetStepObserver(this);
     snapshot_ = Describe();
     recorder_.LearnSnapshot(snapshot_);
-    // What happened while nobody watched is not in the replay of the last operation.
+    // What happened while nobody watched is not in the replay of the last
+    // operation; the operations recorded before stay to be replayed again.
     lastOperation_.reset();
-    history_.Clear();
 }
 
 void HeapModel::StopWatching() {

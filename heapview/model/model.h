@@ -65,8 +65,9 @@ public:
     // record step by step.
     std::shared_ptr<const Replay> LastOperation() const { return lastOperation_; }
     std::shared_ptr<const Replay> LastDestroy() const { return lastDestroy_; }
-    // Every operation since the model began watching that there is anything
-    // to replay of (history.h).
+    // Every operation recorded since the model was made that there is
+    // anything to replay of (history.h): not watching for a while leaves a
+    // gap, not an empty list.
     const std::deque<HistoryEntry>& History() const { return history_.Entries(); }
     std::size_t HistoryBytes() const { return history_.Bytes(); }
 

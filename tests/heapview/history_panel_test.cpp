@@ -87,6 +87,26 @@ TEST(HeapViewHistory, ListsTheOperationsNewestFirstAndReplaysTheOneChosen) {
     EXPECT_EQ(replayView->Shown(), w.view->Model().LastOperation().get());
 }
 
+// F2 hides the view without losing the lecture so far: shown again, the list
+// still offers every operation, and what comes next joins them; nothing
+// pressed while it was hidden is listed.
+TEST(HeapViewHistory, HidingTheViewKeepsTheList) {
+    WithView<sortlist::TForm1> w;
+    ScriptedValues values{10, 81, 27, 50};
+    ClickTimes(w.form->Button1, 2);
+    testing_support::PressF2(*w.form);
+    ASSERT_FALSE(w.view->isVisible());
+    Click(w.form->Button1);  // not recorded
+    testing_support::PressF2(*w.form);
+    ASSERT_TRUE(w.view->isVisible());
+    QListWidget* list = HistoryList(w.view);
+    EXPECT_EQ(Operations(list), (std::vector<std::string>{"Přidej prvek", "Přidej prvek"}));
+    Click(w.form->Button1);
+    EXPECT_EQ(list->count(), 3);
+    ClickRow(list, 2);
+    EXPECT_EQ(w.view->OperationView()->Shown(), w.view->Model().History().front().Operation.get());
+}
+
 // A destroy chosen from the list replays as the destroyed tree's tab does:
 // from its first step, each record numbered in the order it went.
 TEST(HeapViewHistory, ADestroyChosenReplaysWithItsFreeOrder) {

@@ -114,7 +114,7 @@ TEST(HeapModel, KeepsNothingWhileNotWatchingAndStopsWhenDestroyed) {
 
 // While the model watches, every operation with anything to replay is kept,
 // oldest first, the destroy among them; the oldest go once there are too
-// many, the destroy last of all.
+// many, the destroy last of all; a pause in watching keeps them.
 TEST(HeapModel, KeepsTheOperationsSinceItBeganWatchingWithinItsBound) {
     Chain chain;
     chain.Push(5);
@@ -147,9 +147,11 @@ TEST(HeapModel, KeepsTheOperationsSinceItBeganWatchingWithinItsBound) {
     EXPECT_EQ(model.History().front().Operation, destroy);
     EXPECT_EQ(model.History()[1].Operation->Operation, "Vlož");
 
+    // Hidden and shown again, the view still offers them.
     model.StopWatching();
     model.StartWatching();
-    EXPECT_TRUE(model.History().empty());
+    EXPECT_EQ(model.History().size(), heapview::kHistoryOperations);
+    EXPECT_EQ(model.History().front().Operation, destroy);
 }
 
 TEST(HeapModel, AnOperationThatDoesNothingLeavesTheLastReplay) {
