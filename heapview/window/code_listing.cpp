@@ -110,8 +110,13 @@ void CodeListingWidget::ShowLit() {
         const QRectF where = document()->documentLayout()->blockBoundingRect(block);
         QScrollBar* bar = verticalScrollBar();
         const int top = static_cast<int>(where.top()), bottom = static_cast<int>(std::ceil(where.bottom()));
-        if (top < bar->value() || bottom > bar->value() + viewport()->height())
-            bar->setValue((top + bottom - viewport()->height()) / 2);
+        if (top < bar->value() || bottom > bar->value() + viewport()->height()) {
+            // On a line's top, so that no line shows cut in half above it.
+            const int margin = static_cast<int>(document()->documentMargin());
+            const int spacing = std::max(fontMetrics().lineSpacing(), 1);
+            const int middle = (top + bottom - viewport()->height()) / 2;
+            bar->setValue(std::max(0, margin + (middle - margin + spacing / 2) / spacing * spacing));
+        }
     }
     setExtraSelections(lit);
     setAccessibleDescription(lit_ > 0 ? QStringLiteral("Řádek %1: %2").arg(lit_).arg(Line(lit_)) : QString());

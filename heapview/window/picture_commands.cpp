@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QKeySequence>
 #include <QStandardPaths>
 #include <QTimer>
@@ -57,6 +58,7 @@ PictureCommands::PictureCommands(QWidget* keys, std::function<ViewPage*()> curre
         button->setDefaultAction(action);
         button->setAccessibleName(QString(text).remove(QChar(0x2026)));
         layout->addWidget(button);
+        buttons_.push_back(button);
         return action;
     };
     save_ = command(QStringLiteral("Uložit obrázek…"), QStringLiteral("Uloží celý obrázek s legendou jako PNG nebo SVG"),
@@ -69,6 +71,29 @@ PictureCommands::PictureCommands(QWidget* keys, std::function<ViewPage*()> curre
     steps_ = command(QStringLiteral("Uložit kroky do PDF…"),
                      QStringLiteral("Uloží přehrávanou operaci do PDF, krok na stránku: obrázek, popis a kód"),
                      QKeySequence(), "heapSaveSteps", [this] { SaveSteps(); });
+    // Where the tabs need the room, the same commands in one menu.
+    auto* menu = new QMenu(this);
+    menu->addActions({save_, copy_, steps_});
+    menuButton_ = new QToolButton(this);
+    menuButton_->setObjectName("heapPictureMenu");
+    menuButton_->setText(QStringLiteral("Obrázek"));
+    menuButton_->setToolTip(QStringLiteral("Uložit nebo kopírovat obrázek, uložit kroky do PDF"));
+    menuButton_->setMenu(menu);
+    menuButton_->setPopupMode(QToolButton::InstantPopup);
+    menuButton_->hide();
+    layout->addWidget(menuButton_);
+}
+
+int PictureCommands::FullWidth() const {
+    int width = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    for (const QToolButton* button : buttons_) width += button->sizeHint().width() + layout()->spacing();
+    return width;
+}
+
+void PictureCommands::SetCompact(bool compact) {
+    if (compact == menuButton_->isVisible()) return;
+    for (QToolButton* button : buttons_) button->setVisible(!compact);
+    menuButton_->setVisible(compact);
 }
 
 void PictureCommands::Update() {

@@ -8,9 +8,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QTimer;
+class QToolButton;
 
 namespace heapview {
 
@@ -31,6 +33,10 @@ public:
     void SetFileChooser(FileChooser choose) { choose_ = std::move(choose); }
     // Enables what the page in sight offers.
     void Update();
+    // The commands as one menu button, or each its own button; and the width
+    // they take each its own.
+    void SetCompact(bool compact);
+    int FullWidth() const;
 
     void SavePicture();
     void CopyPicture();
@@ -49,6 +55,8 @@ private:
     QAction* copy_;
     QTimer* copied_;  // until it runs out, the copy button says the picture was copied
     QAction* steps_;
+    std::vector<QToolButton*> buttons_;
+    QToolButton* menuButton_;
 };
 
 }  // namespace heapview

@@ -7,11 +7,13 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "heapview/window/history_panel.h"
 #include "heapview/window/lower_panel.h"
 #include "heapview/window/picture_widget.h"
 #include "heapview/window/planned_values.h"
+#include "heapview/window/program_controls.h"
 #include "heapview/window/replay_pages.h"
 #include "heapview/window/view_window.h"
 
@@ -32,9 +34,14 @@ void Presentation::Set(bool presenting) {
         upperSizes_ = view_.upper_->sizes();
     }
     for (QWidget* part : {static_cast<QWidget*>(view_.counts_), static_cast<QWidget*>(view_.pointers_),
-                          static_cast<QWidget*>(view_.values_), static_cast<QWidget*>(view_.history_),
-                          static_cast<QWidget*>(view_.lower_), static_cast<QWidget*>(view_.destroy_->Text())})
+                          static_cast<QWidget*>(view_.showHistory_), static_cast<QWidget*>(view_.showLower_),
+                          static_cast<QWidget*>(view_.showValues_), static_cast<QWidget*>(view_.destroy_->Text())})
         part->setVisible(!presenting);
+    // The panels come back as folded or open as they were.
+    view_.history_->setVisible(!presenting && view_.showHistory_->isChecked());
+    view_.lower_->setVisible(!presenting && view_.showLower_->isChecked());
+    view_.values_->setVisible(!presenting && view_.showValues_->isChecked());
+    if (presenting) view_.program_->hide();
     view_.tabs_->tabBar()->setVisible(!presenting);
     view_.commands_->setVisible(!presenting);
     view_.tabs_->setDocumentMode(presenting);
@@ -56,6 +63,7 @@ void Presentation::Set(bool presenting) {
     view_.restoreGeometry(geometry_);
     view_.split_->setSizes(splitSizes_);
     view_.upper_->setSizes(upperSizes_);
+    view_.ShowProgramControls();
 }
 
 void Presentation::Follow(ViewPage* left, ViewPage* shown) {

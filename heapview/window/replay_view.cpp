@@ -13,6 +13,7 @@
 #include <cmath>
 #include <utility>
 
+#include "heapview/model/step_texts.h"
 #include "heapview/window/code_listing.h"
 #include "heapview/window/guessing.h"
 #include "heapview/window/picture_widget.h"
@@ -30,7 +31,7 @@ constexpr double kCodePixels = 12;
 constexpr double kPresentedNarrationLines = 30;  // the narration's size: the screen's height over this
 constexpr double kPresentedCodeLines = 42;
 // Presenting, the picture is zoomed to fill its area, up to this scale.
-constexpr double kMostPresentedScale = 2.5;
+constexpr double kMostPresentedScale = 4.0;
 // The picture (with its legend) keeps at least this share of the view's height; the code, at
 // most its whole height, takes what is left beside the fixed lines.
 constexpr double kLeastPictureShare = 0.5;
@@ -66,6 +67,10 @@ ReplayView::ReplayView(const QString& pictureName, QWidget* parent) : QWidget(pa
 
     codeTitle_ = new QLabel;
     codeTitle_->setObjectName(pictureName + "CodeTitle");
+    // Presenting, the bar is gone: the step counter goes before the code.
+    presentedStep_ = new QLabel;
+    presentedStep_->setObjectName(pictureName + "PresentedStep");
+    presentedStep_->setVisible(false);
     values_ = new QLabel;
     values_->setObjectName(pictureName + "Values");
     values_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -93,6 +98,8 @@ ReplayView::ReplayView(const QString& pictureName, QWidget* parent) : QWidget(pa
     codeLayout->setContentsMargins(0, 0, 0, 0);
     codeLayout->setSpacing(2);
     auto* codeHeader = new QHBoxLayout;
+    codeHeader->setSpacing(24);
+    codeHeader->addWidget(presentedStep_);
     codeHeader->addWidget(codeTitle_);
     codeHeader->addStretch(1);
     codeHeader->addWidget(values_);
@@ -227,6 +234,7 @@ void ReplayView::ShowStep(bool newScene) {
             code_->Clear();
     }
     code_->Light(view.Lit);
+    presentedStep_->setText(platform::ToQt(StepCounter(*Shown(), stepper_.Step())));
     values_->setText(platform::ToQt(view.Values));
     values_->setAccessibleName(values_->text());
     work_->setText(platform::ToQt(view.WorkCount));
@@ -389,6 +397,7 @@ void ReplayView::FillArea() {
 void ReplayView::ShowParts() {
     title_->setVisible(!presenting_);
     bar_->setVisible(!presenting_);
+    presentedStep_->setVisible(presenting_);
     codeBox_->setVisible(code_->LineCount() > 0);
     side_->setVisible(!presenting_ && Shown() && Shown()->Work);
     // Out of sight, the code box is sized when the view comes into sight.
@@ -417,6 +426,7 @@ void ReplayView::ApplyFonts() {
     bold.setBold(true);
     bold.setPixelSize(Pixels(narration * textScale_));
     if (narration_->font() != bold) narration_->setFont(bold);
+    if (presentedStep_->font() != bold) presentedStep_->setFont(bold);
     QFont plain = bold;
     plain.setBold(false);
     if (verdict_->font() != plain) verdict_->setFont(plain);

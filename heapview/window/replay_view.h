@@ -126,6 +126,7 @@ private:
     HeapPictureWidget* picture_;
     QLabel* narration_;
     QLabel* codeTitle_;
+    QLabel* presentedStep_;
     QLabel* values_;
     CodeListingWidget* code_;
     QWidget* codeBox_;

@@ -97,6 +97,8 @@ StepBar::StepBar(const Parts& parts, QWidget* parent)
     if (parts.Score) {
         Score = new QLabel(this);
         Score->setObjectName(parts.Labels + "Score");
+        // On a narrow screen the score takes two lines rather than widen the view.
+        Score->setWordWrap(true);
         row_->addWidget(Score);
     }
     row_->addStretch(1);
@@ -110,6 +112,16 @@ StepBar::StepBar(const Parts& parts, QWidget* parent)
     QObject::connect(&timer_, &QTimer::timeout, this, [this] {
         if (!steps_.Forward || !steps_.Forward()) Stop();
     });
+}
+
+// Where the bar is narrower than it would be, "Prezentace" keeps only its
+// picture, so that no control is pushed out of the view.
+void StepBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!Present) return;
+    const QSignalBlocker quiet(Present);
+    Present->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    if (sizeHint().width() > width()) Present->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 void StepBar::Drive(Steps steps) {

@@ -79,6 +79,9 @@ public:
     QLabel* Score = nullptr;
     QComboBox* Speed = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void ShowPlaying();
 

@@ -9,6 +9,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "heapview/window/picture_widget.h"
 #include "heapview/window/planned_values.h"
 #include "heapview/window/presentation.h"
+#include "heapview/window/program_controls.h"
 #include "heapview/window/replay_pages.h"
 #include "heapview/window/screen_placement.h"
 #include "platform/qt_text.h"
@@ -28,28 +30,33 @@
 namespace heapview {
 namespace {
 
+bool UnderWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// The box around the main window's controls on the screen, hidden ones
+// included: the stack's and the queue's scroll bars appear later, and they
+// lie beyond the pictures of the box and the tube, which so stay in sight
+// too. A window without controls is its own box.
+QRect ControlsBox(const QWidget& mainWindow) {
+    QRect controls;
+    for (const QObject* child : mainWindow.children())
+        if (const auto* control = qobject_cast<const QWidget*>(child); control && !control->isWindow())
+            controls |= QRect(mainWindow.mapToGlobal(control->pos()), control->size());
+    return controls.isEmpty() ? mainWindow.frameGeometry() : controls;
+}
+
 // Puts the view where PlaceBeside says, on the main window's screen, its
 // outer frame as the main window's; under a Wayland compositor, which places
 // windows itself and tells no one where they are, only sizes it.
 void PlaceOnScreen(QWidget& view, const QWidget& mainWindow) {
     QScreen* screen = mainWindow.screen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (UnderWayland()) {
         view.resize(std::min(kHeapViewWidth, available.width()), std::min(kHeapViewHeight, available.height()));
         return;
     }
     const auto toHeap = [](const QRect& r) { return HeapRect{r.x(), r.y(), r.width(), r.height()}; };
     const QRect main = mainWindow.frameGeometry();
-    // The box around the main window's controls on the screen, hidden ones
-    // included: the stack's and the queue's scroll bars appear later, and they
-    // lie beyond the pictures of the box and the tube, which so stay in sight
-    // too. A window without controls keeps itself clear.
-    QRect controls;
-    for (const QObject* child : mainWindow.children())
-        if (const auto* control = qobject_cast<const QWidget*>(child); control && !control->isWindow())
-            controls |= QRect(mainWindow.mapToGlobal(control->pos()), control->size());
-    if (controls.isEmpty()) controls = main;
-    const HeapRect box = PlaceBeside(toHeap(main), toHeap(controls), toHeap(available));
+    const HeapRect box = PlaceBeside(toHeap(main), toHeap(ControlsBox(mainWindow)), toHeap(available));
     // The box is the outer frame: the window manager draws around this window
     // the frame it drew around the main window.
     const QRect client = mainWindow.geometry();
@@ -89,6 +96,11 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
         for (std::unique_ptr<ViewPage>& page : morePages()) AddPage(std::move(page));
     commands_ = new PictureCommands(this, [this] { return CurrentPage(); });
     tabs_->setCornerWidget(commands_, Qt::TopRightCorner);
+    // Where the tabs do not fit, their captions shorten rather than hide
+    // behind arrows.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideRight);
+    tabs_->installEventFilter(this);
 
     history_ = new HistoryPanel;
     lower_ = new LowerPanel;
@@ -106,13 +118,37 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     split_->setChildrenCollapsible(false);
     split_->setCollapsible(1, true);
 
+    program_ = new ProgramControls(mainWindow, this);
+    program_->hide();  // until the view covers the main window's own
+    const auto fold = [this](QWidget* panel, const QString& caption, const QString& key, const char* name) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setToolTip(caption + QStringLiteral(" (") + key + QStringLiteral(")"));
+        button->setCheckable(true);
+        button->setChecked(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(button, &QToolButton::toggled, panel, &QWidget::setVisible);
+        return button;
+    };
+    showHistory_ = fold(history_, QStringLiteral("Operace"), QStringLiteral("F3"), "heapShowHistory");
+    showLower_ = fold(lower_, QStringLiteral("Záznamy"), QStringLiteral("F4"), "heapShowRecords");
+    showValues_ = fold(values_, QStringLiteral("Hodnoty"), QStringLiteral("F5"), "heapShowValues");
+
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
     auto* heapLine = new QHBoxLayout;
     heapLine->setSpacing(24);
     heapLine->addWidget(counts_);
     heapLine->addWidget(pointers_, 1);
+    auto* panels = new QHBoxLayout;
+    panels->setSpacing(2);
+    panels->addWidget(showHistory_);
+    panels->addWidget(showLower_);
+    panels->addWidget(showValues_);
+    heapLine->addLayout(panels);
     layout->addLayout(heapLine);
+    layout->addWidget(program_);
     layout->addWidget(values_);
     layout->addWidget(split_, 1);
     resize(kHeapViewWidth, kHeapViewHeight);
@@ -165,6 +201,7 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
 // follows its tabs by then.
 HeapViewWindow::~HeapViewWindow() {
     QObject::disconnect(tabs_, nullptr, this, nullptr);
+    tabs_->removeEventFilter(this);
     pages_.clear();
     owned_.clear();
 }
@@ -197,6 +234,9 @@ void HeapViewWindow::MakeKeys() {
     key(QKeySequence(Qt::Key_U), steer(&ViewPage::ShowAnswer));
     key(QKeySequence(Qt::Key_F11), [this] { SetPresenting(!Presenting()); });
     key(QKeySequence(Qt::Key_H), [this] { SetGuessing(!guessing_); });
+    key(QKeySequence(Qt::Key_F3), [this] { showHistory_->toggle(); });
+    key(QKeySequence(Qt::Key_F4), [this] { showLower_->toggle(); });
+    key(QKeySequence(Qt::Key_F5), [this] { showValues_->toggle(); });
 }
 
 ReplayView* HeapViewWindow::OperationView() const { return operation_->View(); }
@@ -225,18 +265,68 @@ void HeapViewWindow::Toggle() {
         placed_ = true;
         PlaceOnScreen(*this, *mainWindow_);
         // The list of operations and the table take a share of the room;
-        // the replay the rest. Where the window is short, the table starts
-        // closed, to be pulled up by the splitter's handle.
+        // the replay the rest. On a small screen the picture takes it all:
+        // the list and the table start folded away, a button or a key from
+        // sight.
         const int list = std::clamp(width() / 6, 120, 200);
         upper_->setSizes({list, width() - list});
-        const int lower = height() >= 600 ? std::clamp(height() / 5, 100, 180) : 0;
+        const int lower = std::clamp(height() / 5, 100, 180);
         split_->setSizes({height() - lower, lower});
+        showHistory_->setChecked(width() >= kRoomyWidth);
+        showLower_->setChecked(height() >= kRoomyHeight);
+        showValues_->setChecked(height() >= kValuesHeight);
     }
     // Not every platform honours showing without activation; the main window
     // keeps the keyboard either way.
     const bool mainActive = mainWindow_->isActiveWindow();
     show();
     if (mainActive) mainWindow_->activateWindow();
+}
+
+// Over the main window's buttons, the view offers them itself. Where the
+// windows are is not known under Wayland: there it always does.
+void HeapViewWindow::ShowProgramControls() {
+    const bool covers = UnderWayland() || frameGeometry().intersects(ControlsBox(*mainWindow_));
+    if (covers != program_->isVisible()) program_->setVisible(covers);
+}
+
+void HeapViewWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    ShowProgramControls();
+    KeepWithinScreen();
+}
+
+// Whatever grows inside (guessing's controls, zoomed text), the window
+// never grows past its screen; presenting, it is the whole screen.
+void HeapViewWindow::KeepWithinScreen() {
+    const QScreen* on = screen();
+    if (!on || Presenting()) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return;
+    }
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setMaximumSize(on->availableGeometry().size() - frame);
+}
+
+void HeapViewWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ShowProgramControls();
+}
+
+bool HeapViewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tabs_ && event->type() == QEvent::Resize) FitTabs();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The picture's commands fold into one menu where the tabs need the room.
+void HeapViewWindow::FitTabs() {
+    commands_->SetCompact(tabs_->tabBar()->sizeHint().width() + commands_->FullWidth() > tabs_->width());
+}
+
+void HeapViewWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    ShowProgramControls();
+    KeepWithinScreen();
 }
 
 // Hidden, the view records nothing: no observer is told of anything.
@@ -255,6 +345,7 @@ void HeapViewWindow::BeginOperation(std::string name) {
 
 void HeapViewWindow::EndOperation() {
     dirty_ = false;
+    program_->Refresh();
     if (!model_.Watching()) return;
     model_.EndOperation();
     for (ViewPage* page : pages_) page->StructureChanged();
@@ -289,6 +380,7 @@ void HeapViewWindow::UpdateWidgets() {
     history_->Select(CurrentView()->Shown());
     lower_->AppendLog(model_);
     commands_->Update();
+    FitTabs();
 }
 
 // After a destroy the view turns to what was freed, at its first step: the
@@ -307,6 +399,7 @@ void HeapViewWindow::UpdateDestroy() {
 
 // The list chooses what the page in sight replays.
 void HeapViewWindow::TabChanged() {
+    FitTabs();
     if (ViewPage* page = CurrentPage()) page->Shown();
     history_->Select(CurrentView()->Shown());
     commands_->Update();
@@ -332,7 +425,11 @@ void HeapViewWindow::ShowPointers() {
                                           : platform::ToQt("Ukazatele okna: " + pointers));
 }
 
-void HeapViewWindow::SetPresenting(bool presenting) { presentation_->Set(presenting); }
+void HeapViewWindow::SetPresenting(bool presenting) {
+    if (presenting) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    presentation_->Set(presenting);
+    KeepWithinScreen();
+}
 
 bool HeapViewWindow::Presenting() const { return presentation_->On(); }
 

@@ -30,6 +30,7 @@
 class QLabel;
 class QSplitter;
 class QTabWidget;
+class QToolButton;
 
 namespace heapview {
 
@@ -39,6 +40,7 @@ class LowerPanel;
 class OperationPage;
 class PlannedValuesWidget;
 class Presentation;
+class ProgramControls;
 class ReplayView;
 
 class HeapViewWindow : public QWidget {
@@ -74,12 +76,23 @@ public:
     PictureCommands& Commands() const { return *commands_; }
     void SetFileChooser(PictureCommands::FileChooser choose) { commands_->SetFileChooser(std::move(choose)); }
 
+    // Below these, the view first opens with its list of operations, its
+    // table of records and log, or its field of values to add folded away:
+    // the picture takes the room.
+    static constexpr int kRoomyWidth = 900;
+    static constexpr int kRoomyHeight = 800;
+    static constexpr int kValuesHeight = 560;
+
     // Full screen, the page in sight alone, in large type.
     void SetPresenting(bool presenting);
     bool Presenting() const;
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void AddPage(std::unique_ptr<ViewPage> page);
@@ -90,7 +103,11 @@ private:
     // A question opened or left in one of the pages.
     void Withhold(bool asking);
     void ShowPointers();
+    void ShowProgramControls();
+    void KeepWithinScreen();
+    void FitTabs();
     void MakeKeys();
+
 
     HeapModel model_;
     QWidget* mainWindow_;
@@ -109,6 +126,10 @@ private:
     QLabel* counts_;
     QLabel* pointers_;
     PlannedValuesWidget* values_;
+    ProgramControls* program_;
+    QToolButton* showHistory_;
+    QToolButton* showLower_;
+    QToolButton* showValues_;
     HistoryPanel* history_;
     QSplitter* split_;
     QSplitter* upper_;

@@ -1,7 +1,9 @@
 // The heap view opens wholly on the main window's screen: beside the main
 // window's controls where there is room, else over the main window, never
 // squeezed below what its own layout needs, its values field, picture and
-// code at a usable size. On the offscreen platform's one screen, and at each
+// code at a usable size; on a small screen the picture takes the room, and
+// guessing or zoom never push the view or its bar off the screen. On the
+// offscreen platform's one screen, and at each
 // scale factor on screens of 1366x768, 1920x1080 and 3840x2160 side by side
 // (screens.json).
 #include <gtest/gtest.h>
@@ -9,6 +11,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -73,6 +79,31 @@ TYPED_TEST(HeapViewOnEveryScreen, OpensWhollyOnTheScreenBesideTheControlsOrOverT
         for (const QObject* child : main->children())
             if (const auto* control = qobject_cast<const QWidget*>(child); control && !control->isWindow())
                 coversAControl |= frame.intersects(QRect(main->mapToGlobal(control->pos()), control->size()));
+        // Over the main window's buttons, the view offers them itself.
+        EXPECT_EQ(view->findChild<QWidget*>("heapProgramControls")->isVisible(), coversAControl);
+        // A small view gives the picture the room: the list of operations and
+        // the table of records are folded away, a key from sight.
+        using heapview::HeapViewWindow;
+        EXPECT_EQ(view->findChild<QWidget*>("heapHistory")->isVisible(), view->width() >= HeapViewWindow::kRoomyWidth);
+        EXPECT_EQ(view->findChild<QWidget*>("heapTable")->isVisible(), view->height() >= HeapViewWindow::kRoomyHeight);
+        const auto* field = view->findChild<QLineEdit*>("plannedValues");
+        EXPECT_EQ(field->isVisible(), view->height() >= HeapViewWindow::kValuesHeight);
+        // The tabs and the picture's commands beside them fit: none hidden
+        // behind arrows, no command cut off.
+        const auto* tabs = view->findChild<QTabWidget*>("heapTabs");
+        const QRect tabRow = tabs->tabBar()->geometry();
+        const QWidget* commands = tabs->cornerWidget();
+        EXPECT_FALSE(tabRow.intersects(commands->geometry()));
+        for (const QWidget* command : commands->findChildren<QWidget*>()) {
+            if (!command->isVisible()) continue;
+            EXPECT_TRUE(commands->rect().contains(command->geometry()));
+        }
+        EXPECT_LE(commands->geometry().right(), tabs->width());
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i)) continue;
+            EXPECT_TRUE(tabs->tabBar()->rect().contains(tabs->tabBar()->tabRect(i)));
+        }
+
         if (coversAControl) {
             // Over the main window, as large as the screen allows.
             EXPECT_EQ(frame.width(), std::min(heapview::kHeapViewWidth, available.width()));
@@ -84,8 +115,9 @@ TYPED_TEST(HeapViewOnEveryScreen, OpensWhollyOnTheScreenBesideTheControlsOrOverT
 
         // The values field shows its example whole; replaying an add, the
         // picture keeps its room beside the code, which shows a few lines.
-        const auto* field = view->findChild<QLineEdit*>("plannedValues");
-        EXPECT_GT(field->width(), field->fontMetrics().horizontalAdvance(field->placeholderText()));
+        if (field->isVisible()) {
+            EXPECT_GT(field->width(), field->fontMetrics().horizontalAdvance(field->placeholderText()));
+        }
         testing_support::Click(form->Button1);
         QApplication::processEvents();
         const heapview::ReplayView* replayView = view->OperationView();
@@ -96,6 +128,46 @@ TYPED_TEST(HeapViewOnEveryScreen, OpensWhollyOnTheScreenBesideTheControlsOrOverT
         const heapview::CodeListingWidget* code = replayView->Code();
         EXPECT_TRUE(code->isVisible());
         EXPECT_GE(code->viewport()->height(), 3 * code->fontMetrics().lineSpacing());
+    }
+}
+
+// Neither guessing's controls nor three steps of zoom push anything off the
+// screen or out of the view: the step bar, its question's controls and the
+// picture stay in sight; Ctrl+0 brings the view back to its fitted size.
+TYPED_TEST(HeapViewOnEveryScreen, GuessingAndZoomKeepTheViewAndItsBarOnTheScreen) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect available = screen->availableGeometry();
+        SCOPED_TRACE(testing::Message() << "screen " << available.width() << "x" << available.height());
+        auto form = TestFixture::Open();
+        QWidget* main = form->Widget();
+        main->setScreen(screen);
+        main->move(screen->geometry().topLeft() + QPoint(platform::kFormLeft, platform::kFormTop));
+        heapview::HeapViewAttachment& attachment = viewer::AttachHeapView(*form);
+        attachment.Toggle();
+        QApplication::processEvents();
+        heapview::HeapViewWindow* view = attachment.View();
+        testing_support::ClickTimes(form->Button1, 3);
+        QApplication::processEvents();
+        heapview::ReplayView* replayView = view->OperationView();
+        replayView->First();
+        const QSize fitted = view->size();
+
+        QTest::mouseClick(replayView->findChild<QToolButton*>("replayGuess"), Qt::LeftButton);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(replayView->Picture(), Qt::Key_Plus, Qt::ControlModifier);
+        QApplication::processEvents();
+        const QRect frame = view->frameGeometry();
+        EXPECT_TRUE(available.contains(frame)) << frame.width() << "x" << frame.height();
+        const QWidget* bar = replayView->findChild<QWidget*>("heapPictureBar");
+        for (const QWidget* part : bar->findChildren<QWidget*>()) {
+            if (!part->isVisible()) continue;
+            EXPECT_TRUE(view->rect().contains(QRect(part->mapTo(view, QPoint()), part->size())))
+                << part->objectName().toStdString();
+        }
+        EXPECT_GE(replayView->Picture()->viewport()->height(), 40);
+
+        QTest::keyClick(replayView->Picture(), Qt::Key_0, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(view->size(), fitted);
     }
 }
 

@@ -52,8 +52,13 @@ TEST(HeapViewPresentation, ShowsOnlyThePictureTheNarrationAndTheCodeFullScreen) 
         {"the button, then Esc", [present] { QTest::mouseClick(present, Qt::LeftButton); },
          [] { Press(Qt::Key_Escape); }},
     };
-    const std::vector<const char*> chrome{"heapCounts", "heapPointers", "plannedValues", "heapHistory",
-                                          "heapLowerTabs", "heapPictureBar", "heapPictureTitle"};
+    const std::vector<const char*> chrome{"heapCounts",      "heapPointers",    "plannedValues",  "heapHistory",
+                                          "heapLowerTabs",   "heapPictureBar",  "heapPictureTitle", "heapShowHistory",
+                                          "heapShowRecords", "heapShowValues"};
+    // The panels a small screen folds, open, to see them go and come back.
+    w.view->findChild<QToolButton*>("heapShowHistory")->setChecked(true);
+    w.view->findChild<QToolButton*>("heapShowRecords")->setChecked(true);
+    w.view->findChild<QToolButton*>("heapShowValues")->setChecked(true);
     const std::vector<QWidget*> shown{replayView->Picture(), replayView->findChild<QLabel*>("heapPictureNarration"),
                                       replayView->Code()};
     for (const Way& way : ways) {
@@ -67,8 +72,15 @@ TEST(HeapViewPresentation, ShowsOnlyThePictureTheNarrationAndTheCodeFullScreen) 
         for (const char* name : chrome) EXPECT_FALSE(w.view->findChild<QWidget*>(name)->isVisible()) << name;
         for (QWidget* part : shown) EXPECT_TRUE(part->isVisible()) << part->objectName().toStdString();
         EXPECT_GT(replayView->Code()->font().pixelSize(), codePixels);
+        // The step counter stays in sight, in the large type, and follows the keys.
+        const auto* counter = replayView->findChild<QLabel*>("heapPicturePresentedStep");
+        EXPECT_TRUE(counter->isVisible());
+        const QString steps = QString::number(replayView->Shown()->Size());
+        EXPECT_EQ(counter->text(), QStringLiteral("Krok 2 z ") + steps);
+        EXPECT_GE(counter->font().pixelSize(), replayView->findChild<QLabel*>("heapPictureNarration")->font().pixelSize());
         Press(Qt::Key_Right);  // the replay's keys still work
         EXPECT_EQ(replayView->Step(), 2u);
+        EXPECT_EQ(counter->text(), QStringLiteral("Krok 3 z ") + steps);
         Press(Qt::Key_Left);
 
         way.Out();
@@ -77,6 +89,7 @@ TEST(HeapViewPresentation, ShowsOnlyThePictureTheNarrationAndTheCodeFullScreen) 
         EXPECT_FALSE(w.view->windowState() & Qt::WindowFullScreen);
         EXPECT_EQ(w.view->geometry(), normal);
         for (const char* name : chrome) EXPECT_TRUE(w.view->findChild<QWidget*>(name)->isVisible()) << name;
+        EXPECT_FALSE(replayView->findChild<QLabel*>("heapPicturePresentedStep")->isVisible());
         EXPECT_EQ(replayView->Code()->font().pixelSize(), codePixels);
     }
 }

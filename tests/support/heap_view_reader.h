@@ -2,6 +2,7 @@
 // presses it, and the view's table, log, labels and drawings.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
@@ -57,9 +58,12 @@ struct ViewReader {
             headings.push_back(Table()->headerData(c, Qt::Horizontal).toString().toStdString());
         return headings;
     }
-    // The log is written when it comes into sight: its tab is chosen first.
+    // The log is written when it comes into sight: where a small screen
+    // folded the table and the log away, they are brought back, and the
+    // log's tab is chosen first.
     QStringList LogLines() const {
         auto* log = View->findChild<QPlainTextEdit*>("heapLog");
+        View->findChild<QAbstractButton*>("heapShowRecords")->setChecked(true);
         View->findChild<QTabWidget*>("heapLowerTabs")->setCurrentWidget(log);
         QApplication::processEvents();
         return log->toPlainText().split('\n');
