@@ -40,6 +40,10 @@ int main(int argc, char** argv) {
         QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     }
+    // Qt's file dialog reads and writes its settings (QtProject.conf) there:
+    // the tests neither see the user's nor leave theirs.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     platform::ApplyClassicLook();
