@@ -8,6 +8,7 @@
 
 #include "platform/look.h"
 #include "platform/qt_text.h"
+#include "platform/toolkit_texts.h"
 
 namespace platform {
 
@@ -38,6 +39,7 @@ void TApplication::Initialize() {
         QGuiApplication::setDesktopFileName(program);
     }
     ApplyClassicLook();
+    UseCzechToolkitTexts();
 }
 
 int TApplication::Run() {

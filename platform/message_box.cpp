@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/application_title.h"
+#include "platform/dialog_on_screen.h"
 #include "platform/qt_text.h"
 
 namespace platform {
@@ -70,21 +71,15 @@ public:
     }
 
 protected:
-    // The box settles its size while it is being shown; keep it centred.
+    // The box settles its size while it is being shown; keep it centred, and
+    // wholly within the screen's available area.
     void showEvent(QShowEvent* event) override {
         QDialog::showEvent(event);
-        CentreOnScreen();
+        FitOnScreen(*this, DialogCentre::Screen);
     }
     void resizeEvent(QResizeEvent* event) override {
         QDialog::resizeEvent(event);
-        CentreOnScreen();
-    }
-
-private:
-    void CentreOnScreen() {
-        const QRect screen = ScreenOf(parentWidget())->geometry();
-        const QSize outer = frameGeometry().size();
-        move(screen.center() - QPoint(outer.width() / 2, outer.height() / 2));
+        FitOnScreen(*this, DialogCentre::Screen);
     }
     // Esc closes the box through QDialog::reject, as the OK button's cancel role.
 };

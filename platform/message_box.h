@@ -27,7 +27,7 @@ private:
 
 // The real box: no icon, fixed frame, OK both default and cancel, captioned
 // with the application title, text wrapped at half the screen width, centred
-// on the screen.
+// on the screen, wholly within its available area.
 void PresentMessageBox(std::string_view text);
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 #include "heapview/picture/export.h"
 #include "heapview/picture/handout.h"
 #include "heapview/window/page.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
 
@@ -110,7 +110,7 @@ QString PictureCommands::ChooseFile(const QString& caption, const QString& filte
     const QString start = QDir(folder_).filePath(proposed);
     QString filter;
     const QString path = choose_ ? choose_(caption, filters, start, &filter)
-                                 : QFileDialog::getSaveFileName(keys_, caption, start, filters, &filter);
+                                 : platform::AskSaveFileName(keys_, caption, start, filters, &filter);
     if (path.isEmpty()) return {};
     folder_ = QFileInfo(path).absolutePath();
     return WithSuffix(path, filter);

@@ -37,7 +37,7 @@ gzipped_as_debian_wants() {
 # The control fields: the dependencies, the recommendations, and the extended description, which is
 # packaging/description.txt unchanged.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+for needed in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 # On a Wayland desktop the programs run as Wayland clients with the toolkit's Wayland plugin.
