@@ -146,6 +146,9 @@ TEST(ReplayView, ADestroyTurnsTheViewToWhatWasFreedWithTheCellsOnTheWay) {
 // scrolling, large enough to read; the user can zoom and fit again.
 TEST(ReplayView, PicturesFitTheirAreaAndZoomOnRequest) {
     WithView<treeview::TForm1> w{trees::FreeByStack};
+    // The view keeps within its screen; the test's screen is smaller than
+    // the designed size, so it is let past it here.
+    w.view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w.view->resize(heapview::kHeapViewWidth, heapview::kHeapViewHeight);
     ScriptedValues values{53, 12, 88, 4, 31, 70, 97, 19, 45, 62, 2, 8, 25, 38, 49, 57,
                           66, 75, 81, 91, 99, 16, 22, 34, 41, 47, 59, 64, 77, 85};
@@ -181,6 +184,7 @@ TEST(ReplayView, TheRecordsTableKeepsItsColumnsAndItsPlace) {
     ScriptedValues values{};
     for (int i = 0; i < 60; ++i) values.Append({1 + i});
     ClickTimes(w.form->Button1, 60);
+    w.view->findChild<QToolButton*>("heapShowRecords")->setChecked(true);  // where a small screen folded it
     auto* table = w.view->findChild<QTableView*>("heapTable");
     w.view->findChild<QTabWidget*>("heapLowerTabs")->setCurrentWidget(table);
     QApplication::processEvents();
