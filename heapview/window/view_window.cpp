@@ -286,7 +286,9 @@ void HeapViewWindow::Toggle() {
 // Over the main window's buttons, the view offers them itself. Where the
 // windows are is not known under Wayland: there it always does.
 void HeapViewWindow::ShowProgramControls() {
-    const bool covers = UnderWayland() || frameGeometry().intersects(ControlsBox(*mainWindow_));
+    // Presenting, the whole screen is the replay's.
+    const bool covers =
+        !Presenting() && (UnderWayland() || frameGeometry().intersects(ControlsBox(*mainWindow_)));
     if (covers != program_->isVisible()) program_->setVisible(covers);
 }
 
@@ -431,6 +433,6 @@ void HeapViewWindow::SetPresenting(bool presenting) {
     KeepWithinScreen();
 }
 
-bool HeapViewWindow::Presenting() const { return presentation_->On(); }
+bool HeapViewWindow::Presenting() const { return presentation_ && presentation_->On(); }
 
 }  // namespace heapview

@@ -71,6 +71,7 @@ TEST(HeapViewPresentation, ShowsOnlyThePictureTheNarrationAndTheCodeFullScreen) 
         EXPECT_EQ(w.view->geometry(), w.view->screen()->geometry());
         for (const char* name : chrome) EXPECT_FALSE(w.view->findChild<QWidget*>(name)->isVisible()) << name;
         for (QWidget* part : shown) EXPECT_TRUE(part->isVisible()) << part->objectName().toStdString();
+        EXPECT_FALSE(w.view->findChild<QWidget*>("heapProgramControls")->isVisible());
         EXPECT_GT(replayView->Code()->font().pixelSize(), codePixels);
         // The step counter stays in sight, in the large type, and follows the keys.
         const auto* counter = replayView->findChild<QLabel*>("heapPicturePresentedStep");
