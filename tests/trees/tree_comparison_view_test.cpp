@@ -81,6 +81,14 @@ struct TreeWithView : testing_support::WithView<treeview::TForm1> {
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         QTest::keyClick(QApplication::focusWidget(), key);
     }
+    // The number the tab "Struktura" gives the node of that value: "#3".
+    std::string Number(int value) const {
+        const testing_support::ViewReader reader{view};
+        for (int row = 0; row < reader.Rows(); ++row)
+            if (reader.Cell(row, 2) == std::to_string(value)) return reader.Cell(row, 1);
+        ADD_FAILURE() << "no node " << value;
+        return {};
+    }
     std::vector<std::size_t> Steps() const {
         std::vector<std::size_t> steps;
         for (std::size_t p = 0; p < Page()->PaneCount(); ++p) steps.push_back(Page()->PaneStep(p));
@@ -124,13 +132,12 @@ TEST(TreeComparisonView, ThreePanesMovedByOneStepControlStepByStepAndNodeByNode)
     auto* stepping = tree.view->findChild<QComboBox*>("comparisonStepping");
     stepping->setCurrentIndex(1);
     EXPECT_EQ(tree.Label("comparisonCounter"), "Uvolněno uzlů: 0 z 7");
-    // The copies are numbered as a walk from the root meets the nodes: 50 is
-    // #1, 30 #2, 20 #3, 40 #4, 70 #5, 60 #6, 80 #7.
+    // Each pane names a node by the number the tree itself gives it.
     struct Freed {
         int Nodes;
-        const char* Ids[3];  // the node each way frees as its Nodes-th
+        int Values[3];  // the node each way frees as its Nodes-th
     };
-    const Freed table[] = {{1, {"#3", "#1", "#1"}}, {3, {"#2", "#7", "#5"}}, {7, {"#1", "#3", "#7"}}};
+    const Freed table[] = {{1, {20, 50, 50}}, {3, {30, 80, 70}}, {7, {50, 20, 80}}};
     for (const Freed& row : table) {
         while (tree.Page()->Position() < static_cast<std::size_t>(row.Nodes)) tree.Press("comparisonForward");
         EXPECT_EQ(tree.Label("comparisonCounter"), "Uvolněno uzlů: " + std::to_string(row.Nodes) + " z 7");
@@ -141,7 +148,8 @@ TEST(TreeComparisonView, ThreePanesMovedByOneStepControlStepByStepAndNodeByNode)
             const std::string narration = tree.PaneLabel(p, "Narration");
             const std::string said = narration.substr(0, narration.find_first_of(";."));
             EXPECT_EQ(said.rfind("Uvolňuji ", 0), 0u) << narration;
-            EXPECT_NE(said.find(row.Ids[p]), std::string::npos) << row.Nodes << " in pane " << p << ": " << narration;
+            EXPECT_NE(said.find(tree.Number(row.Values[p])), std::string::npos)
+                << row.Nodes << " in pane " << p << ": " << narration;
         }
     }
     EXPECT_FALSE(tree.view->findChild<QToolButton*>("comparisonForward")->isEnabled());
