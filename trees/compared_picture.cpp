@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <string>
 
 #include "heapview/picture/look.h"
 
@@ -33,9 +33,13 @@ QFont Sized(const QFont& family, double pixels, bool bold) {
     return font;
 }
 
-double Widest(const QFontMetricsF& metrics, const std::set<int>& numbers) {
+// The widest any of the numbers can be written: as wide as the widest
+// character repeated as many times as the longest has characters, however
+// many numbers there are.
+double Widest(const QFontMetricsF& metrics, std::size_t characters) {
     double widest = 0;
-    for (const int number : numbers) widest = std::max(widest, metrics.horizontalAdvance(QString::number(number)));
+    for (const QChar c : QStringLiteral("0123456789-"))
+        widest = std::max(widest, metrics.horizontalAdvance(QString(static_cast<qsizetype>(characters), c)));
     return widest;
 }
 
@@ -46,15 +50,15 @@ Sizes SizesAt(const ComparedFigure& figure, const QFont& family, int pixels) {
     s.Order = Sized(family, std::max(5.0, p * 0.72), true);
     s.Heading = Sized(family, std::max(5.0, p * 0.85), false);
     const QFontMetricsF value(s.Value), order(s.Order), heading(s.Heading);
-    std::set<int> values, orders;
+    std::size_t valueLength = 1, orderLength = 1;
     for (const FigureNode& node : figure.Nodes) {
-        values.insert(node.Value);
-        orders.insert(node.Order);
+        valueLength = std::max(valueLength, std::to_string(node.Value).size());
+        orderLength = std::max(orderLength, std::to_string(node.Order).size());
     }
-    const double valueWidth = std::max(Widest(value, values), value.horizontalAdvance(QStringLiteral("?")));
+    const double valueWidth = std::max(Widest(value, valueLength), value.horizontalAdvance(QStringLiteral("?")));
     s.ValueHeight = value.height();
     s.OrderHeight = order.height();
-    s.NodeWidth = std::max(valueWidth, Widest(order, orders)) + 0.5 * p;
+    s.NodeWidth = std::max(valueWidth, Widest(order, orderLength)) + 0.5 * p;
     s.NodeHeight = s.ValueHeight + s.OrderHeight + 0.1 * p;
     s.Slot = s.NodeWidth + 0.3 * p;
     s.Pitch = s.NodeHeight + 0.6 * p;
