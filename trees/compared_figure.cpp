@@ -43,6 +43,15 @@ std::vector<const heapview::HeapRecord*> NodesOf(const heapview::HeapSnapshot& s
     return nodes;
 }
 
+std::string_view HeadOf(frame::WorkOrder order) {
+    switch (order) {
+        case frame::WorkOrder::TopFirst: return "vrchol";
+        case frame::WorkOrder::FrontFirst: return "čelo";
+        case frame::WorkOrder::OpenCalls: return "nejhlubší";
+    }
+    return {};
+}
+
 heapview::RecordId InHand(const heapview::HeapSnapshot& step) {
     for (const std::string_view name : kInHand)
         for (const heapview::HeapPointer& pointer : step.Pointers)
@@ -60,6 +69,7 @@ ComparedFigure FigureShape(const heapview::HeapSnapshot& first, int room) {
     figure.Room = room;
     figure.WidestHeading = std::to_string(room);
     if (first.Work) {
+        figure.Head = HeadOf(first.Work->Order);
         const frame::Noun& items = first.Work->Items;
         figure.WidestHeading.append(" ").append(std::max({items.One, items.Few, items.Many}, [](auto a, auto b) {
             return a.size() < b.size();

@@ -48,6 +48,7 @@ struct ComparedFigure {
     int Room = 0;
     std::string Heading;
     std::string WidestHeading;  // the widest the heading may be, for its room
+    std::string Head;           // what its first item is called: "vrchol", "čelo", "nejhlubší"
 };
 
 // The tree as the replay's first step shows it, placed once for all its

@@ -1,6 +1,7 @@
 #include "trees/compared_pane.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -82,8 +83,10 @@ void ComparedPane::Render(bool newScene) {
     narration_->setText(platform::ToQt(WithValues(view.Narration, figure_)));
 }
 
+// As tall as the label is for that many lines.
 void ComparedPane::KeepNarrationRoom() {
-    narration_->setMinimumHeight(kNarrationLines * narration_->fontMetrics().lineSpacing());
+    const QString lines = QStringList(kNarrationLines, QStringLiteral("X")).join(QChar('\n'));
+    narration_->setMinimumHeight(narration_->fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), 0, lines).height());
 }
 
 void ComparedPane::SetTextPixels(int pixels) {

@@ -26,6 +26,14 @@ struct Sizes {
     double TreeWidth = 0, TreeHeight = 0;
 };
 
+// The work memory's heading: in a column the head is on top, as a reader of
+// the heap view knows it; along a row it says which end the head is.
+QString HeadingText(const ComparedFigure& figure, const std::string& count, bool beside) {
+    QString heading = QString::fromStdString(count);
+    if (!beside && !figure.Head.empty()) heading += QStringLiteral(", %1 vlevo").arg(QString::fromStdString(figure.Head));
+    return heading;
+}
+
 QFont Sized(const QFont& family, double pixels, bool bold) {
     QFont font = family;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
@@ -43,7 +51,7 @@ double Widest(const QFontMetricsF& metrics, std::size_t characters) {
     return widest;
 }
 
-Sizes SizesAt(const ComparedFigure& figure, const QFont& family, int pixels) {
+Sizes SizesAt(const ComparedFigure& figure, const QFont& family, int pixels, bool beside) {
     Sizes s;
     const double p = pixels;
     s.Value = Sized(family, p, true);
@@ -65,7 +73,7 @@ Sizes SizesAt(const ComparedFigure& figure, const QFont& family, int pixels) {
     s.CellWidth = valueWidth + 0.5 * p;
     s.CellHeight = s.ValueHeight + 0.25 * p;
     s.CellGap = 0.2 * p;
-    s.HeadingWidth = heading.horizontalAdvance(QString::fromStdString(figure.WidestHeading));
+    s.HeadingWidth = heading.horizontalAdvance(HeadingText(figure, figure.WidestHeading, beside));
     s.HeadingHeight = heading.height();
     s.Margin = std::max(2.0, 0.3 * p);
     s.Between = 0.8 * p;
@@ -80,7 +88,7 @@ int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
 // Plans the tree and the work memory's room at a whole text size.
 FigurePlan PlanAt(const ComparedFigure& figure, const QFont& family, int pixels, WorkPlace work) {
-    const Sizes s = SizesAt(figure, family, pixels);
+    const Sizes s = SizesAt(figure, family, pixels, work.Beside);
     FigurePlan plan;
     plan.Pixels = pixels;
     plan.Work = work;
@@ -179,7 +187,7 @@ void PaintWork(QPainter& painter, const ComparedFigure& figure, const FigurePlan
     if (plan.Cells.empty()) return;
     painter.setFont(s.Heading);
     painter.setPen(Qt::black);
-    painter.drawText(plan.Heading, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(figure.Heading));
+    painter.drawText(plan.Heading, Qt::AlignLeft | Qt::AlignVCenter, HeadingText(figure, figure.Heading, plan.Work.Beside));
     painter.setFont(s.Value);
     const double round = 0.15 * plan.Pixels;
     for (std::size_t k = 0; k < figure.Cells.size() && k < plan.Cells.size(); ++k) {
@@ -245,7 +253,7 @@ void PaintFigure(QPainter& painter, const ComparedFigure& figure, const FigurePl
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(plan.Shrink, plan.Shrink);
-    const Sizes s = SizesAt(figure, plan.Font, plan.Pixels);
+    const Sizes s = SizesAt(figure, plan.Font, plan.Pixels, plan.Work.Beside);
     PaintEdges(painter, figure, plan);
     for (std::size_t k = 0; k < figure.Nodes.size(); ++k) PaintNode(painter, figure, plan, s, k, orderHidden);
     PaintWork(painter, figure, plan, s);

@@ -98,8 +98,11 @@ TEST(ComparedFigure, AtTheFirstFreeEachWayHoldsItsOwnWork) {
         int Freed;          // the node freed first, in hand and marked
         Values Cells;       // head first
         std::string Heading;
+        std::string Head;
     };
-    const Expected expected[] = {{20, {20, 30, 50}, "3 volání"}, {50, {70, 30}, "2 buňky"}, {50, {30, 70}, "2 buňky"}};
+    const Expected expected[] = {{20, {20, 30, 50}, "3 volání", "nejhlubší"},
+                                 {50, {70, 30}, "2 buňky", "vrchol"},
+                                 {50, {30, 70}, "2 buňky", "čelo"}};
     for (std::size_t s = 0; s < 3; ++s) {
         const trees::ComparedStrategy& compared = comparison.Strategies[s];
         SCOPED_TRACE(compared.Strategy->Name);
@@ -119,6 +122,7 @@ TEST(ComparedFigure, AtTheFirstFreeEachWayHoldsItsOwnWork) {
         }
         EXPECT_EQ(CellValues(figure), expected[s].Cells);
         EXPECT_EQ(figure.Heading, expected[s].Heading);
+        EXPECT_EQ(figure.Head, expected[s].Head);
         EXPECT_EQ(figure.Calls, s == 0);
     }
 }

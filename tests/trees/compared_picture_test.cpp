@@ -106,7 +106,9 @@ TEST_P(ComparedPicture, FitsItsAreaWithEveryTextWholeInItsPlace) {
                 EXPECT_FALSE(box.intersects(plan.NodeSeen(j))) << figure.Nodes[k].Value << " on " << figure.Nodes[j].Value;
         }
         const std::size_t heading = 2 * figure.Nodes.size();
-        EXPECT_EQ(texts[heading].Text.toStdString(), figure.Heading);
+        // Along a row, the heading says which end is the head.
+        EXPECT_EQ(texts[heading].Text.toStdString(),
+                  plan.Work.Beside ? figure.Heading : figure.Heading + ", " + figure.Head + " vlevo");
         EXPECT_TRUE(Within(texts[heading].Box, QRectF(QPointF(), plan.Size)));
         for (std::size_t c = 0; c < figure.Cells.size(); ++c) {
             const QRectF cell(plan.Cells[c].topLeft() * plan.Shrink, plan.Cells[c].size() * plan.Shrink);
