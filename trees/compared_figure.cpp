@@ -77,7 +77,7 @@ ComparedFigure FigureShape(const heapview::HeapSnapshot& first, int room) {
     }
     const std::vector<const heapview::HeapRecord*> records = NodesOf(first);
     const ById byId(records, [](const heapview::HeapRecord* record) { return record->Id; });
-    std::vector<TidyNode> links(records.size());
+    std::vector<NodeChildren> links(records.size());
     std::vector<char> isChild(records.size(), 0);
     for (std::size_t k = 0; k < records.size(); ++k) {
         links[k].Left = static_cast<int>(byId.Find(heapview::LinkTarget(*records[k], "Left")));
@@ -87,13 +87,13 @@ ComparedFigure FigureShape(const heapview::HeapSnapshot& first, int room) {
     }
     const auto root = std::find(isChild.begin(), isChild.end(), 0);
     if (root == isChild.end()) return figure;
-    const std::vector<TidyPlace> places = TidyLayout(links, static_cast<int>(root - isChild.begin()));
+    const std::vector<NodePlace> places = TidyLayout(links, static_cast<int>(root - isChild.begin()));
     // Each parent before its children.
     for (std::vector<std::pair<int, int>> pending{{static_cast<int>(root - isChild.begin()), -1}}; !pending.empty();) {
         const auto [at, parent] = pending.back();
         pending.pop_back();
         const heapview::HeapRecord& record = *records[static_cast<std::size_t>(at)];
-        const TidyPlace& place = places[static_cast<std::size_t>(at)];
+        const NodePlace& place = places[static_cast<std::size_t>(at)];
         figure.Nodes.push_back({.Id = record.Id, .Value = record.Value, .Order = record.Number, .X = place.X,
                                 .Depth = place.Depth, .Parent = parent});
         figure.Width = std::max(figure.Width, place.X);

@@ -60,8 +60,8 @@ Outline Between(Outline left, Outline right, double apart) {
 
 }  // namespace
 
-std::vector<TidyPlace> TidyLayout(const std::vector<TidyNode>& nodes, int root) {
-    std::vector<TidyPlace> places(nodes.size());
+std::vector<NodePlace> TidyLayout(const std::vector<NodeChildren>& nodes, int root) {
+    std::vector<NodePlace> places(nodes.size());
     if (root < 0 || static_cast<std::size_t>(root) >= nodes.size()) return places;
     // Every node before its subtrees; read backwards, after them.
     std::vector<int> order;
@@ -104,7 +104,7 @@ std::vector<TidyPlace> TidyLayout(const std::vector<TidyNode>& nodes, int root) 
         const auto node = static_cast<std::size_t>(at);
         for (const int child : {nodes[node].Left, nodes[node].Right})
             if (child >= 0) {
-                TidyPlace& place = places[static_cast<std::size_t>(child)];
+                NodePlace& place = places[static_cast<std::size_t>(child)];
                 place.X = places[node].X + shift[static_cast<std::size_t>(child)];
                 place.Depth = places[node].Depth + 1;
                 leftmost = std::min(leftmost, place.X);

@@ -10,12 +10,12 @@
 namespace trees {
 
 // A node and its children, by their places in the list; -1 for none.
-struct TidyNode {
+struct NodeChildren {
     int Left = -1;
     int Right = -1;
 };
 
-struct TidyPlace {
+struct NodePlace {
     double X = 0;   // in node widths: nodes on one level stand at least 1 apart
     int Depth = 0;  // the root is 0
 };
@@ -25,6 +25,6 @@ struct TidyPlace {
 // their subtrees need, their parent midway over them; a single child half a
 // width beside its parent. The leftmost node stands at X = 0. Without
 // recursion: a tree of equal values is one long path.
-std::vector<TidyPlace> TidyLayout(const std::vector<TidyNode>& nodes, int root);
+std::vector<NodePlace> TidyLayout(const std::vector<NodeChildren>& nodes, int root);
 
 }  // namespace trees

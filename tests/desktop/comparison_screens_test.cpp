@@ -1,7 +1,8 @@
 // "Porovnání" with a tree of 31 nodes on the screens a teacher meets, at each
 // scale factor (screens.json), in a view 1024 pixels wide, and presented full
 // screen (F11): every pane's picture whole in its area, no pane scrolled,
-// every value drawn whole inside it; the pictures larger when presented.
+// every value drawn whole inside it; presented, the pictures larger, filling
+// their panes.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -67,9 +68,10 @@ struct ComparisonOnScreen {
 bool Within(const QRectF& inner, const QRectF& outer) { return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner); }
 
 // Each pane's picture: whole in the window, not scrolled, every text it
-// paints inside what is seen of it, every value among them. Returns the
-// smallest text size the panes draw at.
-double ExpectPanesWhole(const ComparisonOnScreen& shown) {
+// paints inside what is seen of it, every value among them; `filling`, as
+// wide or as tall as nearly all its area. Returns the smallest text size the
+// panes draw at.
+double ExpectPanesWhole(const ComparisonOnScreen& shown, bool filling = false) {
     double least = 1e9;
     const QRect window = shown.view->rect();
     for (std::size_t p = 0; p < shown.page->PaneCount(); ++p) {
@@ -91,6 +93,11 @@ double ExpectPanesWhole(const ComparisonOnScreen& shown) {
             EXPECT_TRUE(Within(text.Box.translated(canvas->pos()), seen)) << text.Text.toStdString();
         }
         for (const int value : testing_support::kThirtyOneNodes) EXPECT_TRUE(texts.contains(QString::number(value))) << value;
+        if (filling) {
+            const QSizeF drawn = drawing->Plan().Size;
+            EXPECT_TRUE(drawn.width() >= 0.85 * seen.width() || drawn.height() >= 0.85 * seen.height())
+                << drawn.width() << "x" << drawn.height() << " in " << seen.width() << "x" << seen.height();
+        }
         least = std::min(least, drawing->Plan().Scale());
     }
     return least;
@@ -110,7 +117,7 @@ TEST(ComparisonOnEveryScreen, ShowsEveryPaneWholeAndLargerPresented) {
 
         shown.Press(Qt::Key_F11);
         ASSERT_TRUE(shown.page->Presenting());
-        const double presented = ExpectPanesWhole(shown);
+        const double presented = ExpectPanesWhole(shown, true);
         EXPECT_GT(presented, usual);
         shown.Press(Qt::Key_F11);
         EXPECT_FALSE(shown.page->Presenting());

@@ -18,7 +18,7 @@ namespace {
 
 // The tree grown from the values, as the layout takes it, the root first.
 struct Grown {
-    std::vector<trees::TidyNode> Nodes;
+    std::vector<trees::NodeChildren> Nodes;
     std::vector<int> Values;
 };
 
@@ -34,7 +34,7 @@ Grown Tidy(const std::vector<int>& values) {
         grown.Nodes.push_back({});
         grown.Values.push_back(node->Value);
         if (parent >= 0) {
-            trees::TidyNode& up = grown.Nodes[static_cast<std::size_t>(parent)];
+            trees::NodeChildren& up = grown.Nodes[static_cast<std::size_t>(parent)];
             (node->Value < grown.Values[static_cast<std::size_t>(parent)] ? up.Left : up.Right) = self;
         }
         if (node->Right) pending.emplace_back(node->Right, self);
@@ -54,7 +54,7 @@ class TidyTree : public testing::TestWithParam<Case> {};
 
 TEST_P(TidyTree, KeepsNodesApartAndChildrenOnTheirSides) {
     const Grown tree = Tidy(GetParam().Values);
-    const std::vector<trees::TidyPlace> places = trees::TidyLayout(tree.Nodes, 0);
+    const std::vector<trees::NodePlace> places = trees::TidyLayout(tree.Nodes, 0);
     ASSERT_EQ(places.size(), tree.Nodes.size());
     double leftmost = 1e9, rightmost = -1e9;
     for (std::size_t k = 0; k < places.size(); ++k) {
@@ -65,7 +65,7 @@ TEST_P(TidyTree, KeepsNodesApartAndChildrenOnTheirSides) {
                 EXPECT_GE(std::abs(places[j].X - places[k].X), 1 - 1e-9)
                     << tree.Values[k] << " and " << tree.Values[j] << " overlap";
             }
-        const trees::TidyNode& node = tree.Nodes[k];
+        const trees::NodeChildren& node = tree.Nodes[k];
         for (const int child : {node.Left, node.Right}) {
             if (child >= 0) {
                 EXPECT_EQ(places[static_cast<std::size_t>(child)].Depth, places[k].Depth + 1);
@@ -100,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TidyTreeDepth, PlacesALongPathWithoutRecursion) {
     constexpr int kNodes = 100000;
-    std::vector<trees::TidyNode> path(kNodes);
+    std::vector<trees::NodeChildren> path(kNodes);
     for (int k = 0; k + 1 < kNodes; ++k) path[static_cast<std::size_t>(k)].Right = k + 1;
-    const std::vector<trees::TidyPlace> places = trees::TidyLayout(path, 0);
+    const std::vector<trees::NodePlace> places = trees::TidyLayout(path, 0);
     EXPECT_EQ(places.back().Depth, kNodes - 1);
     EXPECT_DOUBLE_EQ(places.back().X, (kNodes - 1) / 2.0);
     EXPECT_TRUE(trees::TidyLayout({}, -1).empty());
