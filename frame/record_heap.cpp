@@ -232,6 +232,10 @@ void RecordHeap::Release(void* record, std::size_t size, std::size_t align, int 
 
 PrivateHeap::PrivateHeap() : state_(new HeapState), outer_(privateHeap) { privateHeap = state_; }
 
+void PrivateHeap::NumberNext(RecordId id) const {
+    if (id > state_->LastId) state_->LastId = id - 1;
+}
+
 PrivateHeap::~PrivateHeap() {
     while (state_->KeptFirst) ReleaseOldestKept(*state_);
     privateHeap = outer_;

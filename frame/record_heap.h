@@ -72,6 +72,12 @@ public:
     PrivateHeap(const PrivateHeap&) = delete;
     PrivateHeap& operator=(const PrivateHeap&) = delete;
 
+    // The next record allocated on this heap gets the number `id`, and those
+    // after it the numbers after: so a copy of records can carry the numbers
+    // of the records it copies. A number this heap has already given, or
+    // passed, is ignored.
+    void NumberNext(RecordId id) const;
+
 private:
     HeapState* state_;
     HeapState* outer_;

@@ -1,21 +1,23 @@
 #include "trees/compared_pane.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <vector>
 
-#include "heapview/picture/layout.h"
+#include "heapview/model/question_texts.h"
+#include "heapview/model/questions.h"
 #include "heapview/window/guessing.h"
-#include "heapview/window/picture_widget.h"
 #include "platform/qt_text.h"
+#include "trees/compared_drawing.h"
 
 namespace trees {
 namespace {
 
-// A queue of cells over a large tree is hundreds long: the pane shows its
-// head and tells the whole to screen readers.
-constexpr int kWorkListCharacters = 240;
+// The lines the narration keeps room for, so that the picture over it keeps
+// its size from step to step; a longer narration takes more.
+constexpr int kNarrationLines = 3;
 
 QLabel* WrappedLabel(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -35,16 +37,14 @@ ComparedPane::ComparedPane(int index, QWidget* parent) : QWidget(parent) {
     QFont bold = title_->font();
     bold.setBold(true);
     title_->setFont(bold);
-    picture_ = new heapview::HeapPictureWidget(this);
+    picture_ = new ComparedDrawing(this);
     picture_->setObjectName(name + "Picture");
-    picture_->setAccessibleName(QStringLiteral("Obrázek struktury"));
-    picture_->setMinimumSize(80, 80);
+    picture_->setAccessibleName(QStringLiteral("Obrázek stromu a pracovní paměti"));
+    picture_->setMinimumSize(60, 60);
     picture_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     counter_ = new QLabel(this);
     counter_->setObjectName(name + "Counter");
     narration_ = WrappedLabel(name + "Narration", this);
-    work_ = WrappedLabel(name + "Work", this);
-    workList_ = WrappedLabel(name + "WorkList", this);
     verdict_ = WrappedLabel(name + "Verdict", this);
     verdict_->setVisible(false);
     auto* layout = new QVBoxLayout(this);
@@ -55,12 +55,12 @@ ComparedPane::ComparedPane(int index, QWidget* parent) : QWidget(parent) {
     layout->addWidget(counter_);
     layout->addWidget(narration_);
     layout->addWidget(verdict_);
-    layout->addWidget(work_);
-    layout->addWidget(workList_);
+    KeepNarrationRoom();
 }
 
 void ComparedPane::Show(const ComparedStrategy& compared) {
     stepper_.Show(compared.Destroy, 0);
+    figure_ = stepper_.Shown() ? FigureShape(stepper_.View().Shown, compared.Peak) : ComparedFigure{};
     QString name = platform::ToQt(compared.Strategy->Name);
     if (!name.isEmpty()) name[0] = name[0].toUpper();
     title_->setText(QStringLiteral("%1 — nejvíc naráz %2").arg(name).arg(compared.Peak));
@@ -75,13 +75,27 @@ void ComparedPane::Render(bool newScene) {
     if (!stepper_.Shown()) return;
     picture_->ClearChoices();
     const heapview::StepView& view = stepper_.View();
-    picture_->SetStep(view.Shown, heapview::SceneOf(*stepper_.Shown()), newScene);
+    ShowStep(figure_, view.Shown);
+    picture_->Show(figure_, newScene);
+    // The work memory is drawn; read aloud, it is listed whole.
+    picture_->setAccessibleDescription(platform::ToQt(view.WorkCount + " " + view.WorkList));
     counter_->setText(platform::ToQt(view.Counter));
-    narration_->setText(platform::ToQt(view.Narration));
-    work_->setText(platform::ToQt(view.WorkCount));
-    const QString list = platform::ToQt(view.WorkList);
-    workList_->setAccessibleName(list);
-    workList_->setText(list.size() > kWorkListCharacters ? list.left(kWorkListCharacters) + QStringLiteral(" …") : list);
+    narration_->setText(platform::ToQt(WithValues(view.Narration, figure_)));
+}
+
+// As tall as the label is for that many lines.
+void ComparedPane::KeepNarrationRoom() {
+    const QString lines = QStringList(kNarrationLines, QStringLiteral("X")).join(QChar('\n'));
+    narration_->setMinimumHeight(narration_->fontMetrics().boundingRect(QRect(0, 0, 1000, 1000), 0, lines).height());
+}
+
+void ComparedPane::SetTextPixels(int pixels) {
+    for (QLabel* label : {title_, counter_, narration_, verdict_}) {
+        QFont font = label->font();
+        font.setPixelSize(pixels);
+        label->setFont(font);
+    }
+    KeepNarrationRoom();
 }
 
 void ComparedPane::SetGuessing(bool guessing) {
@@ -96,7 +110,12 @@ void ComparedPane::Ask(const heapview::Question& question, bool focus) {
     stepper_.Ask(question);
     Render(false);
     narration_->setText(heapview::QuestionLine(stepper_));
-    heapview::OfferChoices(stepper_, *picture_, [this](heapview::RecordId chosen) { Answer(chosen); }, focus);
+    heapview::ReplayReader& reader = *stepper_.Reader();
+    std::vector<NodeChoice> choices;
+    const heapview::Question& asked = *stepper_.Asked();
+    for (const heapview::RecordId id : heapview::Choices(reader.Step(stepper_.Step()), asked))
+        choices.push_back({id, platform::ToQt(heapview::ChoiceName(reader, asked, id))});
+    picture_->SetChoices(choices, [this](heapview::RecordId chosen) { Answer(chosen); }, focus);
     verdict_->setText(QStringLiteral("Klepněte na uzel, který se uvolní."));
 }
 

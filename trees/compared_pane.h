@@ -1,7 +1,7 @@
-// One free strategy in the comparison: its title with its peak, its picture,
-// where it stands, what its step does and the work memory it holds then.
-// Guessing, it asks only which node its strategy frees next, in its own
-// picture, with a stepper of its own.
+// One free strategy in the comparison: its title with its peak, its picture
+// of the tree and the work memory at the step (compared_drawing.h), where it
+// stands and what its step does. Guessing, it asks only which node its
+// strategy frees next, in its own picture, with a stepper of its own.
 #pragma once
 
 #include <QWidget>
@@ -10,15 +10,14 @@
 #include <functional>
 
 #include "heapview/model/stepper.h"
+#include "trees/compared_figure.h"
 #include "trees/free_comparison.h"
 
 class QLabel;
 
-namespace heapview {
-class HeapPictureWidget;
-}
-
 namespace trees {
+
+class ComparedDrawing;
 
 class ComparedPane : public QWidget {
 public:
@@ -39,21 +38,23 @@ public:
     void SetOnAnswered(std::function<void()> onAnswered) { onAnswered_ = std::move(onAnswered); }
 
     std::size_t Step() const { return stepper_.Step(); }
-    heapview::HeapPictureWidget* Picture() const { return picture_; }
+    ComparedDrawing* Picture() const { return picture_; }
+    // Presented, its texts are in large type; `pixels` is their height.
+    void SetTextPixels(int pixels);
 
 private:
     // Shows the stepper's step.
     void Render(bool newScene);
+    void KeepNarrationRoom();
 
     heapview::Stepper stepper_{heapview::Stepper::Asks::Frees};
+    ComparedFigure figure_;
     std::function<void()> onAnswered_;
     QLabel* verdict_;
     QLabel* title_;
-    heapview::HeapPictureWidget* picture_;
+    ComparedDrawing* picture_;
     QLabel* counter_;
     QLabel* narration_;
-    QLabel* work_;
-    QLabel* workList_;
 };
 
 }  // namespace trees

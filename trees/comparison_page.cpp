@@ -2,18 +2,35 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "heapview/window/step_bar.h"
 #include "platform/qt_text.h"
+#include "trees/compared_drawing.h"
 #include "trees/compared_pane.h"
 
 namespace trees {
+namespace {
+
+// Each zoom step, and how far the pictures zoom either way from fitted.
+constexpr double kZoomStep = 1.25;
+constexpr double kLeastZoom = 0.2;
+constexpr double kMostZoom = 8.0;
+// Presented, the panes' texts are the screen's height over this, at least
+// their usual size: read from the back of a room, three panes still side by
+// side.
+constexpr double kPresentedLines = 42;
+
+}  // namespace
 
 ComparisonPage::ComparisonPage(std::shared_ptr<ComparedTree> tree, QWidget* parent)
     : QWidget(parent), tree_(std::move(tree)) {
@@ -65,7 +82,21 @@ ComparisonPage::ComparisonPage(std::shared_ptr<ComparedTree> tree, QWidget* pare
                      }});
     QObject::connect(steppingBox_, &QComboBox::currentIndexChanged, this,
                      [this](int index) { SetStepping(index == 1 ? Stepping::ByNode : Stepping::ByStep); });
+    MakeZoomKeys();
     Show({});
+}
+
+// The keys work wherever the view has the keyboard while the page is in
+// sight: a shortcut of a page out of sight does not fire.
+void ComparisonPage::MakeZoomKeys() {
+    const auto key = [this](const QKeySequence& keys, void (ComparisonPage::*action)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        QObject::connect(shortcut, &QShortcut::activated, this, [this, action] { (this->*action)(); });
+    };
+    key(QKeySequence::ZoomIn, &ComparisonPage::ZoomIn);
+    key(QKeySequence(Qt::CTRL | Qt::Key_Equal), &ComparisonPage::ZoomIn);
+    key(QKeySequence::ZoomOut, &ComparisonPage::ZoomOut);
+    key(QKeySequence(Qt::CTRL | Qt::Key_0), &ComparisonPage::Fit);
 }
 
 ComparisonPage::~ComparisonPage() = default;
@@ -91,7 +122,10 @@ void ComparisonPage::Show(FreeComparison comparison) {
         panes_.back()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         static_cast<QHBoxLayout*>(panesBox_->layout())->addWidget(panes_.back(), 1);
         panes_.back()->SetOnAnswered([this] { UpdateBar(); });
+        panes_.back()->Picture()->SetOnWheelZoom([this](int steps) { ZoomTo(zoom_ * std::pow(kZoomStep, steps)); });
+        panes_.back()->Picture()->SetZoom(zoom_);
     }
+    if (presenting_) SetPresenting(true);
     const bool any = !comparison_.Strategies.empty();
     for (std::size_t p = 0; p < panes_.size(); ++p) {
         panes_[p]->setVisible(p < comparison_.Strategies.size());
@@ -101,7 +135,7 @@ void ComparisonPage::Show(FreeComparison comparison) {
         }
     }
     panesBox_->setVisible(any);
-    bar_->setVisible(any);
+    bar_->setVisible(any && !presenting_);
     peaks_->setText(any ? platform::ToQt(PeaksLine(comparison_)) : QStringLiteral("Strom je prázdný, není co porovnat."));
     peaks_->setAlignment(any ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
     // One short line over the panes; alone on the page it may wrap.
@@ -128,8 +162,40 @@ std::size_t ComparisonPage::PaneStep(std::size_t pane) const { return pane < pan
 
 bool ComparisonPage::Playing() const { return bar_->Playing(); }
 
-heapview::HeapPictureWidget* ComparisonPage::Picture(std::size_t pane) const {
+ComparedDrawing* ComparisonPage::Picture(std::size_t pane) const {
     return pane < panes_.size() ? panes_[pane]->Picture() : nullptr;
+}
+
+void ComparisonPage::ZoomIn() { ZoomTo(zoom_ * kZoomStep); }
+
+void ComparisonPage::ZoomOut() { ZoomTo(zoom_ / kZoomStep); }
+
+void ComparisonPage::Fit() { ZoomTo(1.0); }
+
+void ComparisonPage::ZoomTo(double zoom) {
+    zoom_ = std::clamp(zoom, kLeastZoom, kMostZoom);
+    // Steps back to where it started come back to fitted exactly.
+    if (std::abs(zoom_ - 1.0) < 1e-6) zoom_ = 1.0;
+    for (ComparedPane* pane : panes_) pane->Picture()->SetZoom(zoom_);
+}
+
+// Presented, the pictures take what their panes offer, the texts are large,
+// and the bar gives its room to them: the view's keys still step.
+void ComparisonPage::SetPresenting(bool presenting) {
+    presenting_ = presenting;
+    const int usual = QFontInfo(font()).pixelSize();
+    const double screenHeight = screen() ? screen()->geometry().height() : 768;
+    const int pixels = presenting ? std::max(usual, static_cast<int>(screenHeight / kPresentedLines)) : usual;
+    for (ComparedPane* pane : panes_) {
+        pane->SetTextPixels(pixels);
+        pane->Picture()->SetMostPixels(presenting ? kMostPixels : kUsualPixels);
+    }
+    QFont peaks = peaks_->font();
+    peaks.setPixelSize(pixels);
+    peaks_->setFont(peaks);
+    const int margin = presenting ? 12 : 4;
+    layout()->setContentsMargins(margin, margin, margin, margin);
+    bar_->setVisible(!presenting && !comparison_.Strategies.empty());
 }
 
 void ComparisonPage::GoTo(std::size_t position, bool newScene) {

@@ -4,6 +4,11 @@
 // (comparison_stepping.h); one line over the panes compares the peaks. The
 // panes are shown anew when the page comes into sight after the tree changed.
 //
+// Each pane's picture is fitted whole to the pane; the page zooms them all
+// alike (Ctrl+plus, Ctrl+minus, Ctrl and the wheel), Ctrl+0 fits them
+// again. Presented (F11), the pictures grow to fill their panes and the
+// texts are in large type.
+//
 // Guessing, each pane asks which node its strategy frees next before the step
 // that frees it, answered in that pane's picture; the control goes on once
 // every pane has its answer.
@@ -28,12 +33,12 @@ class QComboBox;
 class QLabel;
 
 namespace heapview {
-class HeapPictureWidget;
 class StepBar;
 }  // namespace heapview
 
 namespace trees {
 
+class ComparedDrawing;
 class ComparedPane;
 
 class ComparisonPage : public QWidget, public heapview::ViewPage {
@@ -59,7 +64,15 @@ public:
     std::size_t PaneStep(std::size_t pane) const;
     std::size_t PaneCount() const { return comparison_.Strategies.size(); }
     bool Playing() const;
-    heapview::HeapPictureWidget* Picture(std::size_t pane) const;
+    ComparedDrawing* Picture(std::size_t pane) const;
+
+    // The zoom of every pane's picture against its fitted size.
+    void ZoomIn();
+    void ZoomOut();
+    void Fit();
+    double Zoom() const { return zoom_; }
+    void SetPresenting(bool presenting) override;
+    bool Presenting() const { return presenting_; }
 
     bool Steps() const override { return true; }
     void First() override;
@@ -79,6 +92,8 @@ public:
 
 private:
     void GoTo(std::size_t position, bool newScene = false);
+    void ZoomTo(double zoom);
+    void MakeZoomKeys();
     void UpdateBar();
     // Guessing, opens the questions the panes meet before the next position;
     // false when none does.
@@ -90,6 +105,8 @@ private:
     bool guessing_ = false;
     Stepping stepping_ = Stepping::ByStep;
     std::size_t position_ = 0;
+    double zoom_ = 1.0;
+    bool presenting_ = false;
 
     QLabel* peaks_;
     QWidget* panesBox_;

@@ -11,31 +11,44 @@
 namespace trees {
 namespace {
 
-// The same shape and values, node by node in the order a walk from the root
-// meets them (the root first, a left subtree before its right), without
+// The same shape and values, each node numbered as the node it copies, so
+// that #3 names the same node in the tree, in its destroy and in every copy:
+// made in the order of those numbers on the private heap, then linked. Without
 // recursion; nil when a node could not be had (what was copied is freed).
-TBSTNode* Copy(const TBSTNode* root) {
+TBSTNode* Copy(const TBSTNode* root, const frame::PrivateHeap& heap) {
     if (!root) return nullptr;
-    struct Pending {
-        const TBSTNode* From;
-        TBSTNode** Into;
-    };
-    TBSTNode* copy = nullptr;
-    std::vector<Pending> pending{{root, &copy}};
-    while (!pending.empty()) {
-        const Pending p = pending.back();
+    std::vector<const TBSTNode*> originals;
+    for (std::vector<const TBSTNode*> pending{root}; !pending.empty();) {
+        const TBSTNode* node = pending.back();
         pending.pop_back();
+        originals.push_back(node);
+        if (node->Right) pending.push_back(node->Right);
+        if (node->Left) pending.push_back(node->Left);
+    }
+    const auto byId = [](const TBSTNode* a, const TBSTNode* b) { return frame::IdOf(a) < frame::IdOf(b); };
+    std::sort(originals.begin(), originals.end(), byId);
+    std::vector<TBSTNode*> copies;
+    copies.reserve(originals.size());
+    for (const TBSTNode* original : originals) {
+        heap.NumberNext(frame::IdOf(original));
         TBSTNode* node = frame::NewRecord<TBSTNode>();
         if (!node) {
-            work_stack::FreeTree(copy);
+            for (TBSTNode* made : copies) frame::FreeRecord(made);
             return nullptr;
         }
-        node->Value = p.From->Value;
-        *p.Into = node;
-        if (p.From->Right) pending.push_back({p.From->Right, &node->Right});
-        if (p.From->Left) pending.push_back({p.From->Left, &node->Left});
+        node->Value = original->Value;
+        copies.push_back(node);
     }
-    return copy;
+    const auto copyOf = [&](const TBSTNode* original) -> TBSTNode* {
+        if (!original) return nullptr;
+        const auto at = std::lower_bound(originals.begin(), originals.end(), original, byId);
+        return copies[static_cast<std::size_t>(at - originals.begin())];
+    };
+    for (std::size_t k = 0; k < originals.size(); ++k) {
+        copies[k]->Left = copyOf(originals[k]->Left);
+        copies[k]->Right = copyOf(originals[k]->Right);
+    }
+    return copyOf(root);
 }
 
 int Peak(const heapview::Replay& replay) { return replay.Size() > 0 ? replay.WorkPeak(replay.Size() - 1) : 0; }
@@ -57,7 +70,7 @@ FreeComparison CompareFreeing(const TBSTNode* root) {
     if (!root) return comparison;
     for (const FreeStrategy* strategy : kFreeStrategies) {
         const frame::PrivateHeap heap;
-        TBSTNode* copy = Copy(root);
+        TBSTNode* copy = Copy(root, heap);
         if (!copy) continue;
         TBSTNode* cursor = copy;
         std::shared_ptr<const heapview::Replay> destroy = RecordDestroy(*strategy, copy, cursor);

@@ -25,9 +25,9 @@ struct ComparedStrategy {
 };
 
 // The tree freed every way, in the order of kFreeStrategies; a copy that
-// could not be had leaves its strategy out, an empty tree all of them. The
-// copies' records are numbered alike in every replay, in the order a walk
-// from the root meets them, so #3 is the same node in each.
+// could not be had leaves its strategy out, an empty tree all of them. Each
+// copy's nodes carry the numbers of the tree's own, so #3 is the same node in
+// each replay and in the tree.
 struct FreeComparison {
     std::vector<ComparedStrategy> Strategies;
     int Nodes = 0;

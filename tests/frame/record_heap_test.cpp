@@ -155,4 +155,26 @@ TEST(RecordHeap, APrivateHeapOrAnotherThreadKeepsItsRecordsToItself) {
     frame::FreeRecord(outer);
 }
 
+// A private heap numbers its records from a given number on, as a copy of
+// records numbered as their originals needs, and never gives a number twice.
+TEST(RecordHeap, APrivateHeapNumbersFromTheNumberItIsGiven) {
+    const frame::PrivateHeap heap;
+    auto* first = frame::NewRecord<TRecordA>();
+    heap.NumberNext(7);
+    auto* seventh = frame::NewRecord<TRecordB>();
+    auto* eighth = frame::NewRecord<TRecordA>();
+    heap.NumberNext(5);  // passed already
+    auto* ninth = frame::NewRecord<TRecordA>();
+    heap.NumberNext(10);  // the very next one anyway
+    auto* tenth = frame::NewRecord<TRecordA>();
+    EXPECT_EQ(frame::IdOf(first), 1u);
+    EXPECT_EQ(frame::IdOf(seventh), 7u);
+    EXPECT_EQ(frame::IdOf(eighth), 8u);
+    EXPECT_EQ(frame::IdOf(ninth), 9u);
+    EXPECT_EQ(frame::IdOf(tenth), 10u);
+    EXPECT_EQ(RecordHeap::AllocationCount(), 10u);
+    for (auto* record : {first, eighth, ninth, tenth}) frame::FreeRecord(record);
+    frame::FreeRecord(seventh);
+}
+
 }  // namespace

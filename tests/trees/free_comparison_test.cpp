@@ -1,5 +1,5 @@
 // One tree freed all three ways side by side, each on its own copy: the
-// order and the peak of each, the copies numbered alike, and the tree itself
+// order and the peak of each, the copies numbered as the tree, and the tree itself
 // and whoever watches its heap left alone.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,14 @@ namespace {
 using Values = std::vector<int>;
 
 TEST(FreeComparison, FreesCopiesOfTheTreeEachWayAndLeavesTheTreeAlone) {
+    // Grown after other records, so that its numbers are not those a copy
+    // would get anyway: 50 is #k+1, 30 #k+2 and so on.
+    auto* before = frame::NewRecord<trees::TBSTNode>();
     trees::TBSTNode* root = testing_support::GrowTree(testing_support::kFiveNodes);
+    frame::FreeRecord(before);
+    std::vector<heapview::RecordId> ids(101, heapview::kNilId);
+    for (const trees::TBSTNode* node : {root, root->Left, root->Right, root->Left->Left, root->Left->Right})
+        ids[static_cast<std::size_t>(node->Value)] = frame::IdOf(node);
     const long live = frame::RecordHeap::LiveTotal();
     testing_support::HeapLog log;
 
@@ -50,13 +57,10 @@ TEST(FreeComparison, FreesCopiesOfTheTreeEachWayAndLeavesTheTreeAlone) {
         ASSERT_EQ(compared.FreeSteps.size(), 5u);
         for (std::size_t k = 0; k < 5; ++k)
             EXPECT_EQ(replay->MarkedAt(compared.FreeSteps[k]), replay->FreeOrder[k]) << "free " << k;
-        // Numbered in the order a walk from the root meets the nodes.
+        // Each copy's nodes numbered as the tree's own.
         EXPECT_EQ(replay->Initial.size(), 5u);
-        std::vector<heapview::RecordId> byValue(101, heapview::kNilId);
         for (const heapview::StoredRecord& record : replay->Initial)
-            byValue[static_cast<std::size_t>(record.Value)] = replay->IdOf(record);
-        EXPECT_EQ((std::vector<heapview::RecordId>{byValue[50], byValue[30], byValue[20], byValue[40], byValue[70]}),
-                  (std::vector<heapview::RecordId>{1, 2, 3, 4, 5}));
+            EXPECT_EQ(replay->IdOf(record), ids[static_cast<std::size_t>(record.Value)]) << record.Value;
     }
     EXPECT_EQ(trees::PeaksLine(comparison), "Nejvíc naráz: rekurze 3 volání, zásobník 2 buňky, fronta 3 buňky");
 

@@ -4,64 +4,16 @@
 // beside it.
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QStringList>
 
-#include <vector>
-
+#include "tests/support/text_catcher.h"
 #include "trees/peak_plot.h"
 
 namespace {
 
-struct DrawnText {
-    QString Text;
-    QRectF Box;
-};
-
-// A paint device that keeps what text is drawn where, and draws nothing.
-class TextCatcher : public QPaintDevice {
-public:
-    explicit TextCatcher(QSize size) : size_(size) {}
-    QPaintEngine* paintEngine() const override { return &engine_; }
-    const std::vector<DrawnText>& Texts() const { return engine_.texts; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth: return size_.width();
-        case PdmHeight: return size_.height();
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
-        default: return 1;
-        }
-    }
-
-private:
-    struct Engine : QPaintEngine {
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawLines(const QLineF*, int) override {}
-        void drawRects(const QRectF*, int) override {}
-        void drawEllipse(const QRectF&) override {}
-        void drawTextItem(const QPointF& at, const QTextItem& item) override {
-            const QFontMetricsF metrics(item.font());
-            texts.push_back({item.text(), QRectF(at.x(), at.y() - metrics.ascent(),
-                                                 metrics.horizontalAdvance(item.text()), metrics.height())});
-        }
-        Type type() const override { return User; }
-        std::vector<DrawnText> texts;
-    };
-    QSize size_;
-    mutable Engine engine_;
-};
+using testing_support::DrawnText;
+using testing_support::TextCatcher;
 
 trees::PeakFigure TenThousandNodes() {
     trees::PeakFigure figure;

@@ -14,7 +14,9 @@
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -31,6 +33,7 @@
 #include "tests/support/scripted_values.h"
 #include "tests/support/window_driver.h"
 #include "tests/support/with_view.h"
+#include "trees/compared_drawing.h"
 #include "trees/comparison_page.h"
 #include "trees/free_comparison.h"
 #include "trees/free_peaks.h"
@@ -81,6 +84,14 @@ struct TreeWithView : testing_support::WithView<treeview::TForm1> {
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         QTest::keyClick(QApplication::focusWidget(), key);
     }
+    // The number the tab "Struktura" gives the node of that value: "#3".
+    std::string Number(int value) const {
+        const testing_support::ViewReader reader{view};
+        for (int row = 0; row < reader.Rows(); ++row)
+            if (reader.Cell(row, 2) == std::to_string(value)) return reader.Cell(row, 1);
+        ADD_FAILURE() << "no node " << value;
+        return {};
+    }
     std::vector<std::size_t> Steps() const {
         std::vector<std::size_t> steps;
         for (std::size_t p = 0; p < Page()->PaneCount(); ++p) steps.push_back(Page()->PaneStep(p));
@@ -124,13 +135,13 @@ TEST(TreeComparisonView, ThreePanesMovedByOneStepControlStepByStepAndNodeByNode)
     auto* stepping = tree.view->findChild<QComboBox*>("comparisonStepping");
     stepping->setCurrentIndex(1);
     EXPECT_EQ(tree.Label("comparisonCounter"), "Uvolněno uzlů: 0 z 7");
-    // The copies are numbered as a walk from the root meets the nodes: 50 is
-    // #1, 30 #2, 20 #3, 40 #4, 70 #5, 60 #6, 80 #7.
+    // Each pane names a node by the number the tree itself gives it, and by
+    // its value, which its drawing shows.
     struct Freed {
         int Nodes;
-        const char* Ids[3];  // the node each way frees as its Nodes-th
+        int Values[3];  // the node each way frees as its Nodes-th
     };
-    const Freed table[] = {{1, {"#3", "#1", "#1"}}, {3, {"#2", "#7", "#5"}}, {7, {"#1", "#3", "#7"}}};
+    const Freed table[] = {{1, {20, 50, 50}}, {3, {30, 80, 70}}, {7, {50, 20, 80}}};
     for (const Freed& row : table) {
         while (tree.Page()->Position() < static_cast<std::size_t>(row.Nodes)) tree.Press("comparisonForward");
         EXPECT_EQ(tree.Label("comparisonCounter"), "Uvolněno uzlů: " + std::to_string(row.Nodes) + " z 7");
@@ -141,7 +152,8 @@ TEST(TreeComparisonView, ThreePanesMovedByOneStepControlStepByStepAndNodeByNode)
             const std::string narration = tree.PaneLabel(p, "Narration");
             const std::string said = narration.substr(0, narration.find_first_of(";."));
             EXPECT_EQ(said.rfind("Uvolňuji ", 0), 0u) << narration;
-            EXPECT_NE(said.find(row.Ids[p]), std::string::npos) << row.Nodes << " in pane " << p << ": " << narration;
+            EXPECT_NE(said.find(tree.Number(row.Values[p]) + " (" + std::to_string(row.Values[p]) + ")"), std::string::npos)
+                << row.Nodes << " in pane " << p << ": " << narration;
         }
     }
     EXPECT_FALSE(tree.view->findChild<QToolButton*>("comparisonForward")->isEnabled());
@@ -246,6 +258,68 @@ TEST(TreeComparisonView, RebuiltWhenTheTreeChangedAndSaysSoWhenEmpty) {
     EXPECT_EQ(tree.Page()->Compared().Nodes, 3) << "compared while out of sight";
     tree.ChooseTab(QStringLiteral("Porovnání"));
     EXPECT_EQ(tree.Page()->Compared().Nodes, 4);
+}
+
+// The panes number each node as the tree does, in the tab "Struktura" and
+// in the destroy: 70, added third, has the third number in all of them,
+// though a walk from the root meets it fifth. Recursion frees the nodes in
+// the same order, by the same numbers, in its pane as "Zruš strom" does in
+// bstrec.
+TEST(TreeComparisonView, NumbersTheNodesAsTheTreeAndItsDestroyDo) {
+    TreeWithView tree{trees::FreeByRecursion};
+    tree.Add(kSevenNodes);
+    tree.ChooseTab(QStringLiteral("Porovnání"));
+    std::vector<std::string> numbers;
+    for (const int value : kSevenNodes) numbers.push_back(tree.Number(value));
+    for (std::size_t p = 0; p < tree.Page()->PaneCount(); ++p)
+        for (const trees::FigureNode& node : tree.Page()->Picture(p)->Figure().Nodes) {
+            const auto at = std::find(kSevenNodes.begin(), kSevenNodes.end(), node.Value) - kSevenNodes.begin();
+            EXPECT_EQ("#" + std::to_string(node.Id), numbers[static_cast<std::size_t>(at)]) << node.Value << " in pane " << p;
+        }
+    const std::vector<heapview::RecordId> compared = tree.Page()->Compared().Strategies[0].Destroy->FreeOrder;
+    Click(tree.form->Button2);
+    const auto destroyed = tree.view->Model().LastDestroy();
+    ASSERT_NE(destroyed, nullptr);
+    EXPECT_EQ(destroyed->FreeOrder, compared);
+}
+
+// Ctrl+plus, Ctrl+minus and Ctrl with the wheel over any pane zoom all three
+// pictures alike; Ctrl+0 fits them again.
+TEST(TreeComparisonView, ZoomsEveryPaneTogether) {
+    TreeWithView tree{trees::FreeByQueue};
+    tree.Add(kSevenNodes);
+    tree.ChooseTab(QStringLiteral("Porovnání"));
+    trees::ComparisonPage* page = tree.Page();
+    const auto scales = [&] {
+        std::vector<double> all;
+        for (std::size_t p = 0; p < page->PaneCount(); ++p) all.push_back(page->Picture(p)->Plan().Scale());
+        return all;
+    };
+    const std::vector<double> fitted = scales();
+    const auto expectAll = [&](auto relation, const char* what) {
+        const std::vector<double> now = scales();
+        for (std::size_t p = 0; p < now.size(); ++p) EXPECT_TRUE(relation(now[p], fitted[p])) << what << ", pane " << p;
+    };
+    testing_support::Activate(tree.view);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus, Qt::ControlModifier);
+    expectAll(std::greater<>(), "Ctrl+plus");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(scales(), fitted);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus, Qt::ControlModifier);
+    expectAll(std::less<>(), "Ctrl+minus");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+
+    // The wheel turned over the middle pane only.
+    QWidget* port = page->Picture(1)->viewport();
+    const QPointF at = port->rect().center();
+    QWheelEvent wheel(at, port->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(port, &wheel);
+    expectAll(std::greater<>(), "Ctrl and the wheel");
+    EXPECT_DOUBLE_EQ(page->Zoom(), 1.25 * 1.25);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(scales(), fitted);
+    EXPECT_EQ(page->Zoom(), 1.0);
 }
 
 // The plot's curves are the real strategies' peaks; those of the path and
