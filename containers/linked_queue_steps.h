@@ -34,6 +34,9 @@ inline constexpr StepMark DequeueEmpty{&kDequeue, 1, "Fronta je prázdná: vrac�
 inline constexpr StepMark DequeueTake{&kDequeue, 2, "Beru uzel z čela {N}.", frame::CallEdge::None,
                                        "Fronta vydá čelo, nejdříve vložený uzel: {N}."};
 inline constexpr StepMark DequeueUnlink{&kDequeue, 3, "Front se posouvá na {Front}; Rear zůstává, kde byl."};
+inline constexpr StepMark DequeueUnlinkLast{&kDequeue, 3,
+                                            "Za čelem nic není: Front je nil, fronta bude prázdná. Rear zůstává, kde byl."};
+
 inline constexpr StepMark DequeueFree{&kDequeue, 4, "Pamatuji si hodnotu {0} a uvolňuji {N}."};
 
 }  // namespace containers::linked_queue_steps

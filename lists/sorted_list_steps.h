@@ -68,6 +68,8 @@ inline constexpr OperationCode kDelete{"DeleteAtCursor", kDeleteLines};
 inline constexpr StepMark DeleteEmpty{&kDelete, 1, "Seznam je prázdný: není co mazat."};
 inline constexpr StepMark DeleteHead{&kDelete, 3, "Mažu první uzel {Current}: Head se posouvá na {Head}."};
 inline constexpr StepMark DeleteHeadDone{&kDelete, 3, "Kurzor je na novém začátku {Current}."};
+inline constexpr StepMark DeleteOnlyDone{&kDelete, 3, "Smazaný uzel byl jediný: seznam je prázdný, kurzor je nil."};
+
 inline constexpr StepMark DeleteSuccessor{&kDelete, 5, "Uzel {Current} nemá předchůdce po ruce: místo něj smažu jeho následníka {S}.",
                                            frame::CallEdge::None,
                                            "Bez předchůdce nejde kurzor vyjmout: kurzor převezme hodnotu následníka a smaže se následník {S}."};
