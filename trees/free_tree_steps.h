@@ -45,7 +45,8 @@ inline constexpr std::string_view kStackLines[] = {
     "    uvolni T",
 };
 inline constexpr std::string_view kStackWrites[] = {"", "", "", "", "", ""};
-inline constexpr OperationCode kStack{"FreeTree(node) zásobníkem buněk", kStackLines, true, kStackWrites};
+inline constexpr std::string_view kStackSets[] = {"Top.Node Top.Next", "", "", "Top.Node Top.Next", "Top.Node Top.Next", ""};
+inline constexpr OperationCode kStack{"FreeTree(node) zásobníkem buněk", kStackLines, true, kStackWrites, kStackSets};
 inline constexpr WorkMemory kStackWork{WorkOrder::TopFirst, "Zásobník buněk", "Buněk TWorkCell", "Nejvíc buněk TWorkCell naráz",
                                        "Zásobník buněk je prázdný.", frame::nouns::WorkCell};
 inline constexpr StepMark StackFirst{&kStack, 1, "Na zásobník dávám buňku s kořenem {node}."};
@@ -67,7 +68,9 @@ inline constexpr std::string_view kQueueLines[] = {
     "    uvolni T",
 };
 inline constexpr std::string_view kQueueWrites[] = {"", "", "", "Rear", "Rear", ""};
-inline constexpr OperationCode kQueue{"FreeTree(node) frontou buněk", kQueueLines, true, kQueueWrites};
+inline constexpr std::string_view kQueueSets[] = {"Rear.Node Rear.Next", "", "", "Rear.Node Rear.Next", "Rear.Node Rear.Next", ""};
+inline constexpr OperationCode kQueue{"FreeTree(node) frontou buněk", kQueueLines, true, kQueueWrites, kQueueSets};
+
 inline constexpr WorkMemory kQueueWork{WorkOrder::FrontFirst, "Fronta buněk", "Buněk TWorkCell", "Nejvíc buněk TWorkCell naráz",
                                        "Fronta buněk je prázdná.", frame::nouns::WorkCell};
 inline constexpr StepMark QueueFirst{&kQueue, 1, "Do fronty dávám buňku s kořenem {node}."};

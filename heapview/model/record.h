@@ -3,6 +3,7 @@
 // address: an address may be handed out again once its record is freed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,20 @@ inline constexpr RecordId kDanglingId = ~RecordId{0};
 struct HeapLink {
     std::string_view Name;  // the field, as the record's type names it
     RecordId Target = kNilId;
+    // As a replay shows it at one step:
+    bool Unknown = false;  // the record was allocated by the operation and the field not set yet
+    bool Changed = false;  // the step set it
 };
+
+// Which fields of a record allocated by the operation shown are not set yet:
+// a bit for each of its first links, in the order its type declares them,
+// and one for its value.
+using UnsetFields = std::uint8_t;
+inline constexpr UnsetFields kValueUnset = 0x80;
+inline constexpr std::size_t kLinksTracked = 7;
+inline constexpr UnsetFields LinkUnset(std::size_t link) {
+    return link < kLinksTracked ? static_cast<UnsetFields>(1u << link) : UnsetFields{0};
+}
 
 // Where a record stands during a replay of an operation.
 enum class RecordState : std::uint8_t {
@@ -39,13 +53,14 @@ struct HeapRecord {
     bool HasValue = true;
     std::uint8_t ValueAt = 0;
     RecordState State = RecordState::Live;
-    // Allocated by the operation shown and its value not written yet: its
-    // value field still holds what value-initialisation put there.
+    // Allocated by the operation shown and its value not set yet: its value
+    // field still holds what value-initialisation put there.
     bool ValueUnknown = false;
     // Depth below the root in a tree (the root is 0); 0 in a row or column.
     int Level = 0;
     // As a replay shows it at one step:
-    bool Marked = false;   // changed by the step: allocated, freed or a field written
+    bool Marked = false;   // changed by the step: allocated, freed or a field set
+    bool ValueChanged = false;  // the step set its value (the record was there before)
     bool Waiting = false;  // work memory holds it, to free it later
     int Number = 0;        // its place in the order a destroy frees; 0 for none
     int FreedStep = 0;     // the step (counted from 1) that freed it; 0 for none
@@ -75,6 +90,7 @@ struct HeapPointer {
 struct NamedValue {
     std::string_view Name;
     std::int32_t Value = 0;
+    bool Unset = false;  // not set yet at the step: what it holds means nothing
     friend bool operator==(const NamedValue&, const NamedValue&) = default;
 };
 

@@ -45,6 +45,7 @@ void Recorder::Reset() {
     targets_.clear();
     layout_ = {};
     values_.clear();
+    valuesSet_.clear();
     moved_ = false;
     relaid_ = false;
     declared_ = false;
@@ -85,7 +86,8 @@ void Recorder::Begin(std::string name, const HeapSnapshot& now, bool aroundHandl
             known_.Remember(slot, now_);
             known.Value = now_.ValueRead();
         }
-        replay.Initial.push_back(Kept(slot, known.Empty ? RecordState::Empty : RecordState::Live));
+        replay.Initial.push_back(Kept(slot, known_.Empty(slot) ? RecordState::Empty : RecordState::Live));
+
     }
     Variables(now, false);
     ReplayStep start;

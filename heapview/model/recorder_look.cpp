@@ -10,12 +10,35 @@
 #include "frame/watch.h"
 
 namespace heapview {
+namespace {
+
+// The next name of a list of names a space apart, taken off the list.
+std::string_view TakeName(std::string_view& names) {
+    const std::size_t space = names.find(' ');
+    const std::string_view name = names.substr(0, space);
+    names = space == std::string_view::npos ? std::string_view{} : names.substr(space + 1);
+    return name;
+}
+
+bool Names(std::string_view names, std::string_view name) {
+    while (!names.empty())
+        if (TakeName(names) == name) return true;
+    return false;
+}
+
+// The names of what the mark's line sets, or nullptr where its code does not say.
+const std::string_view* DeclaredSets(const frame::StepMark& mark) {
+    if (!mark.Code || mark.Line < 1 || static_cast<std::size_t>(mark.Line) > mark.Code->Sets.size()) return nullptr;
+    return &mark.Code->Sets[static_cast<std::size_t>(mark.Line) - 1];
+}
+
+}  // namespace
 
 // The window's pointers, then the operation's own (its watch's, unless the
 // window's field lives at the variable's address), and its values. A
 // pointer that holds the address it held at the look before keeps the record
 // it named then; only one that moved is looked up. Returns whether any moved.
-bool Recorder::Variables(const HeapSnapshot& window, bool withWatch) {
+bool Recorder::Variables(const HeapSnapshot& window, bool withWatch, const frame::StepMark* mark) {
     std::size_t k = 0;
     std::size_t v = 0;
     bool moved = false;
@@ -51,9 +74,15 @@ bool Recorder::Variables(const HeapSnapshot& window, bool withWatch) {
     if (const frame::Watch* watch = withWatch ? frame::Watch::Innermost() : nullptr)
         for (const frame::Watched& variable : watch->Variables()) {
             if (variable.IsValue()) {
+                const bool unset = ValueUnset(variable, mark, v);
                 if (v >= layout_.Values.size() || layout_.Values[v] != variable.Name) {
                     layout_.Values.resize(v);
                     layout_.Values.push_back(variable.Name);
+                    relaid_ = true;
+                }
+                const auto bit = static_cast<std::uint8_t>(v < 8 ? 1u << v : 0u);
+                if (((layout_.Unset & bit) != 0) != unset) {
+                    layout_.Unset = static_cast<std::uint8_t>(unset ? layout_.Unset | bit : layout_.Unset & ~bit);
                     relaid_ = true;
                 }
                 if (v >= values_.size()) values_.resize(v + 1);
@@ -73,10 +102,32 @@ bool Recorder::Variables(const HeapSnapshot& window, bool withWatch) {
     }
     if (v < layout_.Values.size()) {
         layout_.Values.resize(v);
+        layout_.Unset = static_cast<std::uint8_t>(layout_.Unset & ((1u << v) - 1u));
         relaid_ = true;
     }
     values_.resize(v);
     return moved;
+}
+
+// A value is not set yet while its operation's code sets it on some line
+// and no step has stood at such a line; between steps, it stays as the last
+// step left it.
+bool Recorder::ValueUnset(const frame::Watched& variable, const frame::StepMark* mark, std::size_t v) {
+    if (!mark)
+        return v < layout_.Values.size() && layout_.Values[v] == variable.Name && v < 8 && (layout_.Unset >> v & 1u);
+    const frame::OperationCode* code = mark->Code;
+    if (!code || code->Sets.empty()) return false;
+    if (std::find(valuesSet_.begin(), valuesSet_.end(), variable.Variable()) != valuesSet_.end()) return false;
+    bool setOnSomeLine = false;
+    for (std::size_t line = 0; line < code->Sets.size(); ++line) {
+        if (!Names(code->Sets[line], variable.Name)) continue;
+        if (line + 1 == static_cast<std::size_t>(mark->Line)) {
+            valuesSet_.push_back(variable.Variable());
+            return false;
+        }
+        setOnSomeLine = true;
+    }
+    return setOnSomeLine;
 }
 
 // An operation whose code says what each line writes writes nothing between
@@ -91,7 +142,7 @@ void Recorder::Flush(const HeapSnapshot& window, EventLog& log) {
 // operation allocated.
 void Recorder::Look(const HeapSnapshot& window, EventLog& log, const frame::StepMark* mark) {
     ++look_;
-    moved_ = Variables(window, true) || moved_;
+    moved_ = Variables(window, true, mark) || moved_;
     const std::string_view* writes = mark ? DeclaredWrites(*mark) : nullptr;
     if (writes) {
         ReadWritten(*writes);
@@ -107,6 +158,7 @@ void Recorder::Look(const HeapSnapshot& window, EventLog& log, const frame::Step
         ReadNear();
     }
     unread_.clear();
+    if (mark) SetFields(*mark);
     LogWrites(log);
 }
 
@@ -149,9 +201,7 @@ void Recorder::ReadNear() {
 // the one it named before it last moved.
 void Recorder::ReadWritten(std::string_view names) {
     while (!names.empty()) {
-        const std::size_t space = names.find(' ');
-        const std::string_view path = names.substr(0, space);
-        names = space == std::string_view::npos ? std::string_view{} : names.substr(space + 1);
+        const std::string_view path = TakeName(names);
         if (path.empty()) continue;
         const std::size_t dot = path.find('.');
         const std::string_view name = path.substr(0, dot);
@@ -169,6 +219,40 @@ void Recorder::ReadWritten(std::string_view names) {
             break;
         }
     }
+}
+
+// Each name a field of the record a pointer of the step names ("N.Next");
+// a name without a dot is a value, which Variables sees to.
+void Recorder::SetFields(const frame::StepMark& mark) {
+    const std::string_view* sets = DeclaredSets(mark);
+    if (!sets) return;
+    for (std::string_view names = *sets; !names.empty();) {
+        const std::string_view path = TakeName(names);
+        const std::size_t dot = path.find('.');
+        if (dot == std::string_view::npos) continue;
+        const std::string_view name = path.substr(0, dot);
+        for (std::size_t k = watched_.size(); k-- > 0;) {
+            if (layout_.Pointers[k].Name != name) continue;
+            if (watched_[k].Record < KnownRecords::kUnknownSlot) SetField(watched_[k].Record, path.substr(dot + 1));
+            break;
+        }
+    }
+}
+
+// The record as this look read it, the field set: a change of the step.
+void Recorder::SetField(Slot slot, std::string_view field) {
+    KnownRecords::Known& known = known_.At(slot);
+    const RecordType* type = known_.TypeOf(slot);
+    if (!type || known.Freed || known.Unset == 0) return;
+    const UnsetFields bit = type->FieldNamed(field);
+    if ((known.Unset & bit) == 0) return;
+    known.Unset = static_cast<UnsetFields>(known.Unset & ~bit);
+    const StoredRecord stored = Kept(slot, known_.Empty(slot) ? RecordState::Empty : RecordState::Live);
+    const auto read = std::find_if(read_.begin(), read_.end(), [&](const StoredRecord& r) { return r.Index == stored.Index; });
+    if (read != read_.end())
+        *read = stored;
+    else
+        read_.push_back(stored);
 }
 
 KnownRecords::Slot Recorder::LinkSlot(Slot slot, std::string_view link) {
@@ -198,12 +282,11 @@ void Recorder::ReadChange(Slot slot) {
     const bool kept = known_.Kept(slot);
     known_.ReadLast(slot, last_);  // nothing when never read: as allocated
     const RecordType& type = *known_.TypeOf(slot);
-    const bool wasEmpty = known.Empty;
-    const bool valueWasUnknown = known.ValueUnknown;
-    known.Empty = known.Empty && known_.AsAllocated(slot, now_);
-    known.ValueUnknown = known.ValueUnknown && known_.ValueAsAllocated(slot, now_);
+    const UnsetFields wasUnset = known.Unset;
+    if (wasUnset != 0) known.Unset = known_.StillUnset(slot, now_, wasUnset);
+    const bool valueWasUnknown = (wasUnset & kValueUnset) != 0;
     const std::int32_t valueBefore = kept ? last_.ValueRead() : type.EmptyValue;
-    bool changed = wasEmpty != known.Empty || valueWasUnknown != known.ValueUnknown;
+    bool changed = wasUnset != known.Unset;
     const auto write = [&] {
         HeapLogEntry entry;
         entry.Kind = LogKind::Written;
@@ -235,7 +318,7 @@ void Recorder::ReadChange(Slot slot) {
     }
     known_.Remember(slot, now_);
     known.Value = now_.ValueRead();
-    if (changed) read_.push_back(Store(slot, now_, known.Empty ? RecordState::Empty : RecordState::Live));
+    if (changed) read_.push_back(Store(slot, now_, known_.Empty(slot) ? RecordState::Empty : RecordState::Live));
 }
 
 // The record as last read, its links by the slots they led to then.
@@ -268,7 +351,7 @@ StoredRecord Recorder::Stored(Slot slot, std::int32_t value, RecordState state) 
     stored.Type = known_.HotAt(slot).Type;
     stored.State = state;
     stored.Value = value;
-    stored.ValueUnknown = known_.At(slot).ValueUnknown;
+    stored.Unset = known_.At(slot).Unset;
     stored.Links = replay_->Links.Append(links_);
     if (lastStored_.size() <= slot) lastStored_.resize(known_.SlotCount());
     lastStored_[slot] = stored;

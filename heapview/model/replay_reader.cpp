@@ -161,7 +161,7 @@ void ReplayReader::Build(std::size_t i, StepView& view) {
     shown.Types = r.Types;
     shown.Work = r.Work;
     if (r.Steps.empty()) return;
-    const RecordId marked = r.MarkedAt(i);
+    NoteChanges();
     shown.Records.reserve(r.Order.size());
     for (const OrderEntry& entry : r.Order) {
         const StoredRecord* stored = current_[entry.Index];
@@ -170,7 +170,7 @@ void ReplayReader::Build(std::size_t i, StepView& view) {
         record.Level = entry.Level;
         record.Number = number_[entry.Index];
         if (!IsAlive(record)) record.FreedStep = r.FreedStep(entry.Index);
-        record.Marked = record.Id == marked;
+        MarkChanges(entry.Index, record);
         shown.Records.push_back(std::move(record));
     }
     shown.Pointers = r.PointersAt(i).All();
@@ -195,7 +195,6 @@ void ReplayReader::Build(std::size_t i, StepView& view) {
 void ReplayReader::ListWork(StepView& view) const {
     const Replay& r = *replay_;
     HeapSnapshot& shown = view.Shown;
-    const RecordId marked = r.MarkedAt(view.Index);
     std::vector<RecordId> waiting;
     if (r.Work && r.Work->Order == frame::WorkOrder::OpenCalls) {
         for (auto call = calls_.rbegin(); call != calls_.rend(); ++call) {
@@ -210,8 +209,10 @@ void ReplayReader::ListWork(StepView& view) const {
         const std::string_view holding = type->FirstOf(LinkRole::Holding);
         std::vector<HeapRecord> alive;
         for (const std::uint32_t index : workRecords_)
-            if (const StoredRecord* stored = current_[index]; stored && stored->State != RecordState::Freed)
+            if (const StoredRecord* stored = current_[index]; stored && stored->State != RecordState::Freed) {
                 alive.push_back(r.Expand(*stored));
+                MarkChanges(index, alive.back());
+            }
         std::vector<char> pointedAt(alive.size(), 0), placed(alive.size(), 0);
         // In id order, as workRecords_ lists them.
         const auto find = [&](RecordId id) -> std::ptrdiff_t {
@@ -231,8 +232,9 @@ void ReplayReader::ListWork(StepView& view) const {
                 placed[at] = 1;
                 WorkItem item;
                 item.Record = alive[at];
-                item.Record.Marked = item.Record.Id == marked;
-                item.Holds = item.Record.State == RecordState::Empty ? kNilId : LinkTarget(item.Record, holding);
+                item.Holds = kNilId;
+                for (const HeapLink& link : item.Record.Links)
+                    if (link.Name == holding && !link.Unknown) item.Holds = link.Target;
                 if (item.Holds != kNilId) waiting.push_back(item.Holds);
                 shown.WorkItems.push_back(std::move(item));
             }
@@ -246,7 +248,38 @@ void ReplayReader::ListWork(StepView& view) const {
         record.Waiting = record.State == RecordState::Live && std::binary_search(waiting.begin(), waiting.end(), record.Id);
 }
 
+void ReplayReader::NoteChanges() {
+    changed_.clear();
+    if (at_ == 0 || replacedFrom_.empty()) return;
+    for (std::size_t k = replacedFrom_.back(); k < replaced_.size(); ++k) {
+        const Replaced& replaced = replaced_[k];
+        const auto same = [&](const Replaced& c) { return c.Index == replaced.Index; };
+        if (std::none_of(changed_.begin(), changed_.end(), same)) changed_.push_back(replaced);
+    }
+}
+
+void ReplayReader::MarkChanges(std::uint32_t index, HeapRecord& record) const {
+    const auto found = std::find_if(changed_.begin(), changed_.end(), [&](const Replaced& c) { return c.Index == index; });
+    if (found == changed_.end()) return;
+    const StoredRecord* was = found->Before;
+    const StoredRecord* now = current_[index];
+    if (!was || (now->State == RecordState::Freed) != (was->State == RecordState::Freed)) {
+        record.Marked = true;
+        return;
+    }
+    const Replay& r = *replay_;
+    record.ValueChanged = was->Value != now->Value || ((was->Unset ^ now->Unset) & kValueUnset) != 0;
+    record.Marked = record.ValueChanged;
+    const std::span<const RecordIndex> before = r.LinksOf(*was);
+    const std::span<const RecordIndex> after = r.LinksOf(*now);
+    for (std::size_t l = 0; l < record.Links.size() && l < before.size() && l < after.size(); ++l) {
+        record.Links[l].Changed = before[l] != after[l] || ((was->Unset ^ now->Unset) & LinkUnset(l)) != 0;
+        record.Marked = record.Marked || record.Links[l].Changed;
+    }
+}
+
 StepView ViewOf(std::shared_ptr<const Replay> replay, std::size_t i) {
+
     ReplayReader reader(std::move(replay));
     return reader.Step(i);
 }

@@ -110,7 +110,8 @@ std::string ValuesText(std::span<const NamedValue> values) {
     std::string text;
     for (const NamedValue& value : values) {
         if (!text.empty()) text += "   ";
-        text += std::string(value.Name) + " = " + std::to_string(value.Value);
+        text += std::string(value.Name) + " = " + (value.Unset ? std::string("?") : std::to_string(value.Value));
+
     }
     return text;
 }

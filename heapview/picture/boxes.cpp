@@ -52,12 +52,13 @@ void FillFields(const HeapSnapshot& snapshot, const Index& index, const HeapReco
         field.Rect.X += box.Rect.X;
         field.Rect.Y = box.Rect.Y;
         field.Rect.Height = box.Rect.Height;
-        if (box.Empty) {
+        const bool unknown = box.Empty || (field.IsValue ? record.ValueUnknown : record.Links[field.Link].Unknown);
+        field.Changed = field.IsValue ? record.ValueChanged : record.Links[field.Link].Changed;
+        if (unknown) {
             field.Shows = FieldShows::Unknown;
             field.Text = "?";
         } else if (field.Shows == FieldShows::Value) {
-            if (record.ValueUnknown) field.Shows = FieldShows::Unknown;
-            field.Text = record.ValueUnknown ? "?" : frame::ValueText(record.Value);
+            field.Text = frame::ValueText(record.Value);
         } else if (field.Shows == FieldShows::Text) {
             const RecordId held = record.Links[field.Link].Target;
             const std::optional<std::size_t> found = Find(index, held);

@@ -73,6 +73,7 @@ struct HeapField {
     bool IsValue = false;   // the value's field, whatever it shows
     std::uint8_t Link = 0;  // index into the record's Links, for a link's field
     std::string Text;       // a value's digits; a Text field's words
+    bool Changed = false;   // the step set it, in a record that was there before
 };
 
 struct HeapBox {
@@ -85,7 +86,8 @@ struct HeapBox {
     bool Cursor = false;
     bool Freed = false;    // freed by the operation being replayed: drawn as a ghost
     bool Empty = false;    // allocated, no field set yet
-    bool Marked = false;   // the step changed this record
+    bool Marked = false;   // the step changed this record: the whole of it unless fields say which
+
     bool Waiting = false;  // held by the work memory
     int Number = 0;        // place in a free order; 0 for none
     int FreedStep = 0;     // the step that freed it; 0 for none
