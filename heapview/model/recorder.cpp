@@ -65,6 +65,7 @@ void Recorder::Begin(std::string name, const HeapSnapshot& now, bool aroundHandl
     Replay& replay = *replay_;
     replay.Operation = std::move(name);
     replay.Arranged = now.Arranged;
+    replay.OneLine = now.OneLine;
     replay.Structure = now.Structure;
     replay.Types = known_.Types();
     stepByStep_ = known_.Count() <= kMaxReplayRecords;
@@ -87,7 +88,6 @@ void Recorder::Begin(std::string name, const HeapSnapshot& now, bool aroundHandl
             known.Value = now_.ValueRead();
         }
         replay.Initial.push_back(Kept(slot, known_.Empty(slot) ? RecordState::Empty : RecordState::Live));
-
     }
     Variables(now, false);
     ReplayStep start;

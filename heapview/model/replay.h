@@ -8,8 +8,8 @@
 //
 //   Replay     := Header Types Ids Marks Layouts Initial Steps Targets
 //                 Values Changes Links Order FreeOrder FreedSteps ById
-//   Header     := Operation Arranged Structure Work Destroys StepByStep
-//                 Truncated
+//   Header     := Operation Arranged OneLine Structure Work Destroys
+//                 StepByStep Truncated
 //   Types      := the record types the shape declared when the operation
 //                 began; a Stored record names its type by its place here
 //   Ids        := (RecordId IdType) ...  every record the replay names, each
@@ -116,7 +116,6 @@ struct StepLayout {
     std::vector<std::string_view> Values;
     std::uint8_t Unset = 0;  // bit k: value k not set yet
     friend bool operator==(const StepLayout&, const StepLayout&) = default;
-
 };
 
 struct ReplayStep {
@@ -194,6 +193,7 @@ class Replay {
 public:
     std::string Operation;  // what the user pressed, e.g. "Přidej prvek"
     Arrangement Arranged = Arrangement::Row;
+    bool OneLine = false;
     frame::Noun Structure;
     const frame::WorkMemory* Work = nullptr;
     bool Destroys = false;

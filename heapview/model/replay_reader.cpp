@@ -157,6 +157,7 @@ void ReplayReader::Build(std::size_t i, StepView& view) {
     HeapSnapshot& shown = view.Shown;
     shown = HeapSnapshot{};
     shown.Arranged = r.Arranged;
+    shown.OneLine = r.OneLine;
     shown.Structure = r.Structure;
     shown.Types = r.Types;
     shown.Work = r.Work;
@@ -191,7 +192,8 @@ void ReplayReader::Build(std::size_t i, StepView& view) {
 
 // The work memory at the step, head first: the open calls innermost first,
 // or the work records alive along their chains, each chain from the record
-// no other points at; and the nodes they hold waiting.
+// no other points at; and the nodes they hold waiting. A work record freed
+// stays as a ghost while a pointer of the step holds it, as at its free.
 void ReplayReader::ListWork(StepView& view) const {
     const Replay& r = *replay_;
     HeapSnapshot& shown = view.Shown;
@@ -208,11 +210,16 @@ void ReplayReader::ListWork(StepView& view) const {
         const std::string_view along = type->FirstOf(LinkRole::Along);
         const std::string_view holding = type->FirstOf(LinkRole::Holding);
         std::vector<HeapRecord> alive;
-        for (const std::uint32_t index : workRecords_)
-            if (const StoredRecord* stored = current_[index]; stored && stored->State != RecordState::Freed) {
-                alive.push_back(r.Expand(*stored));
-                MarkChanges(index, alive.back());
-            }
+        for (const std::uint32_t index : workRecords_) {
+            const StoredRecord* stored = current_[index];
+            if (!stored) continue;
+            const bool freed = stored->State == RecordState::Freed;
+            if (freed && !HeldOrJustFreed(index, shown.Pointers)) continue;
+            std::vector<HeapRecord>& into = freed ? shown.WorkGhosts : alive;
+            into.push_back(r.Expand(*stored));
+            MarkChanges(index, into.back());
+            if (freed) into.back().FreedStep = r.FreedStep(index);
+        }
         std::vector<char> pointedAt(alive.size(), 0), placed(alive.size(), 0);
         // In id order, as workRecords_ lists them.
         const auto find = [&](RecordId id) -> std::ptrdiff_t {
@@ -248,6 +255,12 @@ void ReplayReader::ListWork(StepView& view) const {
         record.Waiting = record.State == RecordState::Live && std::binary_search(waiting.begin(), waiting.end(), record.Id);
 }
 
+bool ReplayReader::HeldOrJustFreed(std::uint32_t index, const std::vector<HeapPointer>& pointers) const {
+    const RecordId id = replay_->Ids[index];
+    return std::any_of(pointers.begin(), pointers.end(), [&](const HeapPointer& p) { return p.Target == id; }) ||
+           std::any_of(changed_.begin(), changed_.end(), [&](const Replaced& c) { return c.Index == index; });
+}
+
 void ReplayReader::NoteChanges() {
     changed_.clear();
     if (at_ == 0 || replacedFrom_.empty()) return;
@@ -279,7 +292,6 @@ void ReplayReader::MarkChanges(std::uint32_t index, HeapRecord& record) const {
 }
 
 StepView ViewOf(std::shared_ptr<const Replay> replay, std::size_t i) {
-
     ReplayReader reader(std::move(replay));
     return reader.Step(i);
 }

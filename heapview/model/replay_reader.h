@@ -63,6 +63,8 @@ private:
     // Marks the record if the step changed it: whole where the step
     // allocated or freed it, else each field it set.
     void MarkChanges(std::uint32_t index, HeapRecord& record) const;
+    // Whether a pointer names the record, or the step just changed it.
+    bool HeldOrJustFreed(std::uint32_t index, const std::vector<HeapPointer>& pointers) const;
     void AddLinkPointers(const frame::StepMark& mark, std::vector<HeapPointer>& pointers) const;
     const StoredRecord* Current(RecordId id) const;
 
@@ -89,7 +91,6 @@ private:
     std::vector<std::size_t> replacedFrom_;  // for each step applied after the first
     std::vector<CallChange> callChanges_;
     std::vector<Replaced> changed_;  // by the step built, each record once, as it stood before
-
 
     std::array<std::optional<StepView>, 2> views_;
     std::size_t newest_ = 0;

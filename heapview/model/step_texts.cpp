@@ -54,14 +54,16 @@ std::string_view ListedFrom(frame::WorkOrder order) {
     return {};
 }
 
-// Which end of the work memory the picture draws on top: "vrchol nahoře".
-std::string_view DrawnOnTop(frame::WorkOrder order) {
-    switch (order) {
-        case frame::WorkOrder::TopFirst: return "vrchol nahoře";
-        case frame::WorkOrder::FrontFirst: return "čelo nahoře";
-        case frame::WorkOrder::OpenCalls: return "nejhlubší nahoře";
+// Where the picture draws the head of the work memory: "vrchol nahoře",
+// "čelo vlevo".
+std::string HeadDrawn(const frame::WorkMemory& work) {
+    std::string_view head;
+    switch (work.Order) {
+        case frame::WorkOrder::TopFirst: head = "vrchol"; break;
+        case frame::WorkOrder::FrontFirst: head = "čelo"; break;
+        case frame::WorkOrder::OpenCalls: head = "nejhlubší"; break;
     }
-    return {};
+    return std::string(head) + (work.Shape == frame::WorkShape::Row ? " vlevo" : " nahoře");
 }
 
 const HeapRecord* Find(const HeapSnapshot& shown, RecordId id) {
@@ -122,8 +124,9 @@ std::string StepCounter(const Replay& replay, std::size_t i) {
 
 std::string WorkCaption(const HeapSnapshot& snapshot) {
     if (!snapshot.Work) return {};
-    return std::string(snapshot.Work->Caption) + " (" + std::string(DrawnOnTop(snapshot.Work->Order)) +
-           "): " + Counts(snapshot.WorkInUse, snapshot.WorkPeak);
+    return std::string(snapshot.Work->Caption) + " (" + HeadDrawn(*snapshot.Work) + "): " +
+           Counts(snapshot.WorkInUse, snapshot.WorkPeak);
+
 }
 
 std::string WorkText(const Replay& replay, std::size_t i) {

@@ -147,7 +147,7 @@ void PicturePainter::DrawBox(QPainter& painter, const HeapBox& box, Arrangement 
         if (box.Cursor) fill = kCursorFill;
         if (box.Freed) fill = kGhostFill;
     } else if (box.Kind == BoxKind::Work) {
-        fill = box.Empty ? kEmptyFill : kWorkFill;
+        fill = box.Freed ? kGhostFill : box.Empty ? kEmptyFill : kWorkFill;
     } else {
         fill = kCallFill;
     }
@@ -224,7 +224,6 @@ void PicturePainter::DrawBox(QPainter& painter, const HeapBox& box, Arrangement 
     painter.setPen(QPen(kMarkInk, kMarkLine, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     for (const HeapField& field : box.Fields)
         if (field.Changed) painter.drawRect(ToQt(field.Rect));
-
 
     if (box.Number > 0 && !(orderHidden && !box.Freed)) {
         const QRectF badge = ToQt(NumberBadge(box));

@@ -37,8 +37,8 @@ struct Shown {
 };
 
 const HeapRecord& RecordOf(const LaidOutStep& step, const HeapBox& box) {
-    return box.Kind == heapview::BoxKind::Work ? step.Snapshot.WorkItems[box.Index].Record
-                                               : step.Snapshot.Records[box.Index];
+    if (box.Kind == heapview::BoxKind::Record) return step.Snapshot.Records[box.Index];
+    return box.Freed ? step.Snapshot.WorkGhosts[box.Index] : step.Snapshot.WorkItems[box.Index].Record;
 }
 
 std::string FieldName(const HeapRecord& record, const HeapField& field) {
@@ -218,6 +218,32 @@ const Case kCases[] = {
          return tree.Insert(30);
      },
      {{3, {{}, {}, {}}, "v = 30", "Strom je prázdný: Current je nil, místo pro 30 je v kořeni."}}},
+    // The work cells come after the tree's nodes, #4 on: each taken cell a
+    // ghost while C holds it.
+    {"bstpile destroys 50 30 70",
+     [] {
+         const frame::PrivateHeap heap;
+         testing_support::Tree tree({50, 30, 70});
+         return tree.Destroy(trees::FreeByStack);
+     },
+     {{2, {{"#4"}, {}, {}}},
+      {3, {{"#4"}, {}, {"#4"}}},
+      {4, {{"#5"}, {}, {"#4"}}},
+      {5, {{"#6"}, {}, {"#4"}}},
+      {6, {{"#1"}, {}, {"#1", "#4"}}},
+      {7, {{"#6"}, {}, {"#1", "#6"}}}}},
+    {"bstline destroys 50 30 70",
+     [] {
+         const frame::PrivateHeap heap;
+         testing_support::Tree tree({50, 30, 70});
+         return tree.Destroy(trees::FreeByQueue);
+     },
+     {{2, {{"#4"}, {}, {}}},
+      {3, {{"#4"}, {}, {"#4"}}},
+      {4, {{"#5"}, {}, {"#4"}}},
+      {5, {{"#5.Next", "#6"}, {}, {"#4"}}},
+      {6, {{"#1"}, {}, {"#1", "#4"}}},
+      {7, {{"#5"}, {}, {"#1", "#5"}}}}},
 };
 
 class StepPictures : public testing::TestWithParam<Case> {};
