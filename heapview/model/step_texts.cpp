@@ -113,7 +113,6 @@ std::string ValuesText(std::span<const NamedValue> values) {
     for (const NamedValue& value : values) {
         if (!text.empty()) text += "   ";
         text += std::string(value.Name) + " = " + (value.Unset ? std::string("?") : std::to_string(value.Value));
-
     }
     return text;
 }
@@ -122,11 +121,24 @@ std::string StepCounter(const Replay& replay, std::size_t i) {
     return "Krok " + std::to_string(std::min(i + 1, replay.Size())) + " z " + std::to_string(replay.Size());
 }
 
+std::string WindowPointersLine(const HeapSnapshot& shown, const Replay* replay, std::size_t i) {
+    std::string pointers;
+    for (const HeapPointer& pointer : shown.Pointers) {
+        if (pointer.Local) continue;
+        if (!pointers.empty()) pointers += "   ";
+        pointers += std::string(pointer.Name) + " = " + IdText(pointer.Target);
+        if (const HeapRecord* record = Find(shown, pointer.Target); record && !IsAlive(*record)) pointers += " (uvolněný)";
+    }
+    if (pointers.empty()) return {};
+    if (!replay) return "Ukazatele okna: " + pointers;
+    return "Ukazatele okna v kroku " + std::to_string(std::min(i + 1, replay->Size())) + " z " +
+           std::to_string(replay->Size()) + ": " + pointers;
+}
+
 std::string WorkCaption(const HeapSnapshot& snapshot) {
     if (!snapshot.Work) return {};
     return std::string(snapshot.Work->Caption) + " (" + HeadDrawn(*snapshot.Work) + "): " +
            Counts(snapshot.WorkInUse, snapshot.WorkPeak);
-
 }
 
 std::string WorkText(const Replay& replay, std::size_t i) {
