@@ -158,13 +158,13 @@ void KnownRecords::Remember(Slot slot, const RecordFields& read) {
     }
 }
 
-UnsetFields KnownRecords::StillUnset(Slot slot, const RecordFields& read, UnsetFields unset) const {
+FieldBits KnownRecords::StillUnset(Slot slot, const RecordFields& read, FieldBits unset) const {
     const RecordType* type = TypeOf(slot);
     if (!type) return unset;
-    if (read.HasValue() && read.ValueRead() != type->EmptyValue) unset &= static_cast<UnsetFields>(~kValueUnset);
+    if (read.HasValue() && read.ValueRead() != type->EmptyValue) unset &= static_cast<FieldBits>(~kValueField);
     const std::vector<RecordFields::Field>& links = read.Links();
     for (std::size_t l = 0; l < links.size(); ++l)
-        if (links[l].Target) unset &= static_cast<UnsetFields>(~LinkUnset(l));
+        if (links[l].Target) unset &= static_cast<FieldBits>(~LinkField(l));
     return unset;
 }
 

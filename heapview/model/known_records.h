@@ -63,7 +63,7 @@ public:
         // once it holds anything but what value-initialisation put there,
         // whatever the values of the program, or once a line of the code
         // says it sets it (frame::OperationCode::Sets).
-        UnsetFields Unset = 0;
+        FieldBits Unset = 0;
         std::int32_t Value = 0;  // as last read
         // Counts the records that lived in the slot: a link resolved to the
         // slot while an earlier one lived there leads to a freed record.
@@ -142,7 +142,7 @@ public:
     void Remember(Slot slot, const RecordFields& read);
     // Of the fields `unset`, those the fields read still hold as a
     // value-initialised record of the type does: its value, a nil link.
-    UnsetFields StillUnset(Slot slot, const RecordFields& read, UnsetFields unset) const;
+    FieldBits StillUnset(Slot slot, const RecordFields& read, FieldBits unset) const;
     // Allocated and no field set yet.
     bool Empty(Slot slot) const {
         const RecordType* type = TypeOf(slot);

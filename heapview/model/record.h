@@ -21,19 +21,15 @@ inline constexpr RecordId kDanglingId = ~RecordId{0};
 struct HeapLink {
     std::string_view Name;  // the field, as the record's type names it
     RecordId Target = kNilId;
-    // As a replay shows it at one step:
-    bool Unknown = false;  // the record was allocated by the operation and the field not set yet
-    bool Changed = false;  // the step set it
 };
 
-// Which fields of a record allocated by the operation shown are not set yet:
-// a bit for each of its first links, in the order its type declares them,
-// and one for its value.
-using UnsetFields = std::uint8_t;
-inline constexpr UnsetFields kValueUnset = 0x80;
+// Some fields of a record, a bit each: one for each of its first links, in
+// the order its type declares them, and one for its value.
+using FieldBits = std::uint8_t;
+inline constexpr FieldBits kValueField = 0x80;
 inline constexpr std::size_t kLinksTracked = 7;
-inline constexpr UnsetFields LinkUnset(std::size_t link) {
-    return link < kLinksTracked ? static_cast<UnsetFields>(1u << link) : UnsetFields{0};
+inline constexpr FieldBits LinkField(std::size_t link) {
+    return link < kLinksTracked ? static_cast<FieldBits>(1u << link) : FieldBits{0};
 }
 
 // Where a record stands during a replay of an operation.
@@ -59,11 +55,12 @@ struct HeapRecord {
     // Depth below the root in a tree (the root is 0); 0 in a row or column.
     int Level = 0;
     // As a replay shows it at one step:
-    bool Marked = false;   // changed by the step: allocated, freed or a field set
-    bool ValueChanged = false;  // the step set its value (the record was there before)
-    bool Waiting = false;  // work memory holds it, to free it later
-    int Number = 0;        // its place in the order a destroy frees; 0 for none
-    int FreedStep = 0;     // the step (counted from 1) that freed it; 0 for none
+    bool Marked = false;    // changed by the step: allocated, freed or a field set
+    bool Waiting = false;   // work memory holds it, to free it later
+    FieldBits Unset = 0;    // allocated by the operation: the fields not set yet, its value's with ValueUnknown
+    FieldBits Changed = 0;  // the fields the step set in a record that was there before
+    int Number = 0;         // its place in the order a destroy frees; 0 for none
+    int FreedStep = 0;      // the step (counted from 1) that freed it; 0 for none
 };
 
 // Not freed: alive, or allocated and still empty.

@@ -105,10 +105,10 @@ struct RecordType {
     // The first link of that role, or empty.
     std::string_view FirstOf(LinkRole role) const;
     // Every field of a record just allocated: none set yet.
-    UnsetFields AllUnset() const;
+    FieldBits AllUnset() const;
     // The field of that name: its link's bit, or the value's for "Value"
     // where no link is named so; 0 for none.
-    UnsetFields FieldNamed(std::string_view name) const;
+    FieldBits FieldNamed(std::string_view name) const;
 };
 
 // Records of type Record are read by ReadFields(const Record&, RecordFields&),

@@ -34,6 +34,7 @@ void Recorder::Reset() {
     dropped_.clear();
     droppedAt_.clear();
     unread_.clear();
+    unsetRecords_ = 0;
     marked_ = kNilIndex;
     workAlive_ = 0;
     callsOpen_ = 0;
@@ -123,6 +124,7 @@ void Recorder::Allocated(const frame::HeapEvent& event, EventLog& log) {
     if (!type) return;
     if (type->Role == RecordRole::WorkRecord) ++workAlive_;
     known_.At(slot).Value = type->EmptyValue;
+    if (known_.At(slot).Unset != 0) ++unsetRecords_;
     unread_.push_back(slot);
     if (!stepByStep_) return;
     links_.assign(type->Links.size(), kNilIndex);
@@ -141,6 +143,7 @@ void Recorder::Freed(const frame::HeapEvent& event, EventLog& log) {
         log.Add(entry);
         return;
     }
+    if (known_.At(slot).Unset != 0) --unsetRecords_;
     // Read one last time, while it still can be; what was written into it
     // since the look before is not logged apart, but shows in what it held.
     StoredRecord freed;

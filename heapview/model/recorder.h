@@ -113,10 +113,11 @@ private:
 
     // The window's pointers as they are now, then the operation's own, and
     // the operation's values; at the start, the window's alone. Returns
-    // whether any pointer moved since the last look. A look at a step mark
-    // passes it: its line may set a value.
-    bool Variables(const HeapSnapshot& window, bool withWatch, const frame::StepMark* mark = nullptr);
-    bool ValueUnset(const frame::Watched& variable, const frame::StepMark* mark, std::size_t v);
+    // whether any pointer moved since the last look. Values not set yet at
+    // a step mark are UnsetValues'.
+    bool Variables(const HeapSnapshot& window, bool withWatch);
+    void UnsetValues(const frame::StepMark& mark);
+    bool ValueUnset(const frame::Watched& variable, const frame::StepMark& mark);
     // Reads what changed since the last look into pending_, and logs the
     // writes: near the pointers, or where the mark's line writes.
     void Look(const HeapSnapshot& window, EventLog& log, const frame::StepMark* mark);
@@ -165,6 +166,7 @@ private:
     std::vector<StoredRecord> dropped_;
     std::vector<std::uint32_t> droppedAt_;
     std::vector<Slot> unread_;   // allocated by the operation, not read by a look yet
+    int unsetRecords_ = 0;       // allocated by the operation, some field not set yet
     RecordIndex marked_ = kNilIndex;  // what the last event was about
     int workAlive_ = 0;
     int callsOpen_ = 0;

@@ -38,7 +38,7 @@ const std::string_view* DeclaredSets(const frame::StepMark& mark) {
 // window's field lives at the variable's address), and its values. A
 // pointer that holds the address it held at the look before keeps the record
 // it named then; only one that moved is looked up. Returns whether any moved.
-bool Recorder::Variables(const HeapSnapshot& window, bool withWatch, const frame::StepMark* mark) {
+bool Recorder::Variables(const HeapSnapshot& window, bool withWatch) {
     std::size_t k = 0;
     std::size_t v = 0;
     bool moved = false;
@@ -74,15 +74,9 @@ bool Recorder::Variables(const HeapSnapshot& window, bool withWatch, const frame
     if (const frame::Watch* watch = withWatch ? frame::Watch::Innermost() : nullptr)
         for (const frame::Watched& variable : watch->Variables()) {
             if (variable.IsValue()) {
-                const bool unset = ValueUnset(variable, mark, v);
                 if (v >= layout_.Values.size() || layout_.Values[v] != variable.Name) {
                     layout_.Values.resize(v);
                     layout_.Values.push_back(variable.Name);
-                    relaid_ = true;
-                }
-                const auto bit = static_cast<std::uint8_t>(v < 8 ? 1u << v : 0u);
-                if (((layout_.Unset & bit) != 0) != unset) {
-                    layout_.Unset = static_cast<std::uint8_t>(unset ? layout_.Unset | bit : layout_.Unset & ~bit);
                     relaid_ = true;
                 }
                 if (v >= values_.size()) values_.resize(v + 1);
@@ -102,26 +96,39 @@ bool Recorder::Variables(const HeapSnapshot& window, bool withWatch, const frame
     }
     if (v < layout_.Values.size()) {
         layout_.Values.resize(v);
-        layout_.Unset = static_cast<std::uint8_t>(layout_.Unset & ((1u << v) - 1u));
         relaid_ = true;
     }
     values_.resize(v);
     return moved;
 }
 
+// Which values of the operation are not set yet at the mark's step, for its
+// layout; looked at only where the operation has values.
+void Recorder::UnsetValues(const frame::StepMark& mark) {
+    const frame::Watch* watch = frame::Watch::Innermost();
+    std::size_t v = 0;
+    std::uint8_t unset = 0;
+    for (const frame::Watched& variable : watch ? watch->Variables() : std::span<const frame::Watched>{}) {
+        if (!variable.IsValue()) continue;
+        if (v < 8 && ValueUnset(variable, mark)) unset |= static_cast<std::uint8_t>(1u << v);
+        ++v;
+    }
+    if (unset != layout_.Unset) {
+        layout_.Unset = unset;
+        relaid_ = true;
+    }
+}
+
 // A value is not set yet while its operation's code sets it on some line
-// and no step has stood at such a line; between steps, it stays as the last
-// step left it.
-bool Recorder::ValueUnset(const frame::Watched& variable, const frame::StepMark* mark, std::size_t v) {
-    if (!mark)
-        return v < layout_.Values.size() && layout_.Values[v] == variable.Name && v < 8 && (layout_.Unset >> v & 1u);
-    const frame::OperationCode* code = mark->Code;
+// and no step has stood at such a line.
+bool Recorder::ValueUnset(const frame::Watched& variable, const frame::StepMark& mark) {
+    const frame::OperationCode* code = mark.Code;
     if (!code || code->Sets.empty()) return false;
     if (std::find(valuesSet_.begin(), valuesSet_.end(), variable.Variable()) != valuesSet_.end()) return false;
     bool setOnSomeLine = false;
     for (std::size_t line = 0; line < code->Sets.size(); ++line) {
         if (!Names(code->Sets[line], variable.Name)) continue;
-        if (line + 1 == static_cast<std::size_t>(mark->Line)) {
+        if (line + 1 == static_cast<std::size_t>(mark.Line)) {
             valuesSet_.push_back(variable.Variable());
             return false;
         }
@@ -142,7 +149,8 @@ void Recorder::Flush(const HeapSnapshot& window, EventLog& log) {
 // operation allocated.
 void Recorder::Look(const HeapSnapshot& window, EventLog& log, const frame::StepMark* mark) {
     ++look_;
-    moved_ = Variables(window, true, mark) || moved_;
+    moved_ = Variables(window, true) || moved_;
+    if (mark && (!layout_.Values.empty() || layout_.Unset != 0)) UnsetValues(*mark);
     const std::string_view* writes = mark ? DeclaredWrites(*mark) : nullptr;
     if (writes) {
         ReadWritten(*writes);
@@ -224,7 +232,7 @@ void Recorder::ReadWritten(std::string_view names) {
 // Each name a field of the record a pointer of the step names ("N.Next");
 // a name without a dot is a value, which Variables sees to.
 void Recorder::SetFields(const frame::StepMark& mark) {
-    const std::string_view* sets = DeclaredSets(mark);
+    const std::string_view* sets = unsetRecords_ > 0 ? DeclaredSets(mark) : nullptr;
     if (!sets) return;
     for (std::string_view names = *sets; !names.empty();) {
         const std::string_view path = TakeName(names);
@@ -239,15 +247,20 @@ void Recorder::SetFields(const frame::StepMark& mark) {
     }
 }
 
-// The record as this look read it, the field set: a change of the step.
+// The record as this replay last kept it, the field set: a change of the
+// step. A record the operation allocated was kept when it was, and again
+// whenever its bytes changed, so its links are kept already.
 void Recorder::SetField(Slot slot, std::string_view field) {
     KnownRecords::Known& known = known_.At(slot);
     const RecordType* type = known_.TypeOf(slot);
-    if (!type || known.Freed || known.Unset == 0) return;
-    const UnsetFields bit = type->FieldNamed(field);
+    if (!type || known.Freed || known.Unset == 0 || slot >= lastStored_.size()) return;
+    const FieldBits bit = type->FieldNamed(field);
     if ((known.Unset & bit) == 0) return;
-    known.Unset = static_cast<UnsetFields>(known.Unset & ~bit);
-    const StoredRecord stored = Kept(slot, known_.Empty(slot) ? RecordState::Empty : RecordState::Live);
+    known.Unset = static_cast<FieldBits>(known.Unset & ~bit);
+    if (known.Unset == 0) --unsetRecords_;
+    StoredRecord& stored = lastStored_[slot];
+    stored.Unset = known.Unset;
+    stored.State = known_.Empty(slot) ? RecordState::Empty : RecordState::Live;
     const auto read = std::find_if(read_.begin(), read_.end(), [&](const StoredRecord& r) { return r.Index == stored.Index; });
     if (read != read_.end())
         *read = stored;
@@ -282,9 +295,12 @@ void Recorder::ReadChange(Slot slot) {
     const bool kept = known_.Kept(slot);
     known_.ReadLast(slot, last_);  // nothing when never read: as allocated
     const RecordType& type = *known_.TypeOf(slot);
-    const UnsetFields wasUnset = known.Unset;
-    if (wasUnset != 0) known.Unset = known_.StillUnset(slot, now_, wasUnset);
-    const bool valueWasUnknown = (wasUnset & kValueUnset) != 0;
+    const FieldBits wasUnset = known.Unset;
+    if (wasUnset != 0) {
+        known.Unset = known_.StillUnset(slot, now_, wasUnset);
+        if (known.Unset == 0) --unsetRecords_;
+    }
+    const bool valueWasUnknown = (wasUnset & kValueField) != 0;
     const std::int32_t valueBefore = kept ? last_.ValueRead() : type.EmptyValue;
     bool changed = wasUnset != known.Unset;
     const auto write = [&] {

@@ -62,11 +62,11 @@ HeapRecord Replay::Expand(const StoredRecord& stored) const {
     record.Value = stored.Value;
     record.ValueAt = type.ValueAt;
     record.State = stored.State;
-    record.ValueUnknown = (stored.Unset & kValueUnset) != 0;
+    record.ValueUnknown = (stored.Unset & kValueField) != 0;
+    record.Unset = stored.Unset;
     const std::span<const RecordIndex> targets = LinksOf(stored);
     record.Links.reserve(targets.size());
-    for (std::size_t l = 0; l < targets.size(); ++l)
-        record.Links.push_back({type.Links[l].Name, IdOf(targets[l]), (stored.Unset & LinkUnset(l)) != 0});
+    for (std::size_t l = 0; l < targets.size(); ++l) record.Links.push_back({type.Links[l].Name, IdOf(targets[l])});
     return record;
 }
 

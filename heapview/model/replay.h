@@ -107,7 +107,7 @@ struct StoredRecord {
     PoolAt Links = 0;  // of Replay::Links, as many as its type has
     std::uint16_t Type = 0;
     RecordState State = RecordState::Live;
-    UnsetFields Unset = 0;  // allocated by the operation: its fields not set yet
+    FieldBits Unset = 0;  // allocated by the operation: its fields not set yet
 };
 
 // The pointers and values a step shows, by name, the targets and numbers apart.

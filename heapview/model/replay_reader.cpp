@@ -240,8 +240,9 @@ void ReplayReader::ListWork(StepView& view) const {
                 WorkItem item;
                 item.Record = alive[at];
                 item.Holds = kNilId;
-                for (const HeapLink& link : item.Record.Links)
-                    if (link.Name == holding && !link.Unknown) item.Holds = link.Target;
+                for (std::size_t l = 0; l < item.Record.Links.size(); ++l)
+                    if (item.Record.Links[l].Name == holding && (item.Record.Unset & LinkField(l)) == 0)
+                        item.Holds = item.Record.Links[l].Target;
                 if (item.Holds != kNilId) waiting.push_back(item.Holds);
                 shown.WorkItems.push_back(std::move(item));
             }
@@ -281,14 +282,13 @@ void ReplayReader::MarkChanges(std::uint32_t index, HeapRecord& record) const {
         return;
     }
     const Replay& r = *replay_;
-    record.ValueChanged = was->Value != now->Value || ((was->Unset ^ now->Unset) & kValueUnset) != 0;
-    record.Marked = record.ValueChanged;
+    record.Changed = static_cast<FieldBits>(was->Unset ^ now->Unset);
+    if (was->Value != now->Value) record.Changed |= kValueField;
     const std::span<const RecordIndex> before = r.LinksOf(*was);
     const std::span<const RecordIndex> after = r.LinksOf(*now);
-    for (std::size_t l = 0; l < record.Links.size() && l < before.size() && l < after.size(); ++l) {
-        record.Links[l].Changed = before[l] != after[l] || ((was->Unset ^ now->Unset) & LinkUnset(l)) != 0;
-        record.Marked = record.Marked || record.Links[l].Changed;
-    }
+    for (std::size_t l = 0; l < before.size() && l < after.size(); ++l)
+        if (before[l] != after[l]) record.Changed |= LinkField(l);
+    record.Marked = record.Changed != 0;
 }
 
 StepView ViewOf(std::shared_ptr<const Replay> replay, std::size_t i) {

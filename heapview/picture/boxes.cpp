@@ -52,8 +52,9 @@ void FillFields(const HeapSnapshot& snapshot, const Index& index, const HeapReco
         field.Rect.X += box.Rect.X;
         field.Rect.Y = box.Rect.Y;
         field.Rect.Height = box.Rect.Height;
-        const bool unknown = box.Empty || (field.IsValue ? record.ValueUnknown : record.Links[field.Link].Unknown);
-        field.Changed = field.IsValue ? record.ValueChanged : record.Links[field.Link].Changed;
+        const FieldBits bit = field.IsValue ? kValueField : LinkField(field.Link);
+        const bool unknown = box.Empty || (record.Unset & bit) != 0;
+        field.Changed = (record.Changed & bit) != 0;
         if (unknown) {
             field.Shows = FieldShows::Unknown;
             field.Text = "?";

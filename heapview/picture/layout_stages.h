@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "heapview/model/snapshot.h"
@@ -30,6 +31,12 @@ private:
     void PlaceApart();
     void MakeBoxes();
     void PlaceWork();
+    // Where the k-th place of the work memory's line stands, counted from
+    // its head; with `ghost`, a freed record's that left it there.
+    using WorkPlace = std::function<HeapRect(int k, bool ghost)>;
+    WorkPlace WorkRow(int room);
+    WorkPlace WorkColumn(int room, int count);
+    void AddWorkBoxes(const WorkPlace& place);
     void Link();
     void LinkWork(const ArrowMaker& maker);
     void GatherObstacles();

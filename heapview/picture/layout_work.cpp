@@ -46,46 +46,51 @@ void Layout::PlaceWork() {
     workInRow_ = snapshot_.Work->Shape == frame::WorkShape::Row;
     const int count = static_cast<int>(snapshot_.WorkItems.size());
     const int room = std::max({count, scene_.MostWork, 1});
+    AddWorkBoxes(workInRow_ ? WorkRow(room) : WorkColumn(room, count));
+}
+
+// Under everything else, its heading over it and room for tags between.
+Layout::WorkPlace Layout::WorkRow(int room) {
+    int bottom = 0;
+    for (const HeapBox& box : picture_.Boxes) bottom = std::max(bottom, box.Rect.Bottom());
+    for (const HeapCaption& caption : picture_.Captions) bottom = std::max(bottom, caption.Rect.Bottom());
+    const int top = bottom + kNoteRoom + kHeapMargin;
+    const std::string heading = WorkCaption(snapshot_);
+    picture_.Captions.push_back({{kHeapMargin, top, TextWidth(heading, kHeapCaptionFont, true), kHeapCaptionLine}, heading});
+    const int y = top + kHeapCaptionLine + kRowTagRoom;
+    const int pitch = kItemWidth + kWorkSpacing;
+    // The place before the head is where a record taken from it goes; a
+    // ghost anywhere else steps out of the row, under it.
+    const int x0 = kHeapMargin + kSideTagRoom / 2 + pitch;
+    workRoomRight_ = x0 + room * pitch;
+    workRoomBottom_ = y + kHeapTreeBoxHeight + kNoteRoom;
+    return [=](int k, bool ghost) {
+        return HeapRect{x0 + k * pitch, ghost && k >= 0 ? y + kHeapTreeBoxHeight + kOutDrop : y, kItemWidth,
+                        kHeapTreeBoxHeight};
+    };
+}
+
+// Right of everything else, under its heading, filled from the bottom up:
+// the records under the head stay where they are.
+Layout::WorkPlace Layout::WorkColumn(int room, int count) {
     const bool calls = snapshot_.Work->Order == frame::WorkOrder::OpenCalls;
-    const int pitch = workInRow_ ? kItemWidth + kWorkSpacing : kHeapTreeBoxHeight + (calls ? kCallSpacing : kWorkSpacing);
+    const int x0 = std::max(structureRight_, apartRight_) + kWorkGap + kSideTagRoom;
+    int lines = 0;
+    const std::string heading = Wrapped(WorkCaption(snapshot_), kSideTagRoom + kItemWidth, kHeapCaptionFont, true, lines);
+    picture_.Captions.push_back(
+        {{x0 - kSideTagRoom, kHeapMargin, kSideTagRoom + kItemWidth, lines * kHeapCaptionLine}, heading});
+    const int top = kHeapMargin + lines * kHeapCaptionLine + kHeapTagLine;
+    const int pitch = kHeapTreeBoxHeight + (calls ? kCallSpacing : kWorkSpacing);
+    workRoomRight_ = x0 + (calls ? kItemWidth : 2 * kItemWidth + kOutShift);
+    workRoomBottom_ = top + room * pitch;
+    return [=](int k, bool ghost) {
+        return HeapRect{ghost ? x0 + kItemWidth + kOutShift : x0, top + (room - count + k) * pitch, kItemWidth,
+                        kHeapTreeBoxHeight};
+    };
+}
 
-    // Where the k-th place of the line stands, counted from the head; a
-    // ghost stands out of the line, beside it.
-    std::function<HeapRect(int, bool)> place;
-    if (workInRow_) {
-        int bottom = 0;
-        for (const HeapBox& box : picture_.Boxes) bottom = std::max(bottom, box.Rect.Bottom());
-        for (const HeapCaption& caption : picture_.Captions) bottom = std::max(bottom, caption.Rect.Bottom());
-        const int top = bottom + kNoteRoom + kHeapMargin;
-        const std::string heading = WorkCaption(snapshot_);
-        picture_.Captions.push_back(
-            {{kHeapMargin, top, TextWidth(heading, kHeapCaptionFont, true), kHeapCaptionLine}, heading});
-        const int y = top + kHeapCaptionLine + kRowTagRoom;
-        // The place before the head is where a record taken from it goes; a
-        // ghost anywhere else steps out of the row, under it.
-        const int x0 = kHeapMargin + kSideTagRoom / 2 + pitch;
-        place = [=](int k, bool ghost) {
-            return HeapRect{x0 + k * pitch, ghost && k >= 0 ? y + kHeapTreeBoxHeight + kOutDrop : y, kItemWidth,
-                            kHeapTreeBoxHeight};
-        };
-        workRoomRight_ = x0 + room * pitch;
-        workRoomBottom_ = y + kHeapTreeBoxHeight + kNoteRoom;
-    } else {
-        const int x0 = std::max(structureRight_, apartRight_) + kWorkGap + kSideTagRoom;
-        int lines = 0;
-        const std::string heading = Wrapped(WorkCaption(snapshot_), kSideTagRoom + kItemWidth, kHeapCaptionFont, true, lines);
-        picture_.Captions.push_back(
-            {{x0 - kSideTagRoom, kHeapMargin, kSideTagRoom + kItemWidth, lines * kHeapCaptionLine}, heading});
-        const int top = kHeapMargin + lines * kHeapCaptionLine + kHeapTagLine;
-        // From the bottom up: the records under the head stay where they are.
-        place = [=](int k, bool ghost) {
-            return HeapRect{ghost ? x0 + kItemWidth + kOutShift : x0, top + (room - count + k) * pitch, kItemWidth,
-                            kHeapTreeBoxHeight};
-        };
-        workRoomRight_ = x0 + (calls ? kItemWidth : 2 * kItemWidth + kOutShift);
-        workRoomBottom_ = top + room * pitch;
-    }
-
+void Layout::AddWorkBoxes(const WorkPlace& place) {
+    const int count = static_cast<int>(snapshot_.WorkItems.size());
     for (int k = 0; k < count; ++k) {
         HeapBox box;
         const WorkItem& item = snapshot_.WorkItems[static_cast<std::size_t>(k)];

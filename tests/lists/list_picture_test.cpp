@@ -222,8 +222,9 @@ TEST(ListPicture, EveryStepKeepsItsLabelsClearAndItsRecordsStill) {
                 for (std::size_t f = 0; f < box.Fields.size(); ++f)
                     if (!box.Fields[f].IsValue) {
                         const heapview::HeapLink& link = record.Links[box.Fields[f].Link];
-                        EXPECT_EQ(box.Fields[f].Shows == FieldShows::Nil, link.Target == heapview::kNilId && !link.Unknown);
-                        EXPECT_EQ(box.Fields[f].Shows == FieldShows::Unknown, link.Unknown);
+                        const bool unset = (record.Unset & heapview::LinkField(box.Fields[f].Link)) != 0;
+                        EXPECT_EQ(box.Fields[f].Shows == FieldShows::Nil, link.Target == heapview::kNilId && !unset);
+                        EXPECT_EQ(box.Fields[f].Shows == FieldShows::Unknown, unset);
                     }
             }
     }

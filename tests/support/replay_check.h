@@ -52,9 +52,10 @@ inline testing::AssertionResult ReplayEndsAsDescribed(const heapview::HeapModel&
         // A field its code sets without saying so would stay "?" to the end.
         if (record.ValueUnknown)
             return testing::AssertionFailure() << "#" << record.Id << "'s value is shown unset at the end";
-        for (const heapview::HeapLink& link : record.Links)
-            if (link.Unknown)
-                return testing::AssertionFailure() << "#" << record.Id << "." << link.Name << " is shown unset at the end";
+        for (std::size_t l = 0; l < record.Links.size(); ++l)
+            if ((record.Unset & heapview::LinkField(l)) != 0)
+                return testing::AssertionFailure() << "#" << record.Id << "." << record.Links[l].Name
+                                                   << " is shown unset at the end";
     }
     if (shown != now.Records.size())
         return testing::AssertionFailure() << "the replay ends with " << shown << " records, there are "
