@@ -47,7 +47,7 @@ std::int32_t Dequeue(TQueueNode*& Front) {
     N = Front;
     MarkStep(steps::DequeueTake);
     Front = N->Next;
-    MarkStep(steps::DequeueUnlink);
+    MarkStep(Front ? steps::DequeueUnlink : steps::DequeueUnlinkLast);
     v = N->Value;
     frame::FreeRecord(N);
     MarkStep(steps::DequeueFree, {v});

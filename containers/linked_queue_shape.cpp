@@ -8,6 +8,7 @@ void ReadFields(const TQueueNode& node, heapview::RecordFields& out) { out.Value
 
 void DescribeQueue(const TQueueEnds& Queue, heapview::HeapSnapshot& out) {
     out.Arranged = heapview::Arrangement::Row;
+    out.OneLine = true;
     out.Structure = frame::nouns::Queue;
     out.DeclareNodes<TQueueNode>(frame::nouns::Node);
     for (const TQueueNode* node = Queue.Front; node; node = node->Next) out.Add(node);

@@ -16,7 +16,8 @@ inline constexpr std::string_view kEnqueueLines[] = {
     "když Front ≠ nil:  Rear.Next := N   jinak:  Front := N",
     "Rear := N",
 };
-inline constexpr OperationCode kEnqueue{"Enqueue(Queue, v)", kEnqueueLines};
+inline constexpr std::string_view kEnqueueSets[] = {"N.Value N.Next", "", ""};
+inline constexpr OperationCode kEnqueue{"Enqueue(Queue, v)", kEnqueueLines, false, {}, kEnqueueSets};
 inline constexpr StepMark EnqueueNew{&kEnqueue, 1, "Alokován nový uzel {N} s hodnotou {0}."};
 inline constexpr StepMark EnqueueAfterRear{&kEnqueue, 2, "Dosavadní konec {Rear} ukazuje přes Next na nový uzel {N}."};
 inline constexpr StepMark EnqueueFirst{&kEnqueue, 2,
@@ -29,11 +30,14 @@ inline constexpr std::string_view kDequeueLines[] = {
     "Front := N.Next",
     "v := N.Value;  uvolni N;  vrať v",
 };
-inline constexpr OperationCode kDequeue{"Dequeue(Front)", kDequeueLines};
+inline constexpr std::string_view kDequeueSets[] = {"", "", "", "v"};
+inline constexpr OperationCode kDequeue{"Dequeue(Front)", kDequeueLines, false, {}, kDequeueSets};
 inline constexpr StepMark DequeueEmpty{&kDequeue, 1, "Fronta je prázdná: vracím 0."};
 inline constexpr StepMark DequeueTake{&kDequeue, 2, "Beru uzel z čela {N}.", frame::CallEdge::None,
                                        "Fronta vydá čelo, nejdříve vložený uzel: {N}."};
 inline constexpr StepMark DequeueUnlink{&kDequeue, 3, "Front se posouvá na {Front}; Rear zůstává, kde byl."};
+inline constexpr StepMark DequeueUnlinkLast{&kDequeue, 3,
+                                            "Za čelem nic není: Front je nil, fronta bude prázdná. Rear zůstává, kde byl."};
 inline constexpr StepMark DequeueFree{&kDequeue, 4, "Pamatuji si hodnotu {0} a uvolňuji {N}."};
 
 }  // namespace containers::linked_queue_steps

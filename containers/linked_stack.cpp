@@ -21,7 +21,7 @@ bool Push(TStackNode*& Top, std::int32_t v) {
     N->Value = v;
     MarkStep(steps::PushNew, {v});
     N->Next = Top;
-    MarkStep(steps::PushLink);
+    MarkStep(Top ? steps::PushLink : steps::PushOnEmpty);
     Top = N;
     MarkStep(steps::PushTop);
     return true;
@@ -38,7 +38,7 @@ std::int32_t Pop(TStackNode*& Top) {
     N = Top;
     MarkStep(steps::PopTake);
     Top = N->Next;
-    MarkStep(steps::PopUnlink);
+    MarkStep(Top ? steps::PopUnlink : steps::PopUnlinkLast);
     v = N->Value;
     frame::FreeRecord(N);
     MarkStep(steps::PopFree, {v});

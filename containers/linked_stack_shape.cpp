@@ -8,6 +8,7 @@ void ReadFields(const TStackNode& node, heapview::RecordFields& out) { out.Value
 
 void DescribeStack(const TStackNode* const* Top, heapview::HeapSnapshot& out) {
     out.Arranged = heapview::Arrangement::Column;
+    out.OneLine = true;
     out.Structure = frame::nouns::Stack;
     out.DeclareNodes<TStackNode>(frame::nouns::Node);
     for (const TStackNode* node = *Top; node; node = node->Next) out.Add(node);

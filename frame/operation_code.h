@@ -24,6 +24,14 @@ struct OperationCode {
     // operation that writes little says so, to be followed quickly. Left
     // out, nothing is assumed.
     std::span<const std::string_view> Writes{};
+    // For each line, what its statements set that the operation brought into
+    // being: the fields of a record it allocated, as the line names them
+    // ("N.Next", "Top.Node", "N.Value" for the record's value), and its own
+    // values assigned there ("v"). A record comes from the allocation helper
+    // value-initialised, so that setting a link to nil changes none of its
+    // bytes: only this says the field is set. Until then the replay shows it
+    // unknown ("?"), and a value set on no line before is unknown too.
+    std::span<const std::string_view> Sets{};
 };
 
 // Whether a step enters a recursive call or leaves one (its node freed).

@@ -20,8 +20,14 @@ enum class WorkOrder : std::uint8_t {
     OpenCalls,   // recursive calls: the innermost on top
 };
 
+// How the work memory is drawn: a column, its head on top and its bottom
+// staying put, as a pile stands; or a row, its head on the left, as a line
+// waits.
+enum class WorkShape : std::uint8_t { Column, Row };
+
 struct WorkMemory {
     WorkOrder Order = WorkOrder::TopFirst;
+    WorkShape Shape = WorkShape::Column;
     std::string_view Caption;  // "Zásobník buněk", "Otevřená volání"
     std::string_view Counted;  // before the number in use: "Buněk TWorkCell", "Otevřených volání"
     std::string_view Peak;     // before the most at once: "Nejvíc buněk TWorkCell naráz", "Nejhlubší rekurze"

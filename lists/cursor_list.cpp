@@ -40,7 +40,7 @@ bool InsertBeforeCursor(TDListNode*& Current, std::int32_t v) {
             MarkStep(steps::InsertNoPrev);
         }
         N->Prev = Current->Prev;
-        MarkStep(steps::InsertNewPrev);
+        MarkStep(N->Prev ? steps::InsertNewPrev : steps::InsertNewFirst);
         N->Next = Current;
         MarkStep(steps::InsertNewNext);
         Current->Prev = N;

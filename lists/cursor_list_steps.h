@@ -21,11 +21,14 @@ inline constexpr std::string_view kInsertLines[] = {
     "jinak:  N.Prev := nil;  N.Next := nil",
     "Current := N",
 };
-inline constexpr OperationCode kInsert{"InsertBeforeCursor(v)", kInsertLines};
+inline constexpr std::string_view kInsertSets[] = {"N.Value", "", "", "N.Prev", "N.Next", "", "N.Prev N.Next", ""};
+inline constexpr OperationCode kInsert{"InsertBeforeCursor(v)", kInsertLines, false, {}, kInsertSets};
 inline constexpr StepMark InsertNew{&kInsert, 1, "Alokován nový uzel {N} s hodnotou {0}."};
 inline constexpr StepMark InsertPrevNext{&kInsert, 3, "Předchůdce kurzoru teď ukazuje přes Next na nový uzel {N}."};
 inline constexpr StepMark InsertNoPrev{&kInsert, 3, "Kurzor {Current} nemá předchůdce: na nový uzel zatím nic neukazuje."};
 inline constexpr StepMark InsertNewPrev{&kInsert, 4, "Nový uzel ukazuje přes Prev na předchůdce kurzoru."};
+inline constexpr StepMark InsertNewFirst{&kInsert, 4,
+                                         "Kurzor {Current} nemá předchůdce: nový uzel {N} bude první, jeho Prev je nil."};
 inline constexpr StepMark InsertNewNext{&kInsert, 5, "Nový uzel ukazuje přes Next na kurzor {Current}."};
 inline constexpr StepMark InsertCursorPrev{&kInsert, 6, "Kurzor {Current} ukazuje přes Prev na nový uzel {N}."};
 inline constexpr StepMark InsertAlone{&kInsert, 7, "Seznam byl prázdný: nový uzel nemá sousedy."};

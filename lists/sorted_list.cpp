@@ -85,7 +85,7 @@ void DeleteAtCursor(TSListNode*& Head, TSListNode*& Current) {
         frame::FreeRecord(Current);
         MarkStep(steps::DeleteHead);
         Current = Head;
-        MarkStep(steps::DeleteHeadDone);
+        MarkStep(Current ? steps::DeleteHeadDone : steps::DeleteOnlyDone);
     } else if (Current->Next) {  // copy the successor in and free its node
         S = Current->Next;
         MarkStep(steps::DeleteSuccessor);

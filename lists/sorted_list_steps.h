@@ -26,7 +26,9 @@ inline constexpr std::string_view kInsertLines[] = {
     "    Current.Next := N",
     "    Current.Value := v",
 };
-inline constexpr OperationCode kInsert{"InsertSorted(v)", kInsertLines};
+inline constexpr std::string_view kInsertSets[] = {"", "N.Value N.Next", "", "", "", "N.Value N.Next", "", "N.Value N.Next",
+                                                   "", "N.Next", "N.Value", "", ""};
+inline constexpr OperationCode kInsert{"InsertSorted(v)", kInsertLines, false, {}, kInsertSets};
 inline constexpr StepMark InsertNew{&kInsert, 1, "Alokován nový uzel {N} pro hodnotu {0}."};
 inline constexpr StepMark InsertFirst{&kInsert, 2, "Seznam byl prázdný: {N} s hodnotou {0} je jeho jediný uzel."};
 inline constexpr StepMark InsertWalkStart{&kInsert, 3, "Hledám místo pro {0} od začátku seznamu, z {Current}."};
@@ -68,6 +70,7 @@ inline constexpr OperationCode kDelete{"DeleteAtCursor", kDeleteLines};
 inline constexpr StepMark DeleteEmpty{&kDelete, 1, "Seznam je prázdný: není co mazat."};
 inline constexpr StepMark DeleteHead{&kDelete, 3, "Mažu první uzel {Current}: Head se posouvá na {Head}."};
 inline constexpr StepMark DeleteHeadDone{&kDelete, 3, "Kurzor je na novém začátku {Current}."};
+inline constexpr StepMark DeleteOnlyDone{&kDelete, 3, "Smazaný uzel byl jediný: seznam je prázdný, kurzor je nil."};
 inline constexpr StepMark DeleteSuccessor{&kDelete, 5, "Uzel {Current} nemá předchůdce po ruce: místo něj smažu jeho následníka {S}.",
                                            frame::CallEdge::None,
                                            "Bez předchůdce nejde kurzor vyjmout: kurzor převezme hodnotu následníka a smaže se následník {S}."};

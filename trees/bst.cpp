@@ -37,7 +37,7 @@ bool InsertValue(TBSTNode*& Root, TBSTNode*& Current, std::int32_t v) {
     // The cursor itself walks down to the leaf position; it returns to the root below.
     Current = Root;
     Parent = nullptr;
-    MarkStep(steps::InsertWalkStart, {v});
+    MarkStep(Current ? steps::InsertWalkStart : steps::InsertIntoEmpty, {v});
     while (Current) {
         Parent = Current;
         if (v < Current->Value) {

@@ -23,9 +23,11 @@ inline constexpr std::string_view kInsertLines[] = {
     "jinak:  Parent.Right := N",
     "Current := Root",
 };
-inline constexpr OperationCode kInsert{"InsertValue(v)", kInsertLines};
+inline constexpr std::string_view kInsertSets[] = {"N.Value N.Left N.Right", "", "", "", "", "", "", "", ""};
+inline constexpr OperationCode kInsert{"InsertValue(v)", kInsertLines, false, {}, kInsertSets};
 inline constexpr StepMark InsertNew{&kInsert, 1, "Alokován nový list {N} s hodnotou {0}."};
 inline constexpr StepMark InsertWalkStart{&kInsert, 2, "Hledám místo pro {0} od kořene {Current}."};
+inline constexpr StepMark InsertIntoEmpty{&kInsert, 2, "Strom je prázdný: Current je nil, místo pro {0} je v kořeni."};
 inline constexpr StepMark InsertLeft{&kInsert, 5, "Porovnávám {0} s {1}: {0} < {1}, jdu doleva na {Current}.",
                                       frame::CallEdge::None, "{0} < {1}: menší hodnoty jsou vlevo, Current jde na {Current}."};
 inline constexpr StepMark InsertRight{&kInsert, 5, "Porovnávám {0} s {1}: {0} ≥ {1}, jdu doprava na {Current}.",

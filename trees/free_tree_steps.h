@@ -23,9 +23,9 @@ inline constexpr std::string_view kRecursionLines[] = {
 };
 inline constexpr std::string_view kRecursionWrites[] = {"", "", "", ""};
 inline constexpr OperationCode kRecursion{"FreeTree(node) rekurzí", kRecursionLines, true, kRecursionWrites};
-inline constexpr WorkMemory kRecursionWork{WorkOrder::OpenCalls,  "Otevřená volání",     "Otevřených volání",
-                                           "Nejhlubší rekurze",   "Žádné otevřené volání.", frame::nouns::Call,
-                                           "FreeTree"};
+inline constexpr WorkMemory kRecursionWork{WorkOrder::OpenCalls,   frame::WorkShape::Column, "Otevřená volání",
+                                           "Otevřených volání",   "Nejhlubší rekurze",      "Žádné otevřené volání.",
+                                           frame::nouns::Call,    "FreeTree"};
 inline constexpr StepMark RecursionEnter{&kRecursion, 1, "Volám FreeTree({node}).", CallEdge::Enter,
                                           "Rekurze jde nejdřív do levého podstromu, pak do pravého: volá FreeTree({node})."};
 inline constexpr StepMark RecursionLeft{&kRecursion, 2, "{node} má levého potomka: nejdřív uvolním levý podstrom."};
@@ -45,9 +45,11 @@ inline constexpr std::string_view kStackLines[] = {
     "    uvolni T",
 };
 inline constexpr std::string_view kStackWrites[] = {"", "", "", "", "", ""};
-inline constexpr OperationCode kStack{"FreeTree(node) zásobníkem buněk", kStackLines, true, kStackWrites};
-inline constexpr WorkMemory kStackWork{WorkOrder::TopFirst, "Zásobník buněk", "Buněk TWorkCell", "Nejvíc buněk TWorkCell naráz",
-                                       "Zásobník buněk je prázdný.", frame::nouns::WorkCell};
+inline constexpr std::string_view kStackSets[] = {"Top.Node Top.Next", "", "", "Top.Node Top.Next", "Top.Node Top.Next", ""};
+inline constexpr OperationCode kStack{"FreeTree(node) zásobníkem buněk", kStackLines, true, kStackWrites, kStackSets};
+inline constexpr WorkMemory kStackWork{WorkOrder::TopFirst,     frame::WorkShape::Column,       "Zásobník buněk",
+                                       "Buněk TWorkCell",       "Nejvíc buněk TWorkCell naráz", "Zásobník buněk je prázdný.",
+                                       frame::nouns::WorkCell};
 inline constexpr StepMark StackFirst{&kStack, 1, "Na zásobník dávám buňku s kořenem {node}."};
 inline constexpr StepMark StackTake{&kStack, 3, "Beru a uvolňuji buňku {C} z vrcholu: na řadě je uzel {T}.",
                                      CallEdge::None,
@@ -67,9 +69,11 @@ inline constexpr std::string_view kQueueLines[] = {
     "    uvolni T",
 };
 inline constexpr std::string_view kQueueWrites[] = {"", "", "", "Rear", "Rear", ""};
-inline constexpr OperationCode kQueue{"FreeTree(node) frontou buněk", kQueueLines, true, kQueueWrites};
-inline constexpr WorkMemory kQueueWork{WorkOrder::FrontFirst, "Fronta buněk", "Buněk TWorkCell", "Nejvíc buněk TWorkCell naráz",
-                                       "Fronta buněk je prázdná.", frame::nouns::WorkCell};
+inline constexpr std::string_view kQueueSets[] = {"Rear.Node Rear.Next", "", "", "Rear.Node Rear.Next", "Rear.Node Rear.Next", ""};
+inline constexpr OperationCode kQueue{"FreeTree(node) frontou buněk", kQueueLines, true, kQueueWrites, kQueueSets};
+inline constexpr WorkMemory kQueueWork{WorkOrder::FrontFirst,   frame::WorkShape::Row,          "Fronta buněk",
+                                       "Buněk TWorkCell",       "Nejvíc buněk TWorkCell naráz", "Fronta buněk je prázdná.",
+                                       frame::nouns::WorkCell};
 inline constexpr StepMark QueueFirst{&kQueue, 1, "Do fronty dávám buňku s kořenem {node}."};
 inline constexpr StepMark QueueTake{&kQueue, 3, "Beru a uvolňuji buňku {C} z čela fronty: na řadě je uzel {T}.",
                                      CallEdge::None,

@@ -84,8 +84,7 @@ KnownRecords::Slot KnownRecords::LearnAllocated(RecordId id, const void* address
     Known& known = known_[slot];
     known.Id = id;
     known.New = true;
-    known.Empty = true;
-    known.ValueUnknown = true;
+    if (const RecordType* allocated = TypeOf(slot)) known.Unset = allocated->AllUnset();
     new_.push_back(slot);
     ++alive_;
     return slot;
@@ -111,7 +110,12 @@ void KnownRecords::ForgetFreed() {
         free_.push_back(slot);
     }
     freed_.clear();
-    for (const Slot slot : new_) known_[slot].New = false;
+    // What it allocated holds what it holds: a field left unset since is
+    // not the next operation's to show unknown.
+    for (const Slot slot : new_) {
+        known_[slot].New = false;
+        known_[slot].Unset = 0;
+    }
     new_.clear();
 }
 
@@ -154,15 +158,14 @@ void KnownRecords::Remember(Slot slot, const RecordFields& read) {
     }
 }
 
-bool KnownRecords::ValueAsAllocated(Slot slot, const RecordFields& read) const {
+FieldBits KnownRecords::StillUnset(Slot slot, const RecordFields& read, FieldBits unset) const {
     const RecordType* type = TypeOf(slot);
-    return !read.HasValue() || !type || read.ValueRead() == type->EmptyValue;
-}
-
-bool KnownRecords::AsAllocated(Slot slot, const RecordFields& read) const {
-    if (!ValueAsAllocated(slot, read)) return false;
-    return std::all_of(read.Links().begin(), read.Links().end(),
-                       [](const RecordFields::Field& link) { return link.Target == nullptr; });
+    if (!type) return unset;
+    if (read.HasValue() && read.ValueRead() != type->EmptyValue) unset &= static_cast<FieldBits>(~kValueField);
+    const std::vector<RecordFields::Field>& links = read.Links();
+    for (std::size_t l = 0; l < links.size(); ++l)
+        if (links[l].Target) unset &= static_cast<FieldBits>(~LinkField(l));
+    return unset;
 }
 
 }  // namespace heapview

@@ -59,11 +59,11 @@ public:
         std::uint32_t ReplayIndex = kNoIndex;  // its place in the replay being recorded
         bool New = false;    // allocated by the operation being recorded
         bool Freed = false;  // freed by it: a ghost until it ends
-        // Allocated by the operation and nothing written into it yet; its
-        // value not written yet. A field reads unwritten while it holds what
-        // value-initialisation put there, whatever the values of the program.
-        bool Empty = false;
-        bool ValueUnknown = false;
+        // Allocated by the operation: the fields not set yet. A field is set
+        // once it holds anything but what value-initialisation put there,
+        // whatever the values of the program, or once a line of the code
+        // says it sets it (frame::OperationCode::Sets).
+        FieldBits Unset = 0;
         std::int32_t Value = 0;  // as last read
         // Counts the records that lived in the slot: a link resolved to the
         // slot while an earlier one lived there leads to a freed record.
@@ -140,10 +140,14 @@ public:
     bool Kept(Slot slot) const { return hot_[slot].Size != 0 || large_.contains(slot); }
     // Keeps its bytes as they are now, and the slots its links lead to.
     void Remember(Slot slot, const RecordFields& read);
-    // Whether fields read hold what a value-initialised record of the type
-    // holds: its value, and every link nil.
-    bool AsAllocated(Slot slot, const RecordFields& read) const;
-    bool ValueAsAllocated(Slot slot, const RecordFields& read) const;
+    // Of the fields `unset`, those the fields read still hold as a
+    // value-initialised record of the type does: its value, a nil link.
+    FieldBits StillUnset(Slot slot, const RecordFields& read, FieldBits unset) const;
+    // Allocated and no field set yet.
+    bool Empty(Slot slot) const {
+        const RecordType* type = TypeOf(slot);
+        return type && known_[slot].Unset != 0 && known_[slot].Unset == type->AllUnset();
+    }
 
 private:
     template <std::size_t Words>

@@ -3,6 +3,7 @@
 // address: an address may be handed out again once its record is freed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,15 @@ struct HeapLink {
     RecordId Target = kNilId;
 };
 
+// Some fields of a record, a bit each: one for each of its first links, in
+// the order its type declares them, and one for its value.
+using FieldBits = std::uint8_t;
+inline constexpr FieldBits kValueField = 0x80;
+inline constexpr std::size_t kLinksTracked = 7;
+inline constexpr FieldBits LinkField(std::size_t link) {
+    return link < kLinksTracked ? static_cast<FieldBits>(1u << link) : FieldBits{0};
+}
+
 // Where a record stands during a replay of an operation.
 enum class RecordState : std::uint8_t {
     Live,
@@ -39,16 +49,18 @@ struct HeapRecord {
     bool HasValue = true;
     std::uint8_t ValueAt = 0;
     RecordState State = RecordState::Live;
-    // Allocated by the operation shown and its value not written yet: its
-    // value field still holds what value-initialisation put there.
+    // Allocated by the operation shown and its value not set yet: its value
+    // field still holds what value-initialisation put there.
     bool ValueUnknown = false;
     // Depth below the root in a tree (the root is 0); 0 in a row or column.
     int Level = 0;
     // As a replay shows it at one step:
-    bool Marked = false;   // changed by the step: allocated, freed or a field written
-    bool Waiting = false;  // work memory holds it, to free it later
-    int Number = 0;        // its place in the order a destroy frees; 0 for none
-    int FreedStep = 0;     // the step (counted from 1) that freed it; 0 for none
+    bool Marked = false;    // changed by the step: allocated, freed or a field set
+    bool Waiting = false;   // work memory holds it, to free it later
+    FieldBits Unset = 0;    // allocated by the operation: the fields not set yet, its value's with ValueUnknown
+    FieldBits Changed = 0;  // the fields the step set in a record that was there before
+    int Number = 0;         // its place in the order a destroy frees; 0 for none
+    int FreedStep = 0;      // the step (counted from 1) that freed it; 0 for none
 };
 
 // Not freed: alive, or allocated and still empty.
@@ -75,6 +87,7 @@ struct HeapPointer {
 struct NamedValue {
     std::string_view Name;
     std::int32_t Value = 0;
+    bool Unset = false;  // not set yet at the step: what it holds means nothing
     friend bool operator==(const NamedValue&, const NamedValue&) = default;
 };
 

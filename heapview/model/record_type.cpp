@@ -15,4 +15,17 @@ std::string_view RecordType::FirstOf(LinkRole role) const {
     return {};
 }
 
+FieldBits RecordType::AllUnset() const {
+    FieldBits all = HasValue ? kValueField : FieldBits{0};
+    for (std::size_t l = 0; l < Links.size(); ++l) all |= LinkField(l);
+    return all;
+}
+
+// A record's value has no name of its own: code calls it Value.
+FieldBits RecordType::FieldNamed(std::string_view name) const {
+    for (std::size_t l = 0; l < Links.size(); ++l)
+        if (Links[l].Name == name) return LinkField(l);
+    return HasValue && name == "Value" ? kValueField : FieldBits{0};
+}
+
 }  // namespace heapview

@@ -104,6 +104,11 @@ struct RecordType {
     std::vector<std::string_view> LinksOf(LinkRole role) const;
     // The first link of that role, or empty.
     std::string_view FirstOf(LinkRole role) const;
+    // Every field of a record just allocated: none set yet.
+    FieldBits AllUnset() const;
+    // The field of that name: its link's bit, or the value's for "Value"
+    // where no link is named so; 0 for none.
+    FieldBits FieldNamed(std::string_view name) const;
 };
 
 // Records of type Record are read by ReadFields(const Record&, RecordFields&),

@@ -34,6 +34,7 @@ void Recorder::Reset() {
     dropped_.clear();
     droppedAt_.clear();
     unread_.clear();
+    unsetRecords_ = 0;
     marked_ = kNilIndex;
     workAlive_ = 0;
     callsOpen_ = 0;
@@ -45,6 +46,7 @@ void Recorder::Reset() {
     targets_.clear();
     layout_ = {};
     values_.clear();
+    valuesSet_.clear();
     moved_ = false;
     relaid_ = false;
     declared_ = false;
@@ -64,6 +66,7 @@ void Recorder::Begin(std::string name, const HeapSnapshot& now, bool aroundHandl
     Replay& replay = *replay_;
     replay.Operation = std::move(name);
     replay.Arranged = now.Arranged;
+    replay.OneLine = now.OneLine;
     replay.Structure = now.Structure;
     replay.Types = known_.Types();
     stepByStep_ = known_.Count() <= kMaxReplayRecords;
@@ -85,7 +88,7 @@ void Recorder::Begin(std::string name, const HeapSnapshot& now, bool aroundHandl
             known_.Remember(slot, now_);
             known.Value = now_.ValueRead();
         }
-        replay.Initial.push_back(Kept(slot, known.Empty ? RecordState::Empty : RecordState::Live));
+        replay.Initial.push_back(Kept(slot, known_.Empty(slot) ? RecordState::Empty : RecordState::Live));
     }
     Variables(now, false);
     ReplayStep start;
@@ -121,6 +124,7 @@ void Recorder::Allocated(const frame::HeapEvent& event, EventLog& log) {
     if (!type) return;
     if (type->Role == RecordRole::WorkRecord) ++workAlive_;
     known_.At(slot).Value = type->EmptyValue;
+    if (known_.At(slot).Unset != 0) ++unsetRecords_;
     unread_.push_back(slot);
     if (!stepByStep_) return;
     links_.assign(type->Links.size(), kNilIndex);
@@ -139,6 +143,7 @@ void Recorder::Freed(const frame::HeapEvent& event, EventLog& log) {
         log.Add(entry);
         return;
     }
+    if (known_.At(slot).Unset != 0) --unsetRecords_;
     // Read one last time, while it still can be; what was written into it
     // since the look before is not logged apart, but shows in what it held.
     StoredRecord freed;

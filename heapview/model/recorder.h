@@ -113,13 +113,20 @@ private:
 
     // The window's pointers as they are now, then the operation's own, and
     // the operation's values; at the start, the window's alone. Returns
-    // whether any pointer moved since the last look.
+    // whether any pointer moved since the last look. Values not set yet at
+    // a step mark are UnsetValues'.
     bool Variables(const HeapSnapshot& window, bool withWatch);
+    void UnsetValues(const frame::StepMark& mark);
+    bool ValueUnset(const frame::Watched& variable, const frame::StepMark& mark);
     // Reads what changed since the last look into pending_, and logs the
     // writes: near the pointers, or where the mark's line writes.
     void Look(const HeapSnapshot& window, EventLog& log, const frame::StepMark* mark);
     void ReadNear();
     void ReadWritten(std::string_view names);
+    // The fields the mark's line sets in records the operation allocated:
+    // set now, though setting a link to nil changes none of their bytes.
+    void SetFields(const frame::StepMark& mark);
+    void SetField(Slot slot, std::string_view field);
     Slot LinkSlot(Slot slot, std::string_view link);
     // What the mark's line writes through, or nullptr where its code does not say.
     static const std::string_view* DeclaredWrites(const frame::StepMark& mark);
@@ -159,6 +166,7 @@ private:
     std::vector<StoredRecord> dropped_;
     std::vector<std::uint32_t> droppedAt_;
     std::vector<Slot> unread_;   // allocated by the operation, not read by a look yet
+    int unsetRecords_ = 0;       // allocated by the operation, some field not set yet
     RecordIndex marked_ = kNilIndex;  // what the last event was about
     int workAlive_ = 0;
     int callsOpen_ = 0;
@@ -174,6 +182,7 @@ private:
     StepLayout layout_;
     std::uint16_t layoutIndex_ = 0;
     std::vector<std::int32_t> values_;
+    std::vector<const void*> valuesSet_;  // the values a step's line has set, by address
     bool moved_ = false;
     bool relaid_ = false;
     bool declared_ = false;  // the last mark's code said what its lines write

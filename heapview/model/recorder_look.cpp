@@ -10,6 +10,29 @@
 #include "frame/watch.h"
 
 namespace heapview {
+namespace {
+
+// The next name of a list of names a space apart, taken off the list.
+std::string_view TakeName(std::string_view& names) {
+    const std::size_t space = names.find(' ');
+    const std::string_view name = names.substr(0, space);
+    names = space == std::string_view::npos ? std::string_view{} : names.substr(space + 1);
+    return name;
+}
+
+bool Names(std::string_view names, std::string_view name) {
+    while (!names.empty())
+        if (TakeName(names) == name) return true;
+    return false;
+}
+
+// The names of what the mark's line sets, or nullptr where its code does not say.
+const std::string_view* DeclaredSets(const frame::StepMark& mark) {
+    if (!mark.Code || mark.Line < 1 || static_cast<std::size_t>(mark.Line) > mark.Code->Sets.size()) return nullptr;
+    return &mark.Code->Sets[static_cast<std::size_t>(mark.Line) - 1];
+}
+
+}  // namespace
 
 // The window's pointers, then the operation's own (its watch's, unless the
 // window's field lives at the variable's address), and its values. A
@@ -79,6 +102,41 @@ bool Recorder::Variables(const HeapSnapshot& window, bool withWatch) {
     return moved;
 }
 
+// Which values of the operation are not set yet at the mark's step, for its
+// layout; looked at only where the operation has values.
+void Recorder::UnsetValues(const frame::StepMark& mark) {
+    const frame::Watch* watch = frame::Watch::Innermost();
+    std::size_t v = 0;
+    std::uint8_t unset = 0;
+    for (const frame::Watched& variable : watch ? watch->Variables() : std::span<const frame::Watched>{}) {
+        if (!variable.IsValue()) continue;
+        if (v < 8 && ValueUnset(variable, mark)) unset |= static_cast<std::uint8_t>(1u << v);
+        ++v;
+    }
+    if (unset != layout_.Unset) {
+        layout_.Unset = unset;
+        relaid_ = true;
+    }
+}
+
+// A value is not set yet while its operation's code sets it on some line
+// and no step has stood at such a line.
+bool Recorder::ValueUnset(const frame::Watched& variable, const frame::StepMark& mark) {
+    const frame::OperationCode* code = mark.Code;
+    if (!code || code->Sets.empty()) return false;
+    if (std::find(valuesSet_.begin(), valuesSet_.end(), variable.Variable()) != valuesSet_.end()) return false;
+    bool setOnSomeLine = false;
+    for (std::size_t line = 0; line < code->Sets.size(); ++line) {
+        if (!Names(code->Sets[line], variable.Name)) continue;
+        if (line + 1 == static_cast<std::size_t>(mark.Line)) {
+            valuesSet_.push_back(variable.Variable());
+            return false;
+        }
+        setOnSomeLine = true;
+    }
+    return setOnSomeLine;
+}
+
 // An operation whose code says what each line writes writes nothing between
 // its steps that a flush would find.
 void Recorder::Flush(const HeapSnapshot& window, EventLog& log) {
@@ -92,6 +150,7 @@ void Recorder::Flush(const HeapSnapshot& window, EventLog& log) {
 void Recorder::Look(const HeapSnapshot& window, EventLog& log, const frame::StepMark* mark) {
     ++look_;
     moved_ = Variables(window, true) || moved_;
+    if (mark && (!layout_.Values.empty() || layout_.Unset != 0)) UnsetValues(*mark);
     const std::string_view* writes = mark ? DeclaredWrites(*mark) : nullptr;
     if (writes) {
         ReadWritten(*writes);
@@ -107,6 +166,7 @@ void Recorder::Look(const HeapSnapshot& window, EventLog& log, const frame::Step
         ReadNear();
     }
     unread_.clear();
+    if (mark) SetFields(*mark);
     LogWrites(log);
 }
 
@@ -149,9 +209,7 @@ void Recorder::ReadNear() {
 // the one it named before it last moved.
 void Recorder::ReadWritten(std::string_view names) {
     while (!names.empty()) {
-        const std::size_t space = names.find(' ');
-        const std::string_view path = names.substr(0, space);
-        names = space == std::string_view::npos ? std::string_view{} : names.substr(space + 1);
+        const std::string_view path = TakeName(names);
         if (path.empty()) continue;
         const std::size_t dot = path.find('.');
         const std::string_view name = path.substr(0, dot);
@@ -169,6 +227,45 @@ void Recorder::ReadWritten(std::string_view names) {
             break;
         }
     }
+}
+
+// Each name a field of the record a pointer of the step names ("N.Next");
+// a name without a dot is a value, which Variables sees to.
+void Recorder::SetFields(const frame::StepMark& mark) {
+    const std::string_view* sets = unsetRecords_ > 0 ? DeclaredSets(mark) : nullptr;
+    if (!sets) return;
+    for (std::string_view names = *sets; !names.empty();) {
+        const std::string_view path = TakeName(names);
+        const std::size_t dot = path.find('.');
+        if (dot == std::string_view::npos) continue;
+        const std::string_view name = path.substr(0, dot);
+        for (std::size_t k = watched_.size(); k-- > 0;) {
+            if (layout_.Pointers[k].Name != name) continue;
+            if (watched_[k].Record < KnownRecords::kUnknownSlot) SetField(watched_[k].Record, path.substr(dot + 1));
+            break;
+        }
+    }
+}
+
+// The record as this replay last kept it, the field set: a change of the
+// step. A record the operation allocated was kept when it was, and again
+// whenever its bytes changed, so its links are kept already.
+void Recorder::SetField(Slot slot, std::string_view field) {
+    KnownRecords::Known& known = known_.At(slot);
+    const RecordType* type = known_.TypeOf(slot);
+    if (!type || known.Freed || known.Unset == 0 || slot >= lastStored_.size()) return;
+    const FieldBits bit = type->FieldNamed(field);
+    if ((known.Unset & bit) == 0) return;
+    known.Unset = static_cast<FieldBits>(known.Unset & ~bit);
+    if (known.Unset == 0) --unsetRecords_;
+    StoredRecord& stored = lastStored_[slot];
+    stored.Unset = known.Unset;
+    stored.State = known_.Empty(slot) ? RecordState::Empty : RecordState::Live;
+    const auto read = std::find_if(read_.begin(), read_.end(), [&](const StoredRecord& r) { return r.Index == stored.Index; });
+    if (read != read_.end())
+        *read = stored;
+    else
+        read_.push_back(stored);
 }
 
 KnownRecords::Slot Recorder::LinkSlot(Slot slot, std::string_view link) {
@@ -198,12 +295,14 @@ void Recorder::ReadChange(Slot slot) {
     const bool kept = known_.Kept(slot);
     known_.ReadLast(slot, last_);  // nothing when never read: as allocated
     const RecordType& type = *known_.TypeOf(slot);
-    const bool wasEmpty = known.Empty;
-    const bool valueWasUnknown = known.ValueUnknown;
-    known.Empty = known.Empty && known_.AsAllocated(slot, now_);
-    known.ValueUnknown = known.ValueUnknown && known_.ValueAsAllocated(slot, now_);
+    const FieldBits wasUnset = known.Unset;
+    if (wasUnset != 0) {
+        known.Unset = known_.StillUnset(slot, now_, wasUnset);
+        if (known.Unset == 0) --unsetRecords_;
+    }
+    const bool valueWasUnknown = (wasUnset & kValueField) != 0;
     const std::int32_t valueBefore = kept ? last_.ValueRead() : type.EmptyValue;
-    bool changed = wasEmpty != known.Empty || valueWasUnknown != known.ValueUnknown;
+    bool changed = wasUnset != known.Unset;
     const auto write = [&] {
         HeapLogEntry entry;
         entry.Kind = LogKind::Written;
@@ -235,7 +334,7 @@ void Recorder::ReadChange(Slot slot) {
     }
     known_.Remember(slot, now_);
     known.Value = now_.ValueRead();
-    if (changed) read_.push_back(Store(slot, now_, known.Empty ? RecordState::Empty : RecordState::Live));
+    if (changed) read_.push_back(Store(slot, now_, known_.Empty(slot) ? RecordState::Empty : RecordState::Live));
 }
 
 // The record as last read, its links by the slots they led to then.
@@ -268,7 +367,7 @@ StoredRecord Recorder::Stored(Slot slot, std::int32_t value, RecordState state) 
     stored.Type = known_.HotAt(slot).Type;
     stored.State = state;
     stored.Value = value;
-    stored.ValueUnknown = known_.At(slot).ValueUnknown;
+    stored.Unset = known_.At(slot).Unset;
     stored.Links = replay_->Links.Append(links_);
     if (lastStored_.size() <= slot) lastStored_.resize(known_.SlotCount());
     lastStored_[slot] = stored;

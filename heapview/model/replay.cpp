@@ -26,7 +26,8 @@ std::vector<NamedValue> Replay::ValuesAt(std::size_t i) const {
     const std::span<const std::int32_t> values = Values.Run(Steps[i].ValueRun, layout.Values.size());
     std::vector<NamedValue> named;
     named.reserve(values.size());
-    for (std::size_t k = 0; k < values.size(); ++k) named.push_back({layout.Values[k], values[k]});
+    for (std::size_t k = 0; k < values.size(); ++k)
+        named.push_back({layout.Values[k], values[k], k < 8 && (layout.Unset >> k & 1u) != 0});
     return named;
 }
 
@@ -61,7 +62,8 @@ HeapRecord Replay::Expand(const StoredRecord& stored) const {
     record.Value = stored.Value;
     record.ValueAt = type.ValueAt;
     record.State = stored.State;
-    record.ValueUnknown = stored.ValueUnknown;
+    record.ValueUnknown = (stored.Unset & kValueField) != 0;
+    record.Unset = stored.Unset;
     const std::span<const RecordIndex> targets = LinksOf(stored);
     record.Links.reserve(targets.size());
     for (std::size_t l = 0; l < targets.size(); ++l) record.Links.push_back({type.Links[l].Name, IdOf(targets[l])});

@@ -8,17 +8,18 @@
 //
 //   Replay     := Header Types Ids Marks Layouts Initial Steps Targets
 //                 Values Changes Links Order FreeOrder FreedSteps ById
-//   Header     := Operation Arranged Structure Work Destroys StepByStep
-//                 Truncated
+//   Header     := Operation Arranged OneLine Structure Work Destroys
+//                 StepByStep Truncated
 //   Types      := the record types the shape declared when the operation
 //                 began; a Stored record names its type by its place here
 //   Ids        := (RecordId IdType) ...  every record the replay names, each
 //                 once, with its type: the replay names a record by its
 //                 place here, its index, in four bytes
 //   Marks      := the step marks the steps stand at, each once
-//   Layouts    := (pointer names and parts, value names) ...  the pointers
-//                 and values of a step, named once for all the steps that
-//                 have the same
+//   Layouts    := (pointer names and parts, value names, values unset) ...
+//                 the pointers and values of a step, named once for all the
+//                 steps that have the same; a value its operation's code
+//                 sets on a line not reached yet is unset, shown as "?"
 //   Initial    := Stored ...  every record the view knew when the operation
 //                 began, as read then; of a destroy too large to record step
 //                 by step, as read when it ended (it changed nothing but
@@ -51,9 +52,10 @@
 //                 later wins
 //   WorkInUse  := work records alive, or calls open, at the step; WorkPeak
 //                 the most at any step so far
-//   Stored     := Index Value LinkRun Type State ValueUnknown: the record,
-//                 its value and, a run of Links, the index of each record
-//                 its links lead to, in the order its type declares them
+//   Stored     := Index Value LinkRun Type State Unset: the record, its
+//                 value and, a run of Links, the index of each record its
+//                 links lead to, in the order its type declares them; of a
+//                 record the operation allocated, the fields not set yet
 //   Order      := the structure's records in drawing order, those of the
 //                 start and of the end merged, each with its level in a tree
 //   FreeOrder  := the ids of the structure's nodes the operation freed, in order
@@ -105,13 +107,14 @@ struct StoredRecord {
     PoolAt Links = 0;  // of Replay::Links, as many as its type has
     std::uint16_t Type = 0;
     RecordState State = RecordState::Live;
-    bool ValueUnknown = false;  // allocated by the operation, its value not written yet
+    FieldBits Unset = 0;  // allocated by the operation: its fields not set yet
 };
 
 // The pointers and values a step shows, by name, the targets and numbers apart.
 struct StepLayout {
     std::vector<HeapPointer> Pointers;  // names and parts; targets unused
     std::vector<std::string_view> Values;
+    std::uint8_t Unset = 0;  // bit k: value k not set yet
     friend bool operator==(const StepLayout&, const StepLayout&) = default;
 };
 
@@ -190,6 +193,7 @@ class Replay {
 public:
     std::string Operation;  // what the user pressed, e.g. "Přidej prvek"
     Arrangement Arranged = Arrangement::Row;
+    bool OneLine = false;
     frame::Noun Structure;
     const frame::WorkMemory* Work = nullptr;
     bool Destroys = false;

@@ -157,11 +157,12 @@ void ReplayReader::Build(std::size_t i, StepView& view) {
     HeapSnapshot& shown = view.Shown;
     shown = HeapSnapshot{};
     shown.Arranged = r.Arranged;
+    shown.OneLine = r.OneLine;
     shown.Structure = r.Structure;
     shown.Types = r.Types;
     shown.Work = r.Work;
     if (r.Steps.empty()) return;
-    const RecordId marked = r.MarkedAt(i);
+    NoteChanges();
     shown.Records.reserve(r.Order.size());
     for (const OrderEntry& entry : r.Order) {
         const StoredRecord* stored = current_[entry.Index];
@@ -170,7 +171,7 @@ void ReplayReader::Build(std::size_t i, StepView& view) {
         record.Level = entry.Level;
         record.Number = number_[entry.Index];
         if (!IsAlive(record)) record.FreedStep = r.FreedStep(entry.Index);
-        record.Marked = record.Id == marked;
+        MarkChanges(entry.Index, record);
         shown.Records.push_back(std::move(record));
     }
     shown.Pointers = r.PointersAt(i).All();
@@ -191,11 +192,11 @@ void ReplayReader::Build(std::size_t i, StepView& view) {
 
 // The work memory at the step, head first: the open calls innermost first,
 // or the work records alive along their chains, each chain from the record
-// no other points at; and the nodes they hold waiting.
+// no other points at; and the nodes they hold waiting. A work record freed
+// stays as a ghost while a pointer of the step holds it, as at its free.
 void ReplayReader::ListWork(StepView& view) const {
     const Replay& r = *replay_;
     HeapSnapshot& shown = view.Shown;
-    const RecordId marked = r.MarkedAt(view.Index);
     std::vector<RecordId> waiting;
     if (r.Work && r.Work->Order == frame::WorkOrder::OpenCalls) {
         for (auto call = calls_.rbegin(); call != calls_.rend(); ++call) {
@@ -209,9 +210,16 @@ void ReplayReader::ListWork(StepView& view) const {
         const std::string_view along = type->FirstOf(LinkRole::Along);
         const std::string_view holding = type->FirstOf(LinkRole::Holding);
         std::vector<HeapRecord> alive;
-        for (const std::uint32_t index : workRecords_)
-            if (const StoredRecord* stored = current_[index]; stored && stored->State != RecordState::Freed)
-                alive.push_back(r.Expand(*stored));
+        for (const std::uint32_t index : workRecords_) {
+            const StoredRecord* stored = current_[index];
+            if (!stored) continue;
+            const bool freed = stored->State == RecordState::Freed;
+            if (freed && !HeldOrJustFreed(index, shown.Pointers)) continue;
+            std::vector<HeapRecord>& into = freed ? shown.WorkGhosts : alive;
+            into.push_back(r.Expand(*stored));
+            MarkChanges(index, into.back());
+            if (freed) into.back().FreedStep = r.FreedStep(index);
+        }
         std::vector<char> pointedAt(alive.size(), 0), placed(alive.size(), 0);
         // In id order, as workRecords_ lists them.
         const auto find = [&](RecordId id) -> std::ptrdiff_t {
@@ -231,8 +239,10 @@ void ReplayReader::ListWork(StepView& view) const {
                 placed[at] = 1;
                 WorkItem item;
                 item.Record = alive[at];
-                item.Record.Marked = item.Record.Id == marked;
-                item.Holds = item.Record.State == RecordState::Empty ? kNilId : LinkTarget(item.Record, holding);
+                item.Holds = kNilId;
+                for (std::size_t l = 0; l < item.Record.Links.size(); ++l)
+                    if (item.Record.Links[l].Name == holding && (item.Record.Unset & LinkField(l)) == 0)
+                        item.Holds = item.Record.Links[l].Target;
                 if (item.Holds != kNilId) waiting.push_back(item.Holds);
                 shown.WorkItems.push_back(std::move(item));
             }
@@ -244,6 +254,41 @@ void ReplayReader::ListWork(StepView& view) const {
     std::sort(waiting.begin(), waiting.end());
     for (HeapRecord& record : shown.Records)
         record.Waiting = record.State == RecordState::Live && std::binary_search(waiting.begin(), waiting.end(), record.Id);
+}
+
+bool ReplayReader::HeldOrJustFreed(std::uint32_t index, const std::vector<HeapPointer>& pointers) const {
+    const RecordId id = replay_->Ids[index];
+    return std::any_of(pointers.begin(), pointers.end(), [&](const HeapPointer& p) { return p.Target == id; }) ||
+           std::any_of(changed_.begin(), changed_.end(), [&](const Replaced& c) { return c.Index == index; });
+}
+
+void ReplayReader::NoteChanges() {
+    changed_.clear();
+    if (at_ == 0 || replacedFrom_.empty()) return;
+    for (std::size_t k = replacedFrom_.back(); k < replaced_.size(); ++k) {
+        const Replaced& replaced = replaced_[k];
+        const auto same = [&](const Replaced& c) { return c.Index == replaced.Index; };
+        if (std::none_of(changed_.begin(), changed_.end(), same)) changed_.push_back(replaced);
+    }
+}
+
+void ReplayReader::MarkChanges(std::uint32_t index, HeapRecord& record) const {
+    const auto found = std::find_if(changed_.begin(), changed_.end(), [&](const Replaced& c) { return c.Index == index; });
+    if (found == changed_.end()) return;
+    const StoredRecord* was = found->Before;
+    const StoredRecord* now = current_[index];
+    if (!was || (now->State == RecordState::Freed) != (was->State == RecordState::Freed)) {
+        record.Marked = true;
+        return;
+    }
+    const Replay& r = *replay_;
+    record.Changed = static_cast<FieldBits>(was->Unset ^ now->Unset);
+    if (was->Value != now->Value) record.Changed |= kValueField;
+    const std::span<const RecordIndex> before = r.LinksOf(*was);
+    const std::span<const RecordIndex> after = r.LinksOf(*now);
+    for (std::size_t l = 0; l < before.size() && l < after.size(); ++l)
+        if (before[l] != after[l]) record.Changed |= LinkField(l);
+    record.Marked = record.Changed != 0;
 }
 
 StepView ViewOf(std::shared_ptr<const Replay> replay, std::size_t i) {

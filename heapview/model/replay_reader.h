@@ -57,6 +57,14 @@ private:
     void Backward();
     void Build(std::size_t i, StepView& view);
     void ListWork(StepView& view) const;
+    // What the step just applied changed: each record of its change run,
+    // as it stood before the step (nullptr: allocated by it).
+    void NoteChanges();
+    // Marks the record if the step changed it: whole where the step
+    // allocated or freed it, else each field it set.
+    void MarkChanges(std::uint32_t index, HeapRecord& record) const;
+    // Whether a pointer names the record, or the step just changed it.
+    bool HeldOrJustFreed(std::uint32_t index, const std::vector<HeapPointer>& pointers) const;
     void AddLinkPointers(const frame::StepMark& mark, std::vector<HeapPointer>& pointers) const;
     const StoredRecord* Current(RecordId id) const;
 
@@ -82,6 +90,7 @@ private:
     std::vector<Replaced> replaced_;
     std::vector<std::size_t> replacedFrom_;  // for each step applied after the first
     std::vector<CallChange> callChanges_;
+    std::vector<Replaced> changed_;  // by the step built, each record once, as it stood before
 
     std::array<std::optional<StepView>, 2> views_;
     std::size_t newest_ = 0;

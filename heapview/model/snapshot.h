@@ -46,6 +46,9 @@ struct WorkItem {
 
 struct HeapSnapshot {
     Arrangement Arranged = Arrangement::Row;
+    // A row or a column drawn as one line however long, never wrapped to
+    // fit its area: a structure whose order is what it shows.
+    bool OneLine = false;
     // What the structure is called: "strom", "seznam"; and whether the view
     // offers the page of the freed structure before anything is freed.
     frame::Noun Structure;
@@ -65,6 +68,9 @@ struct HeapSnapshot {
     // step so far.
     const frame::WorkMemory* Work = nullptr;
     std::vector<WorkItem> WorkItems;
+    // The work records the operation freed that a pointer of the step still
+    // holds: drawn as ghosts beside the work memory, where they stood.
+    std::vector<HeapRecord> WorkGhosts;
     int WorkInUse = 0;
     int WorkPeak = 0;
 

@@ -54,14 +54,16 @@ std::string_view ListedFrom(frame::WorkOrder order) {
     return {};
 }
 
-// Which end of the work memory the picture draws on top: "vrchol nahoře".
-std::string_view DrawnOnTop(frame::WorkOrder order) {
-    switch (order) {
-        case frame::WorkOrder::TopFirst: return "vrchol nahoře";
-        case frame::WorkOrder::FrontFirst: return "čelo nahoře";
-        case frame::WorkOrder::OpenCalls: return "nejhlubší nahoře";
+// Where the picture draws the head of the work memory: "vrchol nahoře",
+// "čelo vlevo".
+std::string HeadDrawn(const frame::WorkMemory& work) {
+    std::string_view head;
+    switch (work.Order) {
+        case frame::WorkOrder::TopFirst: head = "vrchol"; break;
+        case frame::WorkOrder::FrontFirst: head = "čelo"; break;
+        case frame::WorkOrder::OpenCalls: head = "nejhlubší"; break;
     }
-    return {};
+    return std::string(head) + (work.Shape == frame::WorkShape::Row ? " vlevo" : " nahoře");
 }
 
 const HeapRecord* Find(const HeapSnapshot& shown, RecordId id) {
@@ -110,7 +112,7 @@ std::string ValuesText(std::span<const NamedValue> values) {
     std::string text;
     for (const NamedValue& value : values) {
         if (!text.empty()) text += "   ";
-        text += std::string(value.Name) + " = " + std::to_string(value.Value);
+        text += std::string(value.Name) + " = " + (value.Unset ? std::string("?") : std::to_string(value.Value));
     }
     return text;
 }
@@ -119,10 +121,24 @@ std::string StepCounter(const Replay& replay, std::size_t i) {
     return "Krok " + std::to_string(std::min(i + 1, replay.Size())) + " z " + std::to_string(replay.Size());
 }
 
+std::string WindowPointersLine(const HeapSnapshot& shown, const Replay* replay, std::size_t i) {
+    std::string pointers;
+    for (const HeapPointer& pointer : shown.Pointers) {
+        if (pointer.Local) continue;
+        if (!pointers.empty()) pointers += "   ";
+        pointers += std::string(pointer.Name) + " = " + IdText(pointer.Target);
+        if (const HeapRecord* record = Find(shown, pointer.Target); record && !IsAlive(*record)) pointers += " (uvolněný)";
+    }
+    if (pointers.empty()) return {};
+    if (!replay) return "Ukazatele okna: " + pointers;
+    return "Ukazatele okna v kroku " + std::to_string(std::min(i + 1, replay->Size())) + " z " +
+           std::to_string(replay->Size()) + ": " + pointers;
+}
+
 std::string WorkCaption(const HeapSnapshot& snapshot) {
     if (!snapshot.Work) return {};
-    return std::string(snapshot.Work->Caption) + " (" + std::string(DrawnOnTop(snapshot.Work->Order)) +
-           "): " + Counts(snapshot.WorkInUse, snapshot.WorkPeak);
+    return std::string(snapshot.Work->Caption) + " (" + HeadDrawn(*snapshot.Work) + "): " +
+           Counts(snapshot.WorkInUse, snapshot.WorkPeak);
 }
 
 std::string WorkText(const Replay& replay, std::size_t i) {

@@ -31,6 +31,11 @@ std::vector<std::string_view> UnwatchedNames(ReplayReader& reader, std::size_t i
 std::string ValuesText(std::span<const NamedValue> values);
 // "Krok 3 z 12".
 std::string StepCounter(const Replay& replay, std::size_t i);
+// The window's pointers as a picture shows them: "Ukazatele okna v kroku 3 z
+// 12: Head = #2   Current = #5 (uvolněný)" at step i of a replay, or
+// "Ukazatele okna: ..." for the structure as it is, without a replay;
+// empty where the window has none.
+std::string WindowPointersLine(const HeapSnapshot& shown, const Replay* replay, std::size_t i);
 // The title over the work memory beside the structure, with the counts:
 // "Zásobník buněk (vrchol nahoře): 2, nejvíc dosud: 3".
 std::string WorkCaption(const HeapSnapshot& snapshot);

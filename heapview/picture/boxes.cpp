@@ -52,12 +52,14 @@ void FillFields(const HeapSnapshot& snapshot, const Index& index, const HeapReco
         field.Rect.X += box.Rect.X;
         field.Rect.Y = box.Rect.Y;
         field.Rect.Height = box.Rect.Height;
-        if (box.Empty) {
+        const FieldBits bit = field.IsValue ? kValueField : LinkField(field.Link);
+        const bool unknown = box.Empty || (record.Unset & bit) != 0;
+        field.Changed = (record.Changed & bit) != 0;
+        if (unknown) {
             field.Shows = FieldShows::Unknown;
             field.Text = "?";
         } else if (field.Shows == FieldShows::Value) {
-            if (record.ValueUnknown) field.Shows = FieldShows::Unknown;
-            field.Text = record.ValueUnknown ? "?" : frame::ValueText(record.Value);
+            field.Text = frame::ValueText(record.Value);
         } else if (field.Shows == FieldShows::Text) {
             const RecordId held = record.Links[field.Link].Target;
             const std::optional<std::size_t> found = Find(index, held);

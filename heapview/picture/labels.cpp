@@ -27,8 +27,11 @@ HeapRect SpotAt(Side side, const HeapRect& box, int width, int height, int gap) 
 
 std::vector<Side> SidesFor(Arrangement arranged, const HeapBox& box) {
     using S = Side;
-    if (box.Kind == BoxKind::Work || box.Kind == BoxKind::Call)
+    if (box.Kind == BoxKind::Work || box.Kind == BoxKind::Call) {
+        if (arranged == Arrangement::Row) return {S::North, S::NorthWest, S::NorthEast, S::South, S::West, S::East};
+        if (box.Freed) return {S::East, S::South, S::SouthEast, S::SouthWest, S::West, S::North};
         return {S::West, S::NorthWest, S::SouthWest, S::East, S::North, S::South};
+    }
     if (box.Place != BoxPlace::InPlace)
         return {S::East, S::West, S::North, S::South, S::NorthEast, S::NorthWest, S::SouthEast, S::SouthWest};
     switch (arranged) {

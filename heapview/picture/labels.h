@@ -18,7 +18,8 @@ enum class Side { North, South, West, East, NorthWest, NorthEast, SouthWest, Sou
 
 // A label of that size on that side of the box, `gap` from it.
 HeapRect SpotAt(Side side, const HeapRect& box, int width, int height, int gap);
-// The sides a tag is tried on, in the order a reader looks for it.
+// The sides a tag is tried on, in the order a reader looks for it; for the
+// work memory, `arranged` is how it is drawn, a column or a row.
 std::vector<Side> SidesFor(Arrangement arranged, const HeapBox& box);
 // The arrow from a tag to its box, between their nearest points: straight
 // across where they face each other, else corner to corner.

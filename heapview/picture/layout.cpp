@@ -50,7 +50,9 @@ void Layout::PlaceStructure() {
         for (std::size_t i = 0; i < n_; ++i)
             if (places_[i] != BoxPlace::Apart) slots.push_back(i);
         items_ = LineItems(snapshot_, slots, KeptSlots(snapshot_, slots, limits_), itemOf_);
-        picture_.PerLine = scene_.PerLine ? scene_.PerLine : BestPerLine(snapshot_.Arranged, items_, limits_);
+        picture_.PerLine = snapshot_.OneLine  ? 0
+                           : scene_.PerLine ? scene_.PerLine
+                                            : BestPerLine(snapshot_.Arranged, items_, limits_);
         const std::vector<HeapRect> placed = PlaceLines(snapshot_.Arranged, items_, picture_.PerLine);
         widest_ = Widest(items_);
         itemFilled_.assign(items_.size(), 0);
@@ -149,47 +151,6 @@ void Layout::MakeBoxes() {
     structureBoxes_ = picture_.Boxes.size();
 }
 
-void Layout::PlaceWork() {
-    // The work memory: one column right of everything else, its head on top,
-    // under a heading that wraps to the column's width.
-    firstWork_ = picture_.Boxes.size();
-    if (snapshot_.Work) {
-        const bool calls = snapshot_.Work->Order == frame::WorkOrder::OpenCalls;
-        const int cellWidth = kHeapWorkTextWidth + kHeapLinkWidth;
-        const int x0 = std::max(structureRight_, apartRight_) + kWorkGap + kSideTagRoom;
-        int lines = 0;
-        const std::string heading = Wrapped(WorkCaption(snapshot_), kSideTagRoom + cellWidth, kHeapCaptionFont, true, lines);
-        picture_.Captions.push_back(
-            {{x0 - kSideTagRoom, kHeapMargin, kSideTagRoom + cellWidth, lines * kHeapCaptionLine}, heading});
-        int y = kHeapMargin + lines * kHeapCaptionLine + kHeapTagLine;
-        const std::size_t count = snapshot_.WorkItems.size();
-        const int spacing = calls ? kCallSpacing : kWorkSpacing;
-        workRoomBottom_ = y + std::max(static_cast<int>(count), scene_.MostWork) * (kHeapTreeBoxHeight + spacing);
-        firstWork_ = picture_.Boxes.size();
-        for (std::size_t k = 0; k < count; ++k) {
-            HeapBox box;
-            const WorkItem& item = snapshot_.WorkItems[k];
-            box.Kind = item.IsRecord ? BoxKind::Work : BoxKind::Call;
-            box.Index = k;
-            box.Rect = {x0, y, cellWidth, kHeapTreeBoxHeight};
-            if (item.IsRecord) {
-                box.Id = item.Record.Id;
-                box.Marked = item.Record.Marked;
-                box.Empty = item.Record.State == RecordState::Empty;
-                FillFields(snapshot_, index_, item.Record, true, box);
-            } else {
-                // A call is labelled as the code calls it, with its node.
-                box.Id = item.Holds;
-                box.Label = std::string(snapshot_.Work->CallLabel);
-                const std::optional<std::size_t> node = Find(index_, item.Holds);
-                box.Text = RecordText(node ? &snapshot_.Records[*node] : nullptr, item.Holds);
-            }
-            y += kHeapTreeBoxHeight + spacing;
-            picture_.Boxes.push_back(box);
-        }
-    }
-}
-
 void Layout::Link() {
     // Links: each from the middle of its field.
     ArrowMaker maker(snapshot_, widest_, picture_.PerLine);
@@ -242,36 +203,7 @@ void Layout::Link() {
                 addLink(b, record, field.Link, field);
         }
     }
-    // Work records link down their column; each shows its node written out.
-    std::unordered_map<RecordId, std::size_t> workBox;
-    for (std::size_t b = firstWork_; b < picture_.Boxes.size(); ++b)
-        if (picture_.Boxes[b].Kind == BoxKind::Work) workBox.emplace(picture_.Boxes[b].Id, b);
-    {
-        for (std::size_t b = firstWork_; b < picture_.Boxes.size(); ++b) {
-            const HeapBox& box = picture_.Boxes[b];
-            if (box.Empty || box.Kind != BoxKind::Work) continue;
-            const HeapRecord& cell = snapshot_.WorkItems[box.Index].Record;
-            for (std::size_t f = 0; f < box.Fields.size(); ++f) {
-                HeapField& field = picture_.Boxes[b].Fields[f];
-                if (field.Shows != FieldShows::Arrow) continue;
-                const RecordId target = cell.Links[field.Link].Target;
-                const auto to = workBox.find(target);
-                const int sx = field.Rect.CentreX();
-                if (to == workBox.end()) {
-                    field.Shows = FieldShows::Dangling;
-                    picture_.Arrows.push_back(maker.Stub(box.Rect, sx, false, 0, true));
-                    continue;
-                }
-                const HeapRect& t = picture_.Boxes[to->second].Rect;
-                if (t.Y > box.Rect.Y)
-                    picture_.Arrows.push_back({sx, box.Rect.CentreY(), sx, t.Y});
-                else
-                    picture_.Arrows.push_back({sx, box.Rect.CentreY(), t.Right(), t.CentreY(),
-                                              {{box.Rect.Right() + 12, box.Rect.CentreY()},
-                                               {box.Rect.Right() + 12, t.CentreY()}}});
-            }
-        }
-    }
+    LinkWork(maker);
 }
 
 void Layout::Finish() {
@@ -314,6 +246,7 @@ void Layout::Finish() {
     bool anyApart = false;
     for (const BoxPlace place : places_) anyApart = anyApart || place == BoxPlace::Apart;
     picture_.FitWidth = picture_.Width + (anyApart ? 0 : kApartGap + kHeapLinkWidth * 2 + kHeapValueWidth + 40);
+    picture_.FitWidth = std::max(picture_.FitWidth, workRoomRight_ + kHeapMargin);
     picture_.FitHeight = std::max({picture_.Height, y + 2 * kHeapTagLine + kHeapMargin, workRoomBottom_ + kHeapMargin});
     // What the legend under the picture explains.
     for (const HeapPointer& pointer : snapshot_.Pointers) picture_.Legend.Cursor |= pointer.Cursor;

@@ -19,9 +19,11 @@
 // box that says how many records it stands for. Given the area it will be
 // shown in, a row or column wraps into several lines so that it fits at the
 // largest scale; a scene (the steps of one replay) keeps the wrapping it
-// started with. A tree (trees.h) stands in order, one level a band. An
-// operation's work memory stands in one column right of the structure, its
-// head on top: the top of a stack, the front of a queue, the innermost call.
+// started with. A structure declared as one line never wraps. A tree
+// (trees.h) stands in order, one level a band. An operation's work memory
+// stands as it declares it (layout_work.cpp): a column right of the
+// structure, its head on top (the top of a stack, the innermost call), or a
+// row under it, its head on the left (the front of a queue).
 // Arrows route round the boxes (arrows.h), and labels go where nothing else
 // is (labels.h).
 #pragma once

@@ -52,7 +52,7 @@ void Layout::PlaceNotes() {
     // laid out in time; a note that finds no room stays under its box.
     int noteSearch = 40000;
     for (const HeapBox& box : picture_.Boxes) {
-        if (box.Kind != BoxKind::Record || !box.Freed || box.FreedStep <= 0) continue;
+        if ((box.Kind != BoxKind::Record && box.Kind != BoxKind::Work) || !box.Freed || box.FreedStep <= 0) continue;
         const std::string step = "v kroku " + std::to_string(box.FreedStep);
         const int width = std::max(TextWidth("uvolněn", kHeapNoteFont), TextWidth(step, kHeapNoteFont));
         const int height = 2 * kHeapNoteLine;
@@ -98,7 +98,7 @@ void Layout::PlaceTags() {
                 for (std::size_t b = firstWork_; b < picture_.Boxes.size(); ++b)
                     if (picture_.Boxes[b].Kind == BoxKind::Work && picture_.Boxes[b].Id == pointer.Target)
                         request.Box = b;
-                request.Dangling = request.Box == kGapBox;
+                request.Dangling = request.Box == kGapBox || picture_.Boxes[request.Box].Freed;
             }
             requests.push_back(std::move(request));
         }
@@ -115,7 +115,8 @@ void Layout::PlaceTags() {
         const HeapBox& box = picture_.Boxes[request.Box];
         const int width = TagWidth(request.Lines);
         const int height = static_cast<int>(request.Lines.size()) * kHeapTagLine;
-        const std::vector<Side> sides = SidesFor(snapshot_.Arranged, box);
+        const bool work = box.Kind == BoxKind::Work || box.Kind == BoxKind::Call;
+        const std::vector<Side> sides = SidesFor(work && workInRow_ ? Arrangement::Row : snapshot_.Arranged, box);
         std::optional<std::pair<HeapRect, HeapArrow>> chosen;
         const auto fits = [&](const HeapRect& r) {
             if (r.X < 0 || r.Y < 0 || solid_.Hits(Grown(r, 1))) return false;

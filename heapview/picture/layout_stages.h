@@ -1,13 +1,16 @@
 // Lays out one snapshot, a stage at a time; each stage adds to the picture
 // what the ones before it leave room for: the structure's records in their
-// places, the records apart, the boxes, the work memory, the links, then the
-// labels where nothing else is (layout_labels.cpp), and the extent.
+// places, the records apart, the boxes, the work memory (layout_work.cpp),
+// the links, then the labels where nothing else is (layout_labels.cpp), and
+// the extent.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "heapview/model/snapshot.h"
+#include "heapview/picture/arrows.h"
 #include "heapview/picture/layout.h"
 #include "heapview/picture/labels.h"
 #include "heapview/picture/obstacles.h"
@@ -28,7 +31,14 @@ private:
     void PlaceApart();
     void MakeBoxes();
     void PlaceWork();
+    // Where the k-th place of the work memory's line stands, counted from
+    // its head; with `ghost`, a freed record's that left it there.
+    using WorkPlace = std::function<HeapRect(int k, bool ghost)>;
+    WorkPlace WorkRow(int room);
+    WorkPlace WorkColumn(int room, int count);
+    void AddWorkBoxes(const WorkPlace& place);
     void Link();
+    void LinkWork(const ArrowMaker& maker);
     void GatherObstacles();
     void PlaceNotes();
     void PlaceTags();
@@ -53,7 +63,9 @@ private:
     std::vector<std::size_t> boxItem_;  // for each box of the structure: its item, or kGapBox
     std::size_t structureBoxes_ = 0;    // the structure's boxes come first, then the work memory's
     std::size_t firstWork_ = 0;
-    int workRoomBottom_ = 0;            // where the work column of the scene's busiest step ends
+    bool workInRow_ = false;            // the work memory is drawn as a row, not a column
+    int workRoomBottom_ = 0;            // where the work memory of the scene's busiest step ends
+    int workRoomRight_ = 0;
 
     Obstacles solid_;   // what a label must not cover
     Obstacles labels_;  // what a tag's arrow must not cross

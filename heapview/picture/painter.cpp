@@ -147,7 +147,7 @@ void PicturePainter::DrawBox(QPainter& painter, const HeapBox& box, Arrangement 
         if (box.Cursor) fill = kCursorFill;
         if (box.Freed) fill = kGhostFill;
     } else if (box.Kind == BoxKind::Work) {
-        fill = box.Empty ? kEmptyFill : kWorkFill;
+        fill = box.Freed ? kGhostFill : box.Empty ? kEmptyFill : kWorkFill;
     } else {
         fill = kCallFill;
     }
@@ -172,6 +172,12 @@ void PicturePainter::DrawBox(QPainter& painter, const HeapBox& box, Arrangement 
         for (std::size_t f = 0; f < box.Fields.size(); ++f) {
             const HeapField& field = box.Fields[f];
             const QRectF area = ToQt(field.Rect);
+            // A field not set yet in a record partly filled in.
+            if (field.Shows == FieldShows::Unknown && !box.Empty && !box.Freed) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(kEmptyFill);
+                painter.drawRect(area);
+            }
             if (f > 0) {
                 painter.setPen(QPen(ink, 1.5, box.Freed ? Qt::DashLine : Qt::SolidLine));
                 painter.drawLine(area.topLeft(), area.bottomLeft());
@@ -207,10 +213,17 @@ void PicturePainter::DrawBox(QPainter& painter, const HeapBox& box, Arrangement 
         }
     }
 
-    const double width = box.Marked ? kMarkLine : box.Cursor ? kCursorLine : kLine;
-    painter.setPen(QPen(box.Marked ? kMarkInk : ink, width, box.Freed ? Qt::DashLine : Qt::SolidLine));
+    // The step's change: the fields it set, or the whole record it allocated or freed.
+    const bool fieldsMarked =
+        std::any_of(box.Fields.begin(), box.Fields.end(), [](const HeapField& field) { return field.Changed; });
+    const bool wholeMarked = box.Marked && !fieldsMarked;
+    const double width = wholeMarked ? kMarkLine : box.Cursor ? kCursorLine : kLine;
+    painter.setPen(QPen(wholeMarked ? kMarkInk : ink, width, box.Freed ? Qt::DashLine : Qt::SolidLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect);
+    painter.setPen(QPen(kMarkInk, kMarkLine, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    for (const HeapField& field : box.Fields)
+        if (field.Changed) painter.drawRect(ToQt(field.Rect));
 
     if (box.Number > 0 && !(orderHidden && !box.Freed)) {
         const QRectF badge = ToQt(NumberBadge(box));

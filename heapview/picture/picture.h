@@ -46,7 +46,7 @@ inline constexpr std::size_t kGapBox = static_cast<std::size_t>(-1);
 enum class BoxKind : std::uint8_t {
     Record,  // a record of the structure: Index into the snapshot's Records
     Gap,     // a run of records left out
-    Work,    // a work record: Index into the snapshot's WorkItems
+    Work,    // a work record: Index into the snapshot's WorkItems, or if Freed its WorkGhosts
     Call,    // an open recursive call: Index into the snapshot's WorkItems
 };
 
@@ -73,6 +73,7 @@ struct HeapField {
     bool IsValue = false;   // the value's field, whatever it shows
     std::uint8_t Link = 0;  // index into the record's Links, for a link's field
     std::string Text;       // a value's digits; a Text field's words
+    bool Changed = false;   // the step set it, in a record that was there before
 };
 
 struct HeapBox {
@@ -85,7 +86,7 @@ struct HeapBox {
     bool Cursor = false;
     bool Freed = false;    // freed by the operation being replayed: drawn as a ghost
     bool Empty = false;    // allocated, no field set yet
-    bool Marked = false;   // the step changed this record
+    bool Marked = false;   // the step changed this record: the whole of it unless fields say which
     bool Waiting = false;  // held by the work memory
     int Number = 0;        // place in a free order; 0 for none
     int FreedStep = 0;     // the step that freed it; 0 for none
@@ -132,7 +133,7 @@ struct HeapPicture {
     int FitHeight = 0;
     Arrangement Arranged = Arrangement::Row;
     std::size_t PerLine = 0;     // boxes a line of a row or column holds
-    std::vector<HeapBox> Boxes;  // records in the snapshot's order, then the work memory
+    std::vector<HeapBox> Boxes;  // records in the snapshot's order, then the work memory, then its ghosts
     std::vector<HeapArrow> Arrows;
     std::vector<HeapTag> Tags;
     std::vector<HeapCaption> Captions;

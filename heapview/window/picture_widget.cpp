@@ -135,12 +135,14 @@ void HeapPictureWidget::SetSnapshot(const HeapSnapshot& snapshot, bool newScene)
     if (newScene) fit_.Start({});
     snapshot_ = snapshot;
     Show(newScene);
+    if (onShown_) onShown_();
 }
 
 void HeapPictureWidget::SetStep(const HeapSnapshot& shown, const HeapScene& scene, bool newScene) {
     if (newScene) fit_.Start(scene);
     snapshot_ = shown;
     Show(newScene);
+    if (onShown_) onShown_();
 }
 
 // Out of sight, the step waits to be laid out until it is shown.

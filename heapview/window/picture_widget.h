@@ -54,6 +54,10 @@ public:
     void SetStep(const HeapSnapshot& shown, const HeapScene& scene, bool newScene);
     // Told whenever the user zooms or fits again, with the scale then.
     void SetOnZoom(std::function<void(double scale)> onZoom) { onZoom_ = std::move(onZoom); }
+    // Told whenever it is given a step or a structure to show.
+    void SetOnShown(std::function<void()> onShown) { onShown_ = std::move(onShown); }
+    // The step or the structure it shows.
+    const HeapSnapshot& Shown() const { return snapshot_; }
 
     const HeapPicture& Picture() const;
     // The scale the picture is drawn at: the scene's fitting one unless zoomed.
@@ -128,6 +132,7 @@ private:
     // move stays put on the screen.
     QPointF offset_;
     std::function<void(double)> onZoom_;
+    std::function<void()> onShown_;
     std::vector<AnswerButton*> choices_;  // over the canvas, in reading order
     AnswerButton* nilPlace_ = nullptr;    // over the viewport's corner
     bool orderHidden_ = false;

@@ -17,6 +17,7 @@
 
 #include "heapview/model/heap_counts.h"
 #include "heapview/model/record_texts.h"
+#include "heapview/model/step_texts.h"
 #include "heapview/window/history_panel.h"
 #include "heapview/window/lower_panel.h"
 #include "heapview/window/picture_widget.h"
@@ -176,6 +177,7 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
         page->View()->SetOnPresent([this] { SetPresenting(!Presenting()); });
         page->View()->SetOnGuessing([this](bool on) { SetGuessing(on); });
         page->View()->SetOnAsking([this](bool asking) { Withhold(asking); });
+        page->View()->Picture()->SetOnShown([this] { ShowPointers(); });
     }
     commands_->Update();
     MakeKeys();
@@ -403,6 +405,7 @@ void HeapViewWindow::UpdateDestroy() {
 void HeapViewWindow::TabChanged() {
     FitTabs();
     if (ViewPage* page = CurrentPage()) page->Shown();
+    ShowPointers();
     history_->Select(CurrentView()->Shown());
     commands_->Update();
 }
@@ -419,12 +422,15 @@ void HeapViewWindow::Withhold(bool asking) {
     ShowPointers();
 }
 
-// The window's pointers as they are now, after the operation a question asks about.
+// The window's pointers as the replay in sight shows them at its step, else
+// as they are now.
 void HeapViewWindow::ShowPointers() {
-    const std::string pointers = PointerSummary(model_.Snapshot());
-    pointers_->setText(withheld_          ? QStringLiteral("Ukazatele okna: skryté, dokud je otázka otevřená")
-                       : pointers.empty() ? QString()
-                                          : platform::ToQt("Ukazatele okna: " + pointers));
+    const ReplayView* view = tabs_->currentIndex() <= 1 ? CurrentView() : nullptr;
+    const std::string pointers = view && view->Shown()
+                                     ? WindowPointersLine(view->Picture()->Shown(), view->Shown(), view->Step())
+                                     : WindowPointersLine(model_.Snapshot(), nullptr, 0);
+    pointers_->setText(withheld_ ? QStringLiteral("Ukazatele okna: skryté, dokud je otázka otevřená")
+                                 : platform::ToQt(pointers));
 }
 
 void HeapViewWindow::SetPresenting(bool presenting) {

@@ -52,7 +52,8 @@ inline std::string Id(const TItem* item) { return "#" + std::to_string(frame::Id
 
 // A chain of TItem records drawn as a row, with operations that report steps.
 inline constexpr std::string_view kPushLines[] = {"N := nový TItem", "N.Next := First", "First := N"};
-inline constexpr frame::OperationCode kPush{"Push(v)", kPushLines};
+inline constexpr std::string_view kPushSets[] = {"N.Value", "N.Next", ""};
+inline constexpr frame::OperationCode kPush{"Push(v)", kPushLines, false, {}, kPushSets};
 inline constexpr frame::StepMark PushNew{&kPush, 1, "Nový {N} s hodnotou {0}."};
 inline constexpr frame::StepMark PushLink{&kPush, 2, "{N} ukazuje na {First}."};
 inline constexpr frame::StepMark PushFirst{&kPush, 3, "First je {First}."};

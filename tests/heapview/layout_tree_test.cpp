@@ -39,7 +39,7 @@ TEST(HeapLayout, ATreeStandsInOrderOneLevelABand) {
     EXPECT_TRUE(LabelsClear(picture));
 }
 
-constexpr frame::WorkMemory kCellStack{frame::WorkOrder::TopFirst, "Zásobník buněk", "Buněk TCell",
+constexpr frame::WorkMemory kCellStack{frame::WorkOrder::TopFirst, frame::WorkShape::Column, "Zásobník buněk", "Buněk TCell",
                                        "Nejvíc buněk TCell naráz", "Zásobník buněk je prázdný.",
                                        frame::nouns::WorkCell};
 

@@ -171,7 +171,7 @@ TEST(ListPicture, ANewRecordStandsApartUntilALinkReachesIt) {
 }
 
 // Every step of the lists' operations: no label covered, nothing moved that
-// the step did not move, and a nil link always a slash.
+// the step did not move, and a nil link always a slash, once it is set.
 TEST(ListPicture, EveryStepKeepsItsLabelsClearAndItsRecordsStill) {
     struct Case {
         const char* Name;
@@ -221,8 +221,10 @@ TEST(ListPicture, EveryStepKeepsItsLabelsClearAndItsRecordsStill) {
                 const heapview::HeapRecord& record = step.Snapshot.Records[box.Index];
                 for (std::size_t f = 0; f < box.Fields.size(); ++f)
                     if (!box.Fields[f].IsValue) {
-                        EXPECT_EQ(box.Fields[f].Shows == FieldShows::Nil,
-                                  record.Links[box.Fields[f].Link].Target == heapview::kNilId);
+                        const heapview::HeapLink& link = record.Links[box.Fields[f].Link];
+                        const bool unset = (record.Unset & heapview::LinkField(box.Fields[f].Link)) != 0;
+                        EXPECT_EQ(box.Fields[f].Shows == FieldShows::Nil, link.Target == heapview::kNilId && !unset);
+                        EXPECT_EQ(box.Fields[f].Shows == FieldShows::Unknown, unset);
                     }
             }
     }

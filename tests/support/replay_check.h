@@ -4,7 +4,8 @@
 // got there, so that the step after the handler changes no record. A step a
 // structure forgot to mark after its last write, or a change the model failed
 // to see, shows up here. And every narration names only pointers the
-// operation watches: a name nobody watches would be no nil, but a fault.
+// operation watches: a name nobody watches would be no nil, but a fault. A
+// field its code sets without saying so shows up as left unset.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -48,6 +49,13 @@ inline testing::AssertionResult ReplayEndsAsDescribed(const heapview::HeapModel&
                                                    << heapview::IdText(real.Links[l].Target);
         if (record.State != heapview::RecordState::Live)
             return testing::AssertionFailure() << "#" << record.Id << " is not shown as filled in at the end";
+        // A field its code sets without saying so would stay "?" to the end.
+        if (record.ValueUnknown)
+            return testing::AssertionFailure() << "#" << record.Id << "'s value is shown unset at the end";
+        for (std::size_t l = 0; l < record.Links.size(); ++l)
+            if ((record.Unset & heapview::LinkField(l)) != 0)
+                return testing::AssertionFailure() << "#" << record.Id << "." << record.Links[l].Name
+                                                   << " is shown unset at the end";
     }
     if (shown != now.Records.size())
         return testing::AssertionFailure() << "the replay ends with " << shown << " records, there are "

@@ -5,6 +5,7 @@
 // one column; labels stay clear and nothing moves that the step did not move.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "tests/support/picture_check.h"
 #include "tests/support/recorded_operations.h"
 #include "trees/bst_steps.h"
+#include "trees/free_tree_steps.h"
 
 namespace {
 
@@ -105,6 +107,51 @@ TEST(TreePicture, ATreeIsFreedInPlace) {
     }
 }
 
+// A work cell taken and freed stays as a ghost beside its line while C still
+// holds it, saying when it went, and C's tag dangles at it, as a freed node's
+// pointers do.
+TEST(TreePicture, AFreedWorkCellStaysAGhostThatCDanglesAt) {
+    struct Case {
+        const trees::FreeStrategy* Strategy;
+        const frame::StepMark* Take;
+    };
+    for (const Case& c : {Case{&trees::FreeByStack, &trees::free_tree_steps::StackTake},
+                          Case{&trees::FreeByQueue, &trees::free_tree_steps::QueueTake}}) {
+        SCOPED_TRACE(c.Strategy->Name);
+        const ReplayPtr replay = Tree(kSevenNodes).Destroy(*c.Strategy);
+        ASSERT_NE(replay, nullptr);
+        const std::vector<LaidOutStep> laid = LayOutSteps(replay);
+        int takes = 0;
+        for (std::size_t i = 0; i < laid.size(); ++i) {
+            if (replay->MarkAt(i) != c.Take) continue;
+            SCOPED_TRACE(i);
+            ++takes;
+            const heapview::HeapPicture& picture = laid[i].Picture;
+            const auto held = std::find_if(laid[i].Snapshot.Pointers.begin(), laid[i].Snapshot.Pointers.end(),
+                                           [](const heapview::HeapPointer& p) { return p.Name == "C"; });
+            ASSERT_NE(held, laid[i].Snapshot.Pointers.end());
+            const auto ghost = std::find_if(picture.Boxes.begin(), picture.Boxes.end(), [&](const HeapBox& box) {
+                return box.Kind == BoxKind::Work && box.Freed && box.Id == held->Target;
+            });
+            ASSERT_NE(ghost, picture.Boxes.end()) << "C points at empty space";
+            EXPECT_TRUE(ghost->Marked);
+            const auto tag = std::find_if(picture.Tags.begin(), picture.Tags.end(), [](const heapview::HeapTag& t) {
+                return std::find(t.Lines.begin(), t.Lines.end(), "C") != t.Lines.end();
+            });
+            ASSERT_NE(tag, picture.Tags.end());
+            EXPECT_TRUE(tag->Dangling);
+            EXPECT_FALSE(tag->Arrow.Cross);
+            const heapview::HeapRect near{ghost->Rect.X - 1, ghost->Rect.Y - 1, ghost->Rect.Width + 2, ghost->Rect.Height + 2};
+            EXPECT_TRUE(near.Contains(tag->Arrow.X2, tag->Arrow.Y2));
+            const std::string note = "uvolněn\nv kroku " + std::to_string(i + 1);
+            EXPECT_TRUE(std::any_of(picture.Notes.begin(), picture.Notes.end(),
+                                    [&](const heapview::HeapCaption& n) { return n.Text == note; }));
+            EXPECT_TRUE(testing_support::LabelsClear(picture));
+        }
+        EXPECT_EQ(takes, static_cast<int>(kSevenNodes.size()));
+    }
+}
+
 // A stack of twelve cells and more stays one column, top first, under its
 // heading, its links running down it.
 TEST(TreePicture, ALongStackOfCellsStaysOneColumn) {
@@ -125,7 +172,7 @@ TEST(TreePicture, ALongStackOfCellsStaysOneColumn) {
     const heapview::HeapPicture picture = heapview::LayOutHeap(snapshot, {}, heapview::SceneOf(*replay));
     std::vector<const HeapBox*> cells;
     for (const HeapBox& box : picture.Boxes)
-        if (box.Kind == BoxKind::Work) cells.push_back(&box);
+        if (box.Kind == BoxKind::Work && !box.Freed) cells.push_back(&box);
     ASSERT_EQ(cells.size(), static_cast<std::size_t>(replay->WorkInUse(most)));
     ASSERT_EQ(picture.Captions.size(), 1u);
     const heapview::HeapRect& heading = picture.Captions[0].Rect;
