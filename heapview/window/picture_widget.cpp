@@ -178,23 +178,62 @@ void HeapPictureWidget::LayOut(bool refit) const {
     refit_ = false;
 }
 
-// A picture too large to fit scrolls to where the step acts: the record it
-// is about, else the one the operation's newest pointer holds, else the
-// cursor; with room round it for its tags.
+// What a picture too large to fit keeps in sight, the most needed first:
+// after an answer, the right record and the one chosen; else the record the
+// step is about (else the one the operation's newest pointer holds, else the
+// cursor) and the head of the work memory, the head first while a question
+// waits: a destroy's questions are about it.
+std::vector<const HeapBox*> HeapPictureWidget::InSight() const {
+    std::vector<const HeapBox*> boxes;
+    const auto keep = [&](const HeapBox* box) {
+        if (box && std::find(boxes.begin(), boxes.end(), box) == boxes.end()) boxes.push_back(box);
+    };
+    const auto record = [&](RecordId id) -> const HeapBox* {
+        for (const HeapBox& box : picture_.Boxes)
+            if ((box.Kind == BoxKind::Record || box.Kind == BoxKind::Work) && !box.Freed && box.Id == id) return &box;
+        return nullptr;
+    };
+    if (answered_) {
+        keep(record(answered_->first));
+        keep(record(answered_->second));
+        if (!boxes.empty()) return boxes;
+    }
+    const HeapBox* acted = nullptr;
+    const HeapBox* head = nullptr;
+    for (const HeapBox& box : picture_.Boxes) {
+        if (box.Marked) acted = &box;
+        if ((box.Kind == BoxKind::Work || box.Kind == BoxKind::Call) && !box.Freed && box.Index == 0) head = &box;
+    }
+    for (auto pointer = snapshot_.Pointers.rbegin(); !acted && pointer != snapshot_.Pointers.rend(); ++pointer)
+        if (pointer->Local) acted = picture_.BoxWithId(pointer->Target);
+    if (!acted) acted = picture_.CursorBox();
+    const bool asking = !choices_.empty();
+    keep(asking ? head : acted);
+    keep(asking ? acted : head);
+    return boxes;
+}
+
+// Scrolls as little as brings the boxes into sight, with room round them
+// for their tags: as many of them, in their order, as the viewport holds.
 void HeapPictureWidget::ScrollToStep() {
-    const HeapBox* shown = nullptr;
-    for (const HeapBox& box : picture_.Boxes)
-        if (box.Marked) shown = &box;
-    for (auto pointer = snapshot_.Pointers.rbegin(); !shown && pointer != snapshot_.Pointers.rend(); ++pointer)
-        if (pointer->Local) shown = picture_.BoxWithId(pointer->Target);
-    if (!shown) shown = picture_.CursorBox();
-    if (!shown) return;
+    const std::vector<const HeapBox*> boxes = InSight();
+    if (boxes.empty()) return;
     const double scale = Scale();
-    const QRectF r(offset_.x() + shown->Rect.X * scale, offset_.y() + shown->Rect.Y * scale,
-                   shown->Rect.Width * scale, shown->Rect.Height * scale);
-    const int room = static_cast<int>(2 * kHeapTagLine * scale) + 8;
-    ensureVisible(static_cast<int>(r.center().x()), static_cast<int>(r.center().y()),
-                  static_cast<int>(r.width() / 2) + room, static_cast<int>(r.height() / 2) + room);
+    const double room = 2 * kHeapTagLine * scale + 8;
+    const QSizeF port = viewport()->size();
+    QRectF seen;
+    for (const HeapBox* box : boxes) {
+        const QRectF r = QRectF(offset_.x() + box->Rect.X * scale, offset_.y() + box->Rect.Y * scale,
+                                box->Rect.Width * scale, box->Rect.Height * scale)
+                             .adjusted(-room, -room, room, room);
+        const QRectF both = seen.isNull() ? r : seen.united(r);
+        if (!seen.isNull() && (both.width() > port.width() || both.height() > port.height())) continue;
+        seen = both;
+    }
+    // A margin past half the viewport would scroll the centre itself away.
+    ensureVisible(static_cast<int>(seen.center().x()), static_cast<int>(seen.center().y()),
+                  static_cast<int>(std::min(seen.width(), port.width()) / 2),
+                  static_cast<int>(std::min(seen.height(), port.height()) / 2));
 }
 
 void HeapPictureWidget::Place(bool centre, const QPointF* anchor, QPointF point) {
@@ -260,11 +299,13 @@ void HeapPictureWidget::SetChoices(const std::vector<PictureChoice>& choices, bo
         offer(nilPlace_);
     }
     PlaceChoices();
+    ScrollToStep();
     const std::vector<AnswerButton*> places = ChoicePlaces();
     if (focus && !places.empty()) places.front()->setFocus(Qt::OtherFocusReason);
 }
 
 void HeapPictureWidget::MarkAnswer(RecordId chosen, RecordId right) {
+    answered_ = std::make_pair(right, chosen);
     for (AnswerButton* place : ChoicePlaces()) {
         place->setEnabled(false);
         place->setFocusPolicy(Qt::NoFocus);
@@ -276,9 +317,11 @@ void HeapPictureWidget::MarkAnswer(RecordId chosen, RecordId right) {
             place->hide();
     }
     setFocus(Qt::OtherFocusReason);
+    ScrollToStep();
 }
 
 void HeapPictureWidget::ClearChoices() {
+    answered_.reset();
     const bool had = hasFocus() || (focusWidget() && isAncestorOf(focusWidget()));
     // Later: the place may be the one whose click is being answered.
     for (AnswerButton* place : ChoicePlaces()) {

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,7 @@ private:
     // it: where the scene put it, or, with an anchor, so that `point` of the
     // picture comes under the anchor.
     void Place(bool centre, const QPointF* anchor = nullptr, QPointF point = {});
+    std::vector<const HeapBox*> InSight() const;
     void ScrollToStep();
     void PlaceLegend();
     QPointF ZoomAnchor() const;
@@ -135,6 +137,7 @@ private:
     std::function<void()> onShown_;
     std::vector<AnswerButton*> choices_;  // over the canvas, in reading order
     AnswerButton* nilPlace_ = nullptr;    // over the viewport's corner
+    std::optional<std::pair<RecordId, RecordId>> answered_;  // right, chosen: kept in sight till the next step
     bool orderHidden_ = false;
 };
 

@@ -340,6 +340,7 @@ void ReplayView::ShowVerdict(const QString& text) {
     verdict_->setText(text);
     verdict_->setAccessibleName(text);
     LimitCode();
+    FollowZoom();  // a longer verdict may leave the larger text no room
 }
 
 void ReplayView::SetPresenting(bool presenting) {
@@ -406,6 +407,9 @@ void ReplayView::ShowParts() {
 
 // Zoomed, the text grows or shrinks with the picture; fitting again, or
 // fitting anew for a new scene, it is back to its own size.
+// Zoomed in, the text grows with the picture only as far as it leaves the
+// picture its share of the view: on a small screen the picture is what was
+// zoomed for.
 void ReplayView::FollowZoom() {
     if (filling_) return;
     if (picture_->Fitting()) {
@@ -415,6 +419,10 @@ void ReplayView::FollowZoom() {
         textScale_ = std::clamp(picture_->Scale() / fitted_, kLeastTextScale, kMostTextScale);
     }
     ApplyFonts();
+    while (textScale_ > 1.0 && TextHeight() > height() - PictureRoom()) {
+        textScale_ = std::max(1.0, textScale_ * 0.9);
+        ApplyFonts();
+    }
 }
 
 void ReplayView::ApplyFonts() {
@@ -450,7 +458,9 @@ void ReplayView::showEvent(QShowEvent* event) {
     LimitCode();
 }
 
-void ReplayView::LimitCode() {
+// The lines round the picture and the code: the title, the narration, the
+// verdict, the code's title and the bar, as their fonts and the width make them.
+int ReplayView::FixedHeight() const {
     const QLayout* lines = layout();
     const QMargins margins = lines->contentsMargins();
     int fixed = margins.top() + margins.bottom() + 4 * lines->spacing();
@@ -458,9 +468,18 @@ void ReplayView::LimitCode() {
         if (part->isVisibleTo(this)) fixed += part->sizeHint().height();
     const int width = std::max(this->width() - margins.left() - margins.right(), 1);
     if (verdict_->isVisibleTo(this)) fixed += verdict_->heightForWidth(width) + lines->spacing();
-    fixed += narration_->heightForWidth(width) + std::max(codeTitle_->sizeHint().height(), values_->sizeHint().height());
-    const int picture = std::max(kLeastPictureHeight, static_cast<int>(height() * kLeastPictureShare));
-    code_->setMaximumHeight(std::max(code_->minimumSizeHint().height(), height() - fixed - picture));
+    return fixed + narration_->heightForWidth(width) +
+           std::max(codeTitle_->sizeHint().height(), values_->sizeHint().height());
+}
+
+int ReplayView::TextHeight() const { return FixedHeight() + code_->minimumSizeHint().height(); }
+
+int ReplayView::PictureRoom() const {
+    return std::max(kLeastPictureHeight, static_cast<int>(height() * kLeastPictureShare));
+}
+
+void ReplayView::LimitCode() {
+    code_->setMaximumHeight(std::max(code_->minimumSizeHint().height(), height() - FixedHeight() - PictureRoom()));
 }
 
 // The picture's area resized: fitting, its scale changes; the text follows

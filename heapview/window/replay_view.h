@@ -102,6 +102,9 @@ private:
     void ShowParts();
     // The code as tall as the room the picture leaves it.
     void LimitCode();
+    int FixedHeight() const;
+    int TextHeight() const;   // the fixed lines and the code at its least
+    int PictureRoom() const;  // the least the picture keeps
     // Follows the picture's zoom with the text, once the picture is laid out.
     void FollowZoom();
     void FillArea();

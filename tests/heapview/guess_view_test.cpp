@@ -144,6 +144,54 @@ TEST(Guessing, AWrongClickMarksBothAndSaysWhyTheStackGivesItsTop) {
     EXPECT_TRUE(w.replayView->findChild<QLabel*>("heapDestroyPictureScore")->text().startsWith(QStringLiteral("Napoprvé")));
 }
 
+// Whether the place lies whole within the part of the picture in sight.
+bool InSight(const ReplayView* replayView, const AnswerButton* place) {
+    const QWidget* port = replayView->Picture()->viewport();
+    const QRect shown(place->mapTo(port, QPoint()), place->size());
+    return port->rect().contains(shown);
+}
+
+// Zoomed in far past what the view holds, every question keeps the head of
+// the stack in sight, and every wrong answer the right one, though the
+// verdict's lines take room from the picture.
+TEST(Guessing, ZoomedInTheStackTopAndThenTheRightAnswerStayInSight) {
+    Tree w(trees::FreeByStack);
+    ScriptedValues values{50, 30, 70, 20, 40, 60, 80, 10, 25, 35, 45, 55, 65, 75, 90};
+    ClickTimes(w.form->Button1, 15);
+    w.view->findChild<QToolButton*>("replayGuess")->click();
+    Click(w.form->Button2);
+    ReplayView* replayView = w.view->DestroyView();
+    for (int k = 0; k < 4; ++k) replayView->Picture()->ZoomIn();
+    const QSize port = replayView->Picture()->viewport()->size();
+    const heapview::HeapPicture& picture = replayView->Picture()->Picture();
+    ASSERT_GT(picture.Width * replayView->Picture()->Scale(), port.width()) << "the picture must scroll";
+    int asked = 0;
+    while (ForwardToQuestion(replayView)) {
+        const heapview::Question question = *replayView->Asked();
+        ++asked;
+        const heapview::HeapPicture& now = replayView->Picture()->Picture();
+        for (const heapview::HeapBox& box : now.Boxes)
+            if (box.Kind == heapview::BoxKind::Work && !box.Freed && box.Index == 0) {
+                const QPointF corner = replayView->Picture()->ViewportPoint(QPointF(box.Rect.X, box.Rect.Y));
+                EXPECT_TRUE(replayView->Picture()->viewport()->rect().contains(corner.toPoint()))
+                    << "the stack's top is out of sight at step " << replayView->Step();
+            }
+        AnswerButton* wrong = nullptr;
+        for (AnswerButton* place : replayView->Picture()->ChoicePlaces())
+            if (place->Id() != question.Answer && place->Id() != heapview::kNilId) wrong = place;
+        if (!wrong) {
+            replayView->Answer(question.Answer);
+            continue;
+        }
+        QTest::mouseClick(wrong, Qt::LeftButton);
+        AnswerButton* right = Place(replayView, question.Answer);
+        ASSERT_NE(right, nullptr);
+        EXPECT_TRUE(InSight(replayView, right)) << "the right answer is out of sight at question " << asked;
+        replayView->Forward();
+    }
+    EXPECT_GT(asked, 10);
+}
+
 TEST(Guessing, TheKeyboardAloneAnswersEveryQuestionToTheSummary) {
     DestroyByStack w;
     Activate(w.view);
