@@ -29,7 +29,8 @@ void Presentation::Set(bool presenting) {
     if (presenting == on_ || (presenting && !view_.isVisible())) return;
     on_ = presenting;
     if (presenting) {
-        geometry_ = view_.saveGeometry();
+        geometry_ = view_.normalGeometry();
+        maximized_ = view_.isMaximized();
         splitSizes_ = view_.split_->sizes();
         upperSizes_ = view_.upper_->sizes();
     }
@@ -60,7 +61,8 @@ void Presentation::Set(bool presenting) {
         view_.showNormal();
     else
         view_.setWindowState(view_.windowState() & ~Qt::WindowFullScreen);
-    view_.restoreGeometry(geometry_);
+    view_.setGeometry(geometry_);
+    if (maximized_) view_.showMaximized();
     view_.split_->setSizes(splitSizes_);
     view_.upper_->setSizes(upperSizes_);
     view_.ShowProgramControls();

@@ -3,7 +3,7 @@
 // as it was, where it was.
 #pragma once
 
-#include <QByteArray>
+#include <QRect>
 #include <QList>
 #include <QMargins>
 
@@ -26,7 +26,10 @@ public:
 private:
     HeapViewWindow& view_;
     bool on_ = false;
-    QByteArray geometry_;
+    // Where the view stood, and whether maximized: restoreGeometry would
+    // place a visible window by a guessed title bar, off a small screen.
+    QRect geometry_;
+    bool maximized_ = false;
     QList<int> splitSizes_;
     QList<int> upperSizes_;
     QMargins margins_;

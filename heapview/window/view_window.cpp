@@ -82,6 +82,9 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     counts_->setObjectName("heapCounts");
     pointers_ = new QLabel(this);
     pointers_->setObjectName("heapPointers");
+    // Many pointers, or the step named too, take a second line rather than
+    // widen the view past a small screen.
+    pointers_->setWordWrap(true);
     values_ = new PlannedValuesWidget(this);
 
     tabs_ = new QTabWidget;

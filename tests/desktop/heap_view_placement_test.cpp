@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabBar>
@@ -21,6 +22,7 @@
 
 #include "containers/fronta_window.h"
 #include "containers/lifoview_window.h"
+#include "heapview/window/answer_button.h"
 #include "heapview/window/code_listing.h"
 #include "heapview/window/picture_widget.h"
 #include "heapview/window/replay_view.h"
@@ -131,9 +133,26 @@ TYPED_TEST(HeapViewOnEveryScreen, OpensWhollyOnTheScreenBesideTheControlsOrOverT
     }
 }
 
+// The question's line within the view, and the empty place that answers nil
+// within the picture's sight; the places over records are wherever their
+// records are, which may be scrolled away.
+void ExpectQuestionInSight(const heapview::HeapViewWindow* view, const heapview::ReplayView* replayView) {
+    const auto* question = replayView->findChild<QLabel*>("heapPictureNarration");
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->isVisible());
+    EXPECT_TRUE(view->rect().contains(QRect(question->mapTo(view, QPoint()), question->size())));
+    const QWidget* port = replayView->Picture()->viewport();
+    for (const heapview::AnswerButton* place : replayView->Picture()->ChoicePlaces()) {
+        if (place->Id() != heapview::kNilId) continue;
+        EXPECT_TRUE(port->rect().contains(QRect(place->mapTo(port, QPoint()), place->size())));
+    }
+    EXPECT_FALSE(replayView->Picture()->ChoicePlaces().empty());
+}
+
 // Neither guessing's controls nor three steps of zoom push anything off the
 // screen or out of the view: the step bar, its question's controls and the
-// picture stay in sight; Ctrl+0 brings the view back to its fitted size.
+// picture stay in sight, and so does a question, presented too; Ctrl+0
+// brings the view back to its fitted size.
 TYPED_TEST(HeapViewOnEveryScreen, GuessingAndZoomKeepTheViewAndItsBarOnTheScreen) {
     for (QScreen* screen : QGuiApplication::screens()) {
         const QRect available = screen->availableGeometry();
@@ -168,6 +187,25 @@ TYPED_TEST(HeapViewOnEveryScreen, GuessingAndZoomKeepTheViewAndItsBarOnTheScreen
         QTest::keyClick(replayView->Picture(), Qt::Key_0, Qt::ControlModifier);
         QApplication::processEvents();
         EXPECT_EQ(view->size(), fitted);
+
+        // Zoomed in, a question: its line and its places in sight, here and
+        // presented, and the view on the screen after.
+        for (int i = 0; i < 3; ++i) QTest::keyClick(replayView->Picture(), Qt::Key_Plus, Qt::ControlModifier);
+        for (int k = 0; k < 40 && !replayView->Asked(); ++k) replayView->Forward();
+        ASSERT_NE(replayView->Asked(), nullptr);
+        QApplication::processEvents();
+        ExpectQuestionInSight(view, replayView);
+        EXPECT_TRUE(available.contains(view->frameGeometry()));
+        QApplication::setActiveWindow(view);
+        QTest::keyClick(replayView->Picture(), Qt::Key_F11);
+        QApplication::processEvents();
+        ASSERT_TRUE(view->Presenting());
+        EXPECT_TRUE(screen->geometry().contains(view->frameGeometry()));
+        ExpectQuestionInSight(view, replayView);
+        QTest::keyClick(replayView->Picture(), Qt::Key_F11);
+        QApplication::processEvents();
+        ASSERT_FALSE(view->Presenting());
+        EXPECT_TRUE(available.contains(view->frameGeometry())) << "after presenting";
     }
 }
 
