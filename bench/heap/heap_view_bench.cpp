@@ -1,7 +1,8 @@
 // The heap view's costs a person could notice: pressing F2 on a large
 // structure, a handler while the view is open, and choosing an operation to
-// replay. Each includes the repaint that follows, so it is the whole time
-// until the screen shows the result.
+// replay, and a step drawn while presenting on a large screen (goal: under
+// 16 ms, a frame at 60 Hz). Each includes the repaint that follows, so it is
+// the whole time until the screen shows the result.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -260,6 +261,41 @@ void BM_ReplayStepDrawn(benchmark::State& state) {
     form->FormClose();
 }
 
+// One step of the destroy drawn while presenting (F11) on a 3840x2160
+// screen: bstpile's tree of n nodes, the replay's picture zoomed to fill the
+// screen, the narration and the lit code in large type. The offscreen
+// screen is smaller; the view is given that size as a full screen would.
+void BM_PresentedStepAt3840x2160(benchmark::State& state) {
+    auto form = GrownTree(static_cast<int>(state.range(0)));
+    heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
+    heap.Toggle();
+    QApplication::processEvents();
+    Press(form->Button2);
+    QApplication::processEvents();
+    heapview::HeapViewWindow& view = *heap.View();
+    view.SetPresenting(true);
+    view.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    view.setGeometry(0, 0, 3840, 2160);
+    QApplication::processEvents();
+    heapview::ReplayView& replayView = *view.DestroyView();
+    const std::size_t steps = view.Model().LastDestroy()->Size();
+    std::size_t at = 0;
+    for (auto _ : state) {
+        if (++at == steps) {
+            at = 0;
+            replayView.First();
+        } else {
+            replayView.Forward();
+        }
+        replayView.repaint();
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["width"] = replayView.width();
+    state.counters["scale"] = replayView.Picture()->Scale();
+    view.SetPresenting(false);
+    form->FormClose();
+}
+
 // Recording a whole destroy, as the open view does, against freeing the same
 // tree plainly, side by side in each iteration: a random tree of n nodes
 // freed by each strategy (0 recursion, 1 stack, 2 queue), grown anew and
@@ -300,6 +336,7 @@ void BM_RecordTreeDestroy(benchmark::State& state) {
 
 BENCHMARK(BM_ChooseFromHistory)->ArgName("records")->Arg(30)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayStepDrawn)->ArgName("nodes")->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentedStepAt3840x2160)->ArgName("nodes")->Arg(31)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordTreeDestroy)
     ->ArgNames({"nodes", "strategy"})
     ->ArgsProduct({{1000, 3000, 10000}, {0, 1, 2}})
