@@ -121,13 +121,17 @@ std::string StepCounter(const Replay& replay, std::size_t i) {
     return "Krok " + std::to_string(std::min(i + 1, replay.Size())) + " z " + std::to_string(replay.Size());
 }
 
+constexpr char kNoBreak[] = "\u00A0";  // a space no line breaks at
+
 std::string WindowPointersLine(const HeapSnapshot& shown, const Replay* replay, std::size_t i) {
     std::string pointers;
     for (const HeapPointer& pointer : shown.Pointers) {
         if (pointer.Local) continue;
         if (!pointers.empty()) pointers += "   ";
-        pointers += std::string(pointer.Name) + " = " + IdText(pointer.Target);
-        if (const HeapRecord* record = Find(shown, pointer.Target); record && !IsAlive(*record)) pointers += " (uvolněný)";
+        // Each pointer with its target on one line, however the line wraps.
+        pointers += std::string(pointer.Name) + kNoBreak + "=" + kNoBreak + IdText(pointer.Target);
+        if (const HeapRecord* record = Find(shown, pointer.Target); record && !IsAlive(*record))
+            pointers += std::string(kNoBreak) + "(uvolněný)";
     }
     if (pointers.empty()) return {};
     if (!replay) return "Ukazatele okna: " + pointers;

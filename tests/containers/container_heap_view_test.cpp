@@ -65,6 +65,8 @@ TEST(ContainerHeapView, ThePointersOverTheViewAreThoseOfTheStepInSight) {
     ASSERT_NE(Activate(w.view), nullptr);
     Press(Qt::Key_Home);
     EXPECT_EQ(view.Text("heapPointers"), "Ukazatele okna v kroku 1 z 5: Front = " + node + "   Rear = " + node);
+    const QString raw = w.view->findChild<QLabel*>("heapPointers")->text();
+    EXPECT_TRUE(raw.contains(QString::fromUtf8("Front\u00A0=\u00A0"))) << "a wrapped line keeps a pointer with its target";
     Press(Qt::Key_Right);
     Press(Qt::Key_Right);
     EXPECT_EQ(view.Text("heapPointers"), "Ukazatele okna v kroku 3 z 5: Front = nil   Rear = " + node);

@@ -69,7 +69,10 @@ struct ViewReader {
         return log->toPlainText().split('\n');
     }
     // A label of the view by its object name: "heapCounts", "heapPointers", "heapDestroy".
-    std::string Text(const char* name) const { return View->findChild<QLabel*>(name)->text().toStdString(); }
+    // As read: a space that keeps words on one line is a space.
+    std::string Text(const char* name) const {
+        return View->findChild<QLabel*>(name)->text().replace(QChar(0x00A0), ' ').toStdString();
+    }
     std::string Counts() const { return Text("heapCounts"); }
     // A drawing by its object name: "heapPicture", or "heapDestroyPicture" for the freed tree.
     const heapview::HeapPicture& Picture(const char* name = "heapPicture") const {
