@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -35,6 +36,9 @@ bool FormWindow::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
         case QEvent::Show:
+            KeepOnScreen();
+            FitOuterFrame();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowActivate:
@@ -44,6 +48,24 @@ bool FormWindow::event(QEvent* event) {
             break;
     }
     return handled;
+}
+
+// Where the designed place does not hold the whole window (a 1366x768
+// notebook at factor 2 is 683x384), the window opens moved as little as brings
+// it whole onto the screen, once: where the user puts it later, it stays.
+void FormWindow::KeepOnScreen() {
+    if (placed_) return;
+    placed_ = true;
+    const QScreen* on = screen();
+    if (!on) return;
+    const QRect free = on->availableGeometry();
+    const QRect frame = frameGeometry();
+    const auto within = [](int at, int size, int from, int room) {
+        return std::clamp(at, from, std::max(from, from + room - size));
+    };
+    const QPoint to(within(frame.x(), frame.width(), free.x(), free.width()),
+                    within(frame.y(), frame.height(), free.y(), free.height()));
+    if (to != frame.topLeft()) move(to);
 }
 
 void FormWindow::FitOuterFrame() {

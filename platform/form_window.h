@@ -28,11 +28,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void KeepOnScreen();
     void FitOuterFrame();
 
     std::function<void()> onClose_;
     std::vector<std::pair<int, QWidget*>> tabStops_;
     bool outerFitted_ = false;
+    bool placed_ = false;  // kept on its screen when first shown
     CanvasPicture picture_;
 };
 

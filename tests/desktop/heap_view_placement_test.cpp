@@ -52,6 +52,20 @@ protected:
 using Forms = testing::Types<duolist::TForm1, sortlist::TForm1, treeview::TForm1, lifoview::TForm1, fronta::TForm1>;
 TYPED_TEST_SUITE(HeapViewOnEveryScreen, Forms);
 
+// The main window opens at its designed place where that holds it whole;
+// on a smaller screen it is moved as little as brings it whole onto it.
+TYPED_TEST(HeapViewOnEveryScreen, TheMainWindowOpensWhollyOnItsScreen) {
+    auto form = TestFixture::Open();
+    const QWidget* main = form->Widget();
+    const QRect available = main->screen()->availableGeometry();
+    const QRect frame = main->frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                           << frame.height() << " on " << available.width() << "x" << available.height();
+    const QRect designed(QPoint(platform::kFormLeft, platform::kFormTop), frame.size());
+    if (!available.contains(designed)) return;
+    EXPECT_EQ(frame.topLeft(), designed.topLeft());
+}
+
 TYPED_TEST(HeapViewOnEveryScreen, OpensWhollyOnTheScreenBesideTheControlsOrOverTheWindow) {
     for (QScreen* screen : QGuiApplication::screens()) {
         const QRect available = screen->availableGeometry();
