@@ -111,11 +111,17 @@ void CodeListingWidget::ShowLit() {
         QScrollBar* bar = verticalScrollBar();
         const int top = static_cast<int>(where.top()), bottom = static_cast<int>(std::ceil(where.bottom()));
         if (top < bar->value() || bottom > bar->value() + viewport()->height()) {
-            // On a line's top, so that no line shows cut in half above it.
-            const int margin = static_cast<int>(document()->documentMargin());
-            const int spacing = std::max(fontMetrics().lineSpacing(), 1);
+            // On the top of the line nearest, as the text is laid out (its
+            // lines need not be whole pixels tall on a scaled screen), so
+            // that no line shows cut in half above it.
             const int middle = (top + bottom - viewport()->height()) / 2;
-            bar->setValue(std::max(0, margin + (middle - margin + spacing / 2) / spacing * spacing));
+            int value = 0;
+            for (QTextBlock line = document()->begin(); line.isValid(); line = line.next()) {
+                const QRectF box = document()->documentLayout()->blockBoundingRect(line);
+                if (box.top() > middle + box.height() / 2) break;
+                if (line != document()->begin()) value = static_cast<int>(std::ceil(box.top()));
+            }
+            bar->setValue(value);
         }
     }
     setExtraSelections(lit);

@@ -3,7 +3,11 @@
 // and the narration growing with the picture's zoom.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -32,6 +36,8 @@ using testing_support::WithView;
 // narrowed beside a main window or over one; a line too long for the box
 // wraps.
 TEST(HeapViewCode, ShowsEveryLineOfTheLongestListing) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().height() < 600)
+        GTEST_SKIP() << "the view's designed size is larger than this screen";
     WithView<sortlist::TForm1> w;
     ScriptedValues values{10, 81, 27};
     ClickTimes(w.form->Button1, 3);
@@ -76,6 +82,12 @@ TEST(HeapViewCode, KeepsTheLitLineInSightWhereTooShortForAll) {
         const QRectF visible(0, code->verticalScrollBar()->value(), code->viewport()->width(),
                              code->viewport()->height());
         EXPECT_TRUE(visible.contains(where)) << "step " << replayView->Step() << ", line " << code->Lit();
+        // No line shows cut above: the box stands at the listing's top or at a line's.
+        const int value = code->verticalScrollBar()->value();
+        bool onTop = value == 0;
+        for (QTextBlock line = code->document()->begin(); line.isValid() && !onTop; line = line.next())
+            onTop = std::abs(code->document()->documentLayout()->blockBoundingRect(line).top() - value) < 1.0;
+        EXPECT_TRUE(onTop) << "step " << replayView->Step() << " scrolled to " << value;
     }
     EXPECT_GT(lit, 3);
 }
@@ -83,6 +95,8 @@ TEST(HeapViewCode, KeepsTheLitLineInSightWhereTooShortForAll) {
 // Zooming the picture enlarges the code and the narration by the same
 // factor; fitting again brings them back.
 TEST(HeapViewZoom, TheCodeAndTheNarrationFollowThePicture) {
+    if (QGuiApplication::primaryScreen()->availableGeometry().height() < 600)
+        GTEST_SKIP() << "the view's designed size is larger than this screen";
     WithView<sortlist::TForm1> w;
     ScriptedValues values{10, 81, 27};
     ClickTimes(w.form->Button1, 3);
