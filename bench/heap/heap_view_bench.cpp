@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "bench/heap/recorded_destroy.h"
 #include "frame/value_source.h"
 #include "heapview/model/model.h"
+#include "heapview/window/picture_widget.h"
 #include "heapview/window/replay_view.h"
 #include "heapview/window/view_window.h"
 #include "lists/cursor_list.h"
@@ -263,9 +265,16 @@ void BM_ReplayStepDrawn(benchmark::State& state) {
 
 // One step of the destroy drawn while presenting (F11) on a 3840x2160
 // screen: bstpile's tree of n nodes, the replay's picture zoomed to fill the
-// screen, the narration and the lit code in large type. The offscreen
-// screen is smaller; the view is given that size as a full screen would.
+// screen, the narration and the lit code in large type. scripts/bench gives
+// the offscreen platform such a screen beside the usual one (screens.json).
 void BM_PresentedStepAt3840x2160(benchmark::State& state) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const auto large = std::find_if(screens.begin(), screens.end(),
+                                    [](const QScreen* s) { return s->geometry().width() == 3840; });
+    if (large == screens.end()) {
+        state.SkipWithError("no 3840x2160 screen: run through scripts/bench");
+        return;
+    }
     auto form = GrownTree(static_cast<int>(state.range(0)));
     heapview::HeapViewAttachment& heap = viewer::AttachHeapView(*form);
     heap.Toggle();
@@ -273,9 +282,10 @@ void BM_PresentedStepAt3840x2160(benchmark::State& state) {
     Press(form->Button2);
     QApplication::processEvents();
     heapview::HeapViewWindow& view = *heap.View();
+    view.setScreen(*large);
+    view.move((*large)->geometry().topLeft());
+    QApplication::processEvents();
     view.SetPresenting(true);
-    view.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    view.setGeometry(0, 0, 3840, 2160);
     QApplication::processEvents();
     heapview::ReplayView& replayView = *view.DestroyView();
     const std::size_t steps = view.Model().LastDestroy()->Size();
