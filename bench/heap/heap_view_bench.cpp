@@ -237,6 +237,22 @@ void BM_DestroyTreeWithView(benchmark::State& state) {
     form->FormClose();
 }
 
+// Each iteration one step forward, painted before the next; at the end the
+// replay starts again.
+void StepThrough(benchmark::State& state, heapview::ReplayView& replayView, std::size_t steps) {
+    std::size_t at = 0;
+    for (auto _ : state) {
+        if (++at == steps) {
+            at = 0;
+            replayView.First();
+        } else {
+            replayView.Forward();
+        }
+        replayView.repaint();
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+}
+
 // One step of the replay drawn: bstpile's tree of n nodes destroyed with the
 // view open, then the destroy stepped through one step at a time, each
 // painted before the next; at the end it starts again.
@@ -249,17 +265,7 @@ void BM_ReplayStepDrawn(benchmark::State& state) {
     QApplication::processEvents();
     heapview::ReplayView& replayView = *heap.View()->DestroyView();
     const std::size_t steps = heap.View()->Model().LastDestroy()->Size();
-    std::size_t at = 0;
-    for (auto _ : state) {
-        if (++at == steps) {
-            at = 0;
-            replayView.First();
-        } else {
-            replayView.Forward();
-        }
-        replayView.repaint();
-    }
-    state.counters["steps"] = static_cast<double>(steps);
+    StepThrough(state, replayView, steps);
     form->FormClose();
 }
 
@@ -289,17 +295,7 @@ void BM_PresentedStepAt3840x2160(benchmark::State& state) {
     QApplication::processEvents();
     heapview::ReplayView& replayView = *view.DestroyView();
     const std::size_t steps = view.Model().LastDestroy()->Size();
-    std::size_t at = 0;
-    for (auto _ : state) {
-        if (++at == steps) {
-            at = 0;
-            replayView.First();
-        } else {
-            replayView.Forward();
-        }
-        replayView.repaint();
-    }
-    state.counters["steps"] = static_cast<double>(steps);
+    StepThrough(state, replayView, steps);
     state.counters["width"] = replayView.width();
     state.counters["scale"] = replayView.Picture()->Scale();
     view.SetPresenting(false);
