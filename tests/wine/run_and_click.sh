@@ -38,16 +38,20 @@ xvfb_pid=""
 program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -d "$work/prefix" ] && WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
+# A display and a Wine of its own, as a fresh Windows: Wine shows every window of one Wine session on the display that
+# session started on, so a session shared with other tests could show this window elsewhere.
 mkfifo "$work/displayfd"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 30 display_number <"$work/displayfd"
-export DISPLAY=":$display_number"
+export DISPLAY=":$display_number" WINEPREFIX="$work/prefix"
+wine wineboot -i >/dev/null 2>&1
 unset QT_QPA_PLATFORM WINEPATH
 export WINEDEBUG=-all
 
