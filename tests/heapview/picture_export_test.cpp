@@ -279,7 +279,7 @@ TEST(PictureCommands, SaveCopyAndHandoutActOnThePictureInSight) {
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].Text,
               platform::ToStd(QStringLiteral("Soubor %1 nelze zapsat: složka %2 neexistuje.")
-                                  .arg(commands.answer, dir.filePath("chybi"))));
+                                  .arg(Native(commands.answer), Native(dir.filePath("chybi")))));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"kroky.pdf", "obrazek.png", "obrazek.svg"}));
     EXPECT_EQ(commands.asked.size(), 5);
 }
