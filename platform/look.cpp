@@ -7,6 +7,14 @@
 namespace platform {
 namespace {
 
+// A font of the family, or of its metric twin where the family is missing.
+QFont Face(const char* family, const char* twin, int pixelHeight) {
+    QFont font;
+    font.setFamilies({QString::fromLatin1(family), QString::fromLatin1(twin)});
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
 QPalette ClassicPalette() {
     QPalette palette;
     const QColor black(Qt::black), white(Qt::white);
@@ -44,11 +52,7 @@ void ApplyClassicLook() {
     QApplication::setFont(WindowFont());
 }
 
-QFont WindowFont() {
-    QFont font(kWindowFontFamily);
-    font.setPixelSize(kWindowFontPixels);
-    return font;
-}
+QFont WindowFont() { return Face(kWindowFontFamily, kWindowFontTwin, kWindowFontPixels); }
 
 QFont WindowFont(int pixelHeight, bool bold) {
     QFont font = WindowFont();
@@ -57,16 +61,11 @@ QFont WindowFont(int pixelHeight, bool bold) {
     return font;
 }
 
-QFont ValueFont(int pixelHeight) {
-    QFont font(kValueFontFamily);
-    font.setPixelSize(pixelHeight);
-    return font;
-}
+QFont ValueFont(int pixelHeight) { return Face(kValueFontFamily, kValueFontTwin, pixelHeight); }
 
 QFont CodeFont(int pixelHeight) {
-    QFont font(kCodeFontFamily);
+    QFont font = Face(kCodeFontFamily, kCodeFontTwin, pixelHeight);
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(pixelHeight);
     return font;
 }
 

@@ -11,10 +11,15 @@ namespace platform {
 // fonts. They are asked for by the names they are installed under: for a
 // family the font database does not hold, Qt sorts every installed font by its
 // likeness (FcFontSort) twice before it takes a substitute, about 1.5 ms of a
-// start for the two.
+// start for the two. Where they are not installed, as on Windows, the fonts
+// they were drawn to match stand in, with the same widths: Arial, Times New
+// Roman and Courier New.
 inline constexpr char kWindowFontFamily[] = "Liberation Sans";
 inline constexpr char kValueFontFamily[] = "Liberation Serif";
 inline constexpr char kCodeFontFamily[] = "Liberation Mono";
+inline constexpr char kWindowFontTwin[] = "Arial";
+inline constexpr char kValueFontTwin[] = "Times New Roman";
+inline constexpr char kCodeFontTwin[] = "Courier New";
 inline constexpr int kWindowFontPixels = 11;
 inline constexpr int kLargeValuePixels = 27;
 inline constexpr int kSmallValuePixels = 19;

@@ -1,5 +1,6 @@
 #include "viewer/command_line.h"
 
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,10 +15,18 @@ namespace {
 constexpr std::string_view kValuesOption = "--values";
 constexpr std::string_view kSeedOption = "--seed";
 
+// The program file's name without its folder, and without the ".exe" that
+// Windows programs are named with but called without.
 std::string ProgramName(const char* path) {
-    const std::string_view whole = path ? path : "";
-    const auto slash = whole.rfind('/');
-    return std::string(slash == std::string_view::npos ? whole : whole.substr(slash + 1));
+    std::string_view name = path ? path : "";
+    if (const auto slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    constexpr std::string_view kExe = ".exe";
+    if (name.size() > kExe.size()) {
+        std::string suffix(name.substr(name.size() - kExe.size()));
+        for (char& c : suffix) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (suffix == kExe) name.remove_suffix(kExe.size());
+    }
+    return std::string(name);
 }
 
 void WriteUsage(std::string& to, const std::string& program) {

@@ -131,6 +131,47 @@ TEST(PictureExport, APdfHasAPageForEveryStep) {
     EXPECT_EQ(PdfPages(path), static_cast<int>(replay->Size()));
 }
 
+// Teachers keep their files in folders named in Czech, with spaces: each
+// picture is written under its name exactly, whole and readable, whether the
+// path comes with "/" (Qt's file dialog) or with the system's separators.
+TEST(PictureExport, CzechNamesAndSpacesInFoldersAndFilesAreKept) {
+    ShownStep shown(QSize(700, 320));
+    QTemporaryDir root;
+    struct Case {
+        const char* Folder;
+        const char* File;
+    };
+    for (const Case& c : {Case{"Users/Učitel/Dokumenty/Třída 2.B", "halda 1.png"},
+                          Case{"Users/Učitel/Dokumenty/Třída 2.B", "krok č. 2.svg"},
+                          Case{"Users/Učitel/Dokumenty/Třída 2.B", "kroky – přehled.pdf"},
+                          Case{"Žluťoučký kůň úpěl ďábelské ódy", "ŘEŠENÍ.PNG"},
+                          Case{"Program Files (x86)/Výuka", "strom (větší).svg"}}) {
+        SCOPED_TRACE(c.File);
+        const QString folder = root.filePath(QString::fromUtf8(c.Folder));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString name = QString::fromUtf8(c.File);
+        for (const QString& path : {folder + "/" + name, QDir::toNativeSeparators(folder + "/" + name)}) {
+            QFile::remove(path);
+            const QString suffix = QFileInfo(name).suffix().toLower();
+            const QString message = suffix == "pdf"
+                                        ? heapview::SaveStepsPdf(shown.replay, QStringLiteral("Přidej prvek"), path)
+                                        : heapview::SavePicture(shown.widget.WholeDrawing(), path);
+            EXPECT_EQ(message, QString());
+            EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{name});
+            if (suffix == "png")
+                EXPECT_FALSE(QImage(path).isNull());
+            else if (suffix == "svg")
+                EXPECT_TRUE(SvgTexts(path).contains(QStringLiteral("nil")));
+            else
+                EXPECT_EQ(PdfPages(path), static_cast<int>(shown.replay->Size()));
+        }
+        QFile::remove(folder + "/" + name);
+    }
+}
+
+// Messages show paths as the system writes them: with "\\" on Windows.
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
 // A path that cannot be written is refused with the reason, and leaves no
 // file, not even a temporary one, in a folder that exists.
 TEST(PictureExport, APathThatCannotBeWrittenIsRefusedAndLeavesNothing) {
@@ -148,11 +189,11 @@ TEST(PictureExport, APathThatCannotBeWrittenIsRefusedAndLeavesNothing) {
         bool Pdf = false;
     };
     const std::vector<Case> cases{
-        {missing + "/krok.png", QStringLiteral("složka %1 neexistuje.").arg(missing)},
-        {missing + "/krok.svg", QStringLiteral("složka %1 neexistuje.").arg(missing)},
-        {missing + "/kroky.pdf", QStringLiteral("složka %1 neexistuje.").arg(missing), true},
-        {locked + "/krok.png", QStringLiteral("do složky %1 nemáte právo zapisovat.").arg(locked)},
-        {locked + "/kroky.pdf", QStringLiteral("do složky %1 nemáte právo zapisovat.").arg(locked), true},
+        {missing + "/krok.png", QStringLiteral("složka %1 neexistuje.").arg(Native(missing))},
+        {missing + "/krok.svg", QStringLiteral("složka %1 neexistuje.").arg(Native(missing))},
+        {missing + "/kroky.pdf", QStringLiteral("složka %1 neexistuje.").arg(Native(missing)), true},
+        {locked + "/krok.png", QStringLiteral("do složky %1 nemáte právo zapisovat.").arg(Native(locked))},
+        {locked + "/kroky.pdf", QStringLiteral("do složky %1 nemáte právo zapisovat.").arg(Native(locked)), true},
         {dir.filePath("krok.gif"), {}},
     };
     for (const Case& c : cases) {
@@ -160,12 +201,13 @@ TEST(PictureExport, APathThatCannotBeWrittenIsRefusedAndLeavesNothing) {
         if (c.Path.startsWith(locked) && !lockHolds) continue;
         const QString message = c.Pdf ? heapview::SaveStepsPdf(shown.replay, QStringLiteral("Přidej prvek"), c.Path)
                                       : heapview::SavePicture(shown.widget.WholeDrawing(), c.Path);
+        const QString written = Native(c.Path);
         if (c.Why.isEmpty())
             EXPECT_EQ(message,
                       QStringLiteral("Soubor %1 nelze uložit: obrázek se ukládá jako PNG (.png) nebo SVG (.svg).")
-                          .arg(c.Path));
+                          .arg(written));
         else
-            EXPECT_EQ(message, QStringLiteral("Soubor %1 nelze zapsat: %2").arg(c.Path, c.Why));
+            EXPECT_EQ(message, QStringLiteral("Soubor %1 nelze zapsat: %2").arg(written, c.Why));
         EXPECT_FALSE(QFileInfo::exists(c.Path));
     }
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -237,7 +279,7 @@ TEST(PictureCommands, SaveCopyAndHandoutActOnThePictureInSight) {
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].Text,
               platform::ToStd(QStringLiteral("Soubor %1 nelze zapsat: složka %2 neexistuje.")
-                                  .arg(commands.answer, dir.filePath("chybi"))));
+                                  .arg(Native(commands.answer), Native(dir.filePath("chybi")))));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"kroky.pdf", "obrazek.png", "obrazek.svg"}));
     EXPECT_EQ(commands.asked.size(), 5);
 }

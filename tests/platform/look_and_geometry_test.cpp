@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPalette>
@@ -19,19 +20,30 @@ namespace {
 using testing_support::OpenWindow;
 using testing_support::SampleForm;
 
+// The pinned family where it is installed (the Liberation fonts on Linux),
+// else its metric twin (Windows' own fonts).
+QString Expected(const char* family, const char* twin) {
+    return QFontDatabase::hasFamily(QString::fromLatin1(family)) ? QString::fromLatin1(family)
+                                                                 : QString::fromLatin1(twin);
+}
+
 TEST(Look, FontsResolveToThePinnedFamilies) {
-    EXPECT_EQ(QFontInfo(platform::WindowFont()).family(), "Liberation Sans");
-    EXPECT_EQ(QFontInfo(platform::ValueFont(27)).family(), "Liberation Serif");
+    const QString window = Expected(platform::kWindowFontFamily, platform::kWindowFontTwin);
+    const QString value = Expected(platform::kValueFontFamily, platform::kValueFontTwin);
+    EXPECT_EQ(QFontInfo(platform::WindowFont()).family(), window);
+    EXPECT_EQ(QFontInfo(platform::ValueFont(27)).family(), value);
+    EXPECT_EQ(QFontInfo(platform::CodeFont(16)).family(),
+              Expected(platform::kCodeFontFamily, platform::kCodeFontTwin));
 
     OpenWindow<SampleForm> form;
     const QFontInfo large(form->Large->Widget()->font());
-    EXPECT_EQ(large.family(), "Liberation Serif");
+    EXPECT_EQ(large.family(), value);
     EXPECT_EQ(large.pixelSize(), 27);
     const QFontInfo small(form->Small->Widget()->font());
-    EXPECT_EQ(small.family(), "Liberation Serif");
+    EXPECT_EQ(small.family(), value);
     EXPECT_EQ(small.pixelSize(), 19);
     const QFontInfo button(form->Button->Widget()->font());
-    EXPECT_EQ(button.family(), "Liberation Sans");
+    EXPECT_EQ(button.family(), window);
     EXPECT_EQ(button.pixelSize(), 11);
 }
 

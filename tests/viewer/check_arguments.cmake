@@ -1,9 +1,9 @@
-# Runs PROGRAM (named NAME) with a bad value list and with an unknown argument,
+# Runs PROGRAM (named NAME; through EMULATOR if set, for a cross build) with a bad value list and with an unknown argument,
 # without a display: each must end at once with status 2, a message and the
 # usage line on standard error, and --help with status 0 and the usage.
 function(expect_run status stream text)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb
-                          ${PROGRAM} ${ARGN}
+                          ${EMULATOR} ${PROGRAM} ${ARGN}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
   set(written "${${stream}}")
   if(NOT result STREQUAL "${status}" OR NOT written MATCHES "${text}")

@@ -75,6 +75,24 @@ INSTANTIATE_TEST_SUITE_P(
                     ArgumentsCase{"BadSeedAfterGoodValues", {"--values", "5", "--seed", "x"}, 2, {}, "není platné semínko"}),
     [](const testing::TestParamInfo<ArgumentsCase>& info) { return std::string(info.param.Name); });
 
+// The usage names the program as it is called, wherever it lies and on either
+// system.
+TEST(CommandLine, UsageNamesTheProgramWithoutFolderOrExe) {
+    struct Case {
+        const char* Path;
+        const char* Usage;
+    };
+    for (const Case& c : {Case{"/usr/bin/bstpile", "použití: bstpile ["}, Case{"bstpile", "použití: bstpile ["},
+                          Case{"C:\\Users\\Učitel\\Node viewers\\bstpile.exe", "použití: bstpile ["},
+                          Case{"Z:\\work\\LIFOVIEW.EXE", "použití: LIFOVIEW ["},
+                          Case{"./sortlist.exe", "použití: sortlist ["}, Case{"/opt/.exe", "použití: .exe ["}}) {
+        std::vector<const char*> argv{c.Path, "--help"};
+        std::string out, err;
+        EXPECT_EQ(viewer::ReadCommandLine(static_cast<int>(argv.size()), argv.data(), out, err), 0);
+        EXPECT_EQ(out.rfind(c.Usage, 0), 0u) << c.Path << ": " << out;
+    }
+}
+
 // A seed gives the same values on every run, whatever Randomize does after it,
 // and another seed other values; without one, the clock seeds again.
 TEST(CommandLine, TheSameSeedGivesTheSameValues) {
