@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Compares how long programs take to show their window with a bare Qt window.
 
-usage: startup_time.py [--runs N] [--goal RATIO] BARE PROGRAM...
+usage: startup_time.py [--runs N] [--goal RATIO] [--launcher COMMAND] BARE PROGRAM...
 
 On the X display in DISPLAY (a private Xvfb without a window manager), starts
 each program and the bare window in turn, bare first, round after round, and
@@ -12,7 +12,8 @@ it has gone. Prints, for each program, the median milliseconds of the program
 and of the bare window in the same rounds, and their ratio, to the mapped
 window and to its first picture; then the median resident memory of each, read
 once the window has settled after its first picture, and its ratio to the
-bare window's. A ratio above its goal is starred.
+bare window's. A ratio above its goal is starred. With --launcher (wine, for
+the Windows build), every program and the bare window are started through it.
 """
 import argparse
 import os
@@ -113,23 +114,27 @@ class Screen:
             pass  # already gone
 
 
-def child_environment():
+def child_environment(launcher):
     env = dict(os.environ)
-    # scripts/bench runs the other benchmarks offscreen; these runs need the display.
-    env["QT_QPA_PLATFORM"] = "xcb"
     env.pop("WAYLAND_DISPLAY", None)
+    if launcher:
+        # A Windows program draws through Wine with Qt's own windows platform.
+        env.pop("QT_QPA_PLATFORM", None)
+    else:
+        # scripts/bench runs the other benchmarks offscreen; these runs need the display.
+        env["QT_QPA_PLATFORM"] = "xcb"
     return env
 
 
-def time_one(screen, path, env):
+def time_one(screen, path, env, launcher):
     """Milliseconds from the spawn of path until its top-level window is
     mapped, and until the program first draws into it; and its resident
     memory in KiB once settled."""
     screen.drain()
     with tempfile.TemporaryFile() as errors:
         start = time.perf_counter()
-        process = subprocess.Popen([path], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=errors,
-                                   env=env)
+        process = subprocess.Popen(launcher + [path], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=errors, env=env)
         window = None
         painted_at = None
         deadline = time.monotonic() + START_TIMEOUT_S
@@ -197,16 +202,18 @@ def main(argv):
     parser.add_argument("--goal", type=float, default=1.15, help="ratio to the bare window that the programs keep within")
     parser.add_argument("--memory-goal", type=float, default=1.05,
                         help="ratio to the bare window's resident memory that the programs keep within")
+    parser.add_argument("--launcher", default="", help="command that starts each program, such as wine")
     parser.add_argument("bare")
     parser.add_argument("programs", nargs="+")
     args = parser.parse_args(argv[1:])
 
     screen = Screen()
-    env = child_environment()
+    launcher = args.launcher.split()
+    env = child_environment(launcher)
     # One untimed round first: the files come into the page cache and the font
     # cache is read once, for every program alike.
     for path in [args.bare] + args.programs:
-        time_one(screen, path, env)
+        time_one(screen, path, env, launcher)
     # For each program: its (mapped, picture) times and the bare window's.
     times = {path: ([], []) for path in args.programs}
     # Bare and program alternate, and every round passes over all programs, so
@@ -214,8 +221,8 @@ def main(argv):
     for _ in range(args.runs):
         for path in args.programs:
             own, bare = times[path]
-            bare.append(time_one(screen, args.bare, env))
-            own.append(time_one(screen, path, env))
+            bare.append(time_one(screen, args.bare, env, launcher))
+            own.append(time_one(screen, path, env, launcher))
 
     print(f"start-up in ms, median of {args.runs} runs each, alternating with the bare window")
     print(f"{'':<10} {'to the mapped window':^26}   {'to its first picture':^26}")
