@@ -28,20 +28,9 @@ fail() {
   exit 1
 }
 
-# The boxes of Label1 and Button1, in the window's client area: in the window's own source, or in that of the window
-# it is made from (lifoview's and fronta's share their controls).
-window_source=$(sed -n 's/^#include "\(.*_window\)\.h"$/\1/p' "$root/programs/$name.cpp")
-[ -n "$window_source" ] || fail "programs/$name.cpp includes no window"
-window_sources=("$root/$window_source.cpp")
-for base in $(sed -n 's/^#include "\(.*_window\)\.h"$/\1/p' "$root/$window_source.h"); do
-  window_sources+=("$root/$base.cpp")
-done
-box_of() {
-  sed -n "s/^ *$1 = $2({\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)}.*/\1 \2 \3 \4/p" "${window_sources[@]}" | head -n 1
-}
-read -r label_x label_y label_w label_h < <(box_of Label1 AddLabel) || fail "no box for Label1 in $window_source.cpp"
-read -r button_x button_y button_w button_h < <(box_of Button1 AddButton) ||
-  fail "no box for Button1 in $window_source.cpp"
+# The boxes of Label1 and Button1 in the window's client area.
+source "$here/control_boxes.sh"
+read_add_boxes "$root" "$name" || fail "the boxes of Label1 and Button1 are not known"
 
 work=$(mktemp -d)
 input_pid=""

@@ -11,22 +11,19 @@ shift 2
 programs=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 xwindow="$here/../../scripts/lib/xwindow.py"
+source "$here/../../scripts/lib/common.sh"
 
 work=$(mktemp -d)
-xvfb_pid=""
 cleanup() {
   WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 30 display_number <"$work/displayfd"
-export DISPLAY=":$display_number" WINEPREFIX="$work/prefix" WINEDEBUG=-all
+start_xvfb
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 unset WINEPATH QT_QPA_PLATFORM
 wine wineboot -i >/dev/null 2>&1
 wineserver -w

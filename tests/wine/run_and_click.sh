@@ -19,38 +19,25 @@ fail() {
   exit 1
 }
 
-# The boxes of Label1 and Button1 in the window's client area, from the window's source (see
-# tests/smoke/wayland_run_and_close.sh).
-window_source=$(sed -n 's/^#include "\(.*_window\)\.h"$/\1/p' "$root/programs/$name.cpp")
-[ -n "$window_source" ] || { echo "FAIL: programs/$name.cpp includes no window"; exit 1; }
-window_sources=("$root/$window_source.cpp")
-for base in $(sed -n 's/^#include "\(.*_window\)\.h"$/\1/p' "$root/$window_source.h"); do
-  window_sources+=("$root/$base.cpp")
-done
-box_of() {
-  sed -n "s/^ *$1 = $2({\([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)}.*/\1 \2 \3 \4/p" "${window_sources[@]}" | head -n 1
-}
-read -r label_x label_y label_w label_h < <(box_of Label1 AddLabel) || { echo "FAIL: no box for Label1"; exit 1; }
-read -r button_x button_y button_w button_h < <(box_of Button1 AddButton) || { echo "FAIL: no box for Button1"; exit 1; }
+source "$root/scripts/lib/common.sh"
+# The boxes of Label1 and Button1 in the window's client area.
+source "$root/tests/smoke/control_boxes.sh"
+read_add_boxes "$root" "$name" || { echo "FAIL: $name: the boxes of Label1 and Button1 are not known"; exit 1; }
 
 work=$(mktemp -d)
-xvfb_pid=""
 program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   [ -d "$work/prefix" ] && WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 # A display and a Wine of its own, as a fresh Windows: Wine shows every window of one Wine session on the display that
 # session started on, so a session shared with other tests could show this window elsewhere.
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 30 display_number <"$work/displayfd"
-export DISPLAY=":$display_number" WINEPREFIX="$work/prefix"
+start_xvfb
+export WINEPREFIX="$work/prefix"
 wine wineboot -i >/dev/null 2>&1
 unset QT_QPA_PLATFORM WINEPATH
 export WINEDEBUG=-all
