@@ -4,6 +4,7 @@
 #include "heapview/model/recorder.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <unordered_map>
 #include <utility>
@@ -49,6 +50,13 @@ void Recorder::Reset() {
     valuesSet_.clear();
     moved_ = false;
     relaid_ = false;
+    rebound_ = false;
+    sources_.clear();
+    valueSources_.clear();
+    sourceWatched_.clear();
+    sourcePlaces_.clear();
+    sourceWindow_ = nullptr;
+    sourceWatch_ = nullptr;
     declared_ = false;
     aroundHandler_ = false;
 }
@@ -114,11 +122,7 @@ RecordIndex Recorder::IndexAt(const void* address) {
 }
 
 void Recorder::Allocated(const frame::HeapEvent& event, EventLog& log) {
-    HeapLogEntry entry;
-    entry.Kind = LogKind::Allocated;
-    entry.Type = event.Type;
-    entry.Id = event.Id;
-    log.Add(entry);
+    log.Allocated(event.Type, event.Id);
     const Slot slot = known_.LearnAllocated(event.Id, event.Address, event.Type);
     const RecordType* type = known_.TypeOf(slot);
     if (!type) return;
@@ -133,14 +137,10 @@ void Recorder::Allocated(const frame::HeapEvent& event, EventLog& log) {
 }
 
 void Recorder::Freed(const frame::HeapEvent& event, EventLog& log) {
-    HeapLogEntry entry;
-    entry.Kind = LogKind::Freed;
-    entry.Type = event.Type;
-    entry.Id = event.Id;
     const Slot slot = known_.LearnFreed(event.Address);
     const RecordType* type = slot == KnownRecords::kNoSlot ? nullptr : known_.TypeOf(slot);
     if (!type) {
-        log.Add(entry);
+        log.Freed(event.Type, event.Id);
         return;
     }
     if (known_.At(slot).Unset != 0) --unsetRecords_;
@@ -157,16 +157,20 @@ void Recorder::Freed(const frame::HeapEvent& event, EventLog& log) {
         known_.At(slot).Value = now_.ValueRead();
         freed = Store(slot, now_, RecordState::Freed);
     }
-    entry.Read = true;
-    entry.HasValue = type->HasValue;
-    entry.Value = freed.Value;
     // A record with a value is logged by it; one without, by its links.
-    if (!type->HasValue) {
+    if (type->HasValue) {
+        log.FreedWithValue(event.Type, event.Id, freed.Value);
+    } else {
         const std::span<const RecordIndex> targets = replay_->LinksOf(freed);
-        for (std::size_t l = 0; l < targets.size() && entry.LinkCount < HeapLogEntry::kLinksKept; ++l)
-            entry.Links[entry.LinkCount++] = {type->Links[l].Name, replay_->IdOf(targets[l])};
+        std::array<std::string_view, HeapLogEntry::kLinksKept> names;
+        std::array<RecordId, HeapLogEntry::kLinksKept> ids;
+        const std::size_t kept = std::min(targets.size(), HeapLogEntry::kLinksKept);
+        for (std::size_t l = 0; l < kept; ++l) {
+            names[l] = type->Links[l].Name;
+            ids[l] = replay_->IdOf(targets[l]);
+        }
+        log.FreedWithLinks(event.Type, event.Id, std::span(names).first(kept), std::span(ids).first(kept));
     }
-    log.Add(entry);
     if (type->Role == RecordRole::Node) replay_->FreeOrder.push_back(event.Id);
     if (type->Role == RecordRole::WorkRecord) --workAlive_;
     if (!stepByStep_) return;
@@ -249,7 +253,7 @@ void Recorder::AddStep(ReplayStep step, bool always) {
     // same pointers, moved and back since, share the run too.
     const ReplayStep* before = first ? nullptr : &replay.Steps.back();
     const bool sameLayout = before && before->Layout == layoutIndex_;
-    bool samePointers = sameLayout && !relaid_;
+    bool samePointers = sameLayout && !relaid_ && !rebound_;
     if (samePointers && moved_) {
         const std::span<const RecordIndex> was = replay.Targets.Run(before->PointerRun, targets_.size());
         samePointers = std::equal(targets_.begin(), targets_.end(), was.begin(), was.end());
@@ -263,6 +267,7 @@ void Recorder::AddStep(ReplayStep step, bool always) {
     step.ValueRun = sameValues ? before->ValueRun : replay.Values.Append(values_);
     moved_ = false;
     relaid_ = false;
+    rebound_ = false;
     if (!pending_.empty()) {
         step.ChangeRun = replay.Changes.Append(pending_);
         step.ChangeCount = static_cast<std::uint32_t>(pending_.size());
@@ -282,15 +287,14 @@ void Recorder::CatchUp(EventLog& log) {
     for (Slot slot = 0; slot < known_.SlotCount(); ++slot)
         if (known_.Used(slot)) Visit(slot);
     SortById(read_, [&](const StoredRecord& change) { return replay_->Ids[change.Index]; });
-    std::stable_sort(writes_.begin(), writes_.end(),
-                     [](const HeapLogEntry& a, const HeapLogEntry& b) { return a.Id < b.Id; });
+    std::stable_sort(writes_.begin(), writes_.end(), [](const Write& a, const Write& b) { return a.Id < b.Id; });
     // A dropped change comes before the events after it, and those before
     // a newer read of the same record.
     std::vector<StoredRecord> changes = std::move(dropped_);
     changes.insert(changes.end(), pending_.begin(), pending_.end());
     changes.insert(changes.end(), read_.begin(), read_.end());
     pending_ = std::move(changes);
-    for (const HeapLogEntry& write : writes_) log.Add(write);
+    for (const Write& write : writes_) write.LogTo(log);
     read_.clear();
     writes_.clear();
 }
@@ -305,7 +309,7 @@ std::shared_ptr<Replay> Recorder::End(const HeapSnapshot& start, const HeapSnaps
         // Read once now: what the records allocated were filled in with.
         ++look_;
         for (const Slot slot : unread_) Visit(slot);
-        for (const HeapLogEntry& write : writes_) log.Add(write);
+        for (const Write& write : writes_) write.LogTo(log);
         read_.clear();
         writes_.clear();
         if (replay.Destroys) {

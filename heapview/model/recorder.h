@@ -102,6 +102,25 @@ private:
             for (std::size_t k = i; k > 0 && id(items[k]) < id(items[k - 1]); --k) std::swap(items[k], items[k - 1]);
     }
 
+    // A field found written by a look, for the log once the look's writes
+    // are in id order: a link (Field named) or the value.
+    struct Write {
+        RecordId Id = kNilId;
+        std::string_view Type;
+        std::string_view Field;
+        bool Filled = false;
+        std::int32_t Before = 0;
+        std::int32_t Value = 0;
+        RecordId LinkBefore = kNilId;
+        RecordId LinkNow = kNilId;
+        void LogTo(EventLog& log) const {
+            if (Field.empty())
+                log.ValueWritten(Type, Id, Filled, Before, Value);
+            else
+                log.LinkWritten(Type, Id, Field, LinkBefore, LinkNow);
+        }
+    };
+
     // A pointer variable the operation watches, where it pointed at the
     // last look and the record it named then.
     struct Watching {
@@ -116,6 +135,9 @@ private:
     // whether any pointer moved since the last look. Values not set yet at
     // a step mark are UnsetValues'.
     bool Variables(const HeapSnapshot& window, bool withWatch);
+    bool Rebind(const HeapSnapshot& window, const frame::Watch* watch, bool& moved);
+    bool PlaceVariables(const HeapSnapshot& window, const frame::Watch* watch);
+    void Move(std::size_t k, const void* address);
     void UnsetValues(const frame::StepMark& mark);
     bool ValueUnset(const frame::Watched& variable, const frame::StepMark& mark);
     // Reads what changed since the last look into pending_, and logs the
@@ -184,7 +206,20 @@ private:
     std::vector<std::int32_t> values_;
     std::vector<const void*> valuesSet_;  // the values a step's line has set, by address
     bool moved_ = false;
-    bool relaid_ = false;
+    bool relaid_ = false;   // the layout changed: other names or parts
+    bool rebound_ = false;  // the same layout, over other variables
+    // Where the last look found the variables: each pointer of the layout
+    // and each value, read through these while the window is the same and
+    // the watch declares the same (sourceWatched_ is the watch's own list,
+    // and sourcePlaces_ where each of it went: its pointer's place in the
+    // layout, its value's among the values, or kWindowsField).
+    static constexpr int kWindowsField = -1;
+    std::vector<frame::Watched> sources_;
+    std::vector<frame::Watched> valueSources_;
+    std::vector<frame::Watched> sourceWatched_;
+    std::vector<int> sourcePlaces_;
+    const HeapSnapshot* sourceWindow_ = nullptr;
+    const frame::Watch* sourceWatch_ = nullptr;
     bool declared_ = false;  // the last mark's code said what its lines write
     bool checking_ = false;
     std::vector<UndeclaredWrite> undeclared_;
@@ -193,7 +228,7 @@ private:
     RecordFields now_;
     RecordFields last_;
     std::vector<StoredRecord> read_;
-    std::vector<HeapLogEntry> writes_;
+    std::vector<Write> writes_;
     std::vector<RecordIndex> links_;
     // For each slot, the record as this replay last kept it.
     std::vector<StoredRecord> lastStored_;

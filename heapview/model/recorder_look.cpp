@@ -38,19 +38,93 @@ const std::string_view* DeclaredSets(const frame::StepMark& mark) {
 // window's field lives at the variable's address), and its values. A
 // pointer that holds the address it held at the look before keeps the record
 // it named then; only one that moved is looked up. Returns whether any moved.
+// While the window is the one of the look before and the watch declares what
+// that look's did, the variables are read as that look placed them, with no
+// name compared.
 bool Recorder::Variables(const HeapSnapshot& window, bool withWatch) {
+    const frame::Watch* watch = withWatch ? frame::Watch::Innermost() : nullptr;
+    bool moved = false;
+    if (!Rebind(window, watch, moved)) return PlaceVariables(window, watch);
+    for (std::size_t k = 0; k < sources_.size(); ++k) {
+        const void* address = sources_[k].Target();
+        if (watched_[k].Address == address) continue;
+        Move(k, address);
+        moved = true;
+    }
+    for (std::size_t v = 0; v < valueSources_.size(); ++v) values_[v] = valueSources_[v].Value();
+    return moved;
+}
+
+// Whether the watch declares what the last look's did, the same names and
+// kinds in the same order, over the same window: a variable at another
+// address (a recursive call's own node) then takes the place of the one of
+// its name, and the layout stays.
+bool Recorder::Rebind(const HeapSnapshot& window, const frame::Watch* watch, bool& moved) {
+    if (&window != sourceWindow_) return false;
+    if (watch == sourceWatch_ && watch == nullptr) return true;
+    const std::span<const frame::Watched> variables = watch ? watch->Variables() : std::span<const frame::Watched>{};
+    if (variables.size() != sourceWatched_.size()) return false;
+    for (std::size_t i = 0; i < variables.size(); ++i)
+        if (variables[i].Name.data() != sourceWatched_[i].Name.data() ||
+            variables[i].Name.size() != sourceWatched_[i].Name.size() ||
+            variables[i].IsValue() != sourceWatched_[i].IsValue())
+            return false;
+    const auto windowField = [&](const void* variable) {
+        for (const WindowPointer& field : window.WindowPointers)
+            if (field.Field.Variable() == variable) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+        const frame::Watched& variable = variables[i];
+        if (variable.Variable() == sourceWatched_[i].Variable()) continue;
+        const int place = sourcePlaces_[i];
+        if (variable.IsValue()) {
+            valueSources_[static_cast<std::size_t>(place)] = variable;
+        } else if (place == kWindowsField) {
+            if (!windowField(variable.Variable())) return false;
+        } else {
+            if (windowField(variable.Variable())) return false;
+            const auto k = static_cast<std::size_t>(place);
+            const void* address = variable.Target();
+            const Slot slot = address ? known_.SlotAt(address) : KnownRecords::kNoSlot;
+            sources_[k] = variable;
+            watched_[k] = {variable.Variable(), address, slot, slot};
+            targets_[k] = IndexAt(address);
+            rebound_ = true;
+            moved = true;
+        }
+        sourceWatched_[i] = variable;
+    }
+    sourceWatch_ = watch;
+    return true;
+}
+
+// The pointer k now holds that address: it names another record, or none.
+void Recorder::Move(std::size_t k, const void* address) {
+    Watching& at = watched_[k];
+    at.Address = address;
+    at.Before = at.Record;
+    at.Record = address ? known_.SlotAt(address) : KnownRecords::kNoSlot;
+    targets_[k] = !address                            ? kNilIndex
+                  : at.Record == KnownRecords::kNoSlot ? kDanglingIndex
+                                                       : IndexOf(at.Record);
+}
+
+// Reads the variables afresh, by name, and keeps where each stands for the
+// looks after.
+bool Recorder::PlaceVariables(const HeapSnapshot& window, const frame::Watch* watch) {
     std::size_t k = 0;
     std::size_t v = 0;
     bool moved = false;
+    sources_.clear();
+    valueSources_.clear();
+    sourcePlaces_.clear();
     const auto put = [&](const frame::Watched& variable, bool cursor, bool local, bool entry) {
         const void* address = variable.Target();
+        sources_.push_back(variable);
         if (k < watched_.size() && watched_[k].Variable == variable.Variable()) {
-            Watching& at = watched_[k];
-            if (at.Address != address) {
-                at.Address = address;
-                at.Before = at.Record;
-                at.Record = address ? known_.SlotAt(address) : KnownRecords::kNoSlot;
-                targets_[k] = IndexAt(address);
+            if (watched_[k].Address != address) {
+                Move(k, address);
                 moved = true;
             }
         } else {
@@ -59,34 +133,44 @@ bool Recorder::Variables(const HeapSnapshot& window, bool withWatch) {
             if (k < watched_.size()) {
                 watched_[k] = {variable.Variable(), address, slot, slot};
                 targets_[k] = IndexAt(address);
-                layout_.Pointers[k] = pointer;
+                // Another variable of the same name and part, as a recursive
+                // call's own node: the layout stays, the pointers are others.
+                if (layout_.Pointers[k] == pointer) {
+                    rebound_ = true;
+                } else {
+                    layout_.Pointers[k] = pointer;
+                    relaid_ = true;
+                }
             } else {
                 watched_.push_back({variable.Variable(), address, slot, slot});
                 targets_.push_back(IndexAt(address));
                 layout_.Pointers.push_back(pointer);
+                relaid_ = true;
             }
             moved = true;
-            relaid_ = true;
         }
         ++k;
     };
     for (const WindowPointer& field : window.WindowPointers) put(field.Field, field.Cursor, false, field.Entry);
-    if (const frame::Watch* watch = withWatch ? frame::Watch::Innermost() : nullptr)
-        for (const frame::Watched& variable : watch->Variables()) {
-            if (variable.IsValue()) {
-                if (v >= layout_.Values.size() || layout_.Values[v] != variable.Name) {
-                    layout_.Values.resize(v);
-                    layout_.Values.push_back(variable.Name);
-                    relaid_ = true;
-                }
-                if (v >= values_.size()) values_.resize(v + 1);
-                values_[v++] = variable.Value();
-                continue;
+    const std::span<const frame::Watched> variables = watch ? watch->Variables() : std::span<const frame::Watched>{};
+    for (const frame::Watched& variable : variables) {
+        if (variable.IsValue()) {
+            if (v >= layout_.Values.size() || layout_.Values[v] != variable.Name) {
+                layout_.Values.resize(v);
+                layout_.Values.push_back(variable.Name);
+                relaid_ = true;
             }
-            bool windows = false;
-            for (const WindowPointer& field : window.WindowPointers) windows |= field.Field.Variable() == variable.Variable();
-            if (!windows) put(variable, false, true, false);
+            if (v >= values_.size()) values_.resize(v + 1);
+            sourcePlaces_.push_back(static_cast<int>(v));
+            values_[v++] = variable.Value();
+            valueSources_.push_back(variable);
+            continue;
         }
+        bool windows = false;
+        for (const WindowPointer& field : window.WindowPointers) windows |= field.Field.Variable() == variable.Variable();
+        sourcePlaces_.push_back(windows ? kWindowsField : static_cast<int>(k));
+        if (!windows) put(variable, false, true, false);
+    }
     if (k < watched_.size()) {
         watched_.resize(k);
         targets_.resize(k);
@@ -99,6 +183,9 @@ bool Recorder::Variables(const HeapSnapshot& window, bool withWatch) {
         relaid_ = true;
     }
     values_.resize(v);
+    sourceWindow_ = &window;
+    sourceWatch_ = watch;
+    sourceWatched_.assign(variables.begin(), variables.end());
     return moved;
 }
 
@@ -173,9 +260,9 @@ void Recorder::Look(const HeapSnapshot& window, EventLog& log, const frame::Step
 void Recorder::LogWrites(EventLog& log) {
     if (read_.empty()) return;
     SortById(read_, [&](const StoredRecord& change) { return replay_->Ids[change.Index]; });
-    SortById(writes_, [](const HeapLogEntry& write) { return write.Id; });
+    SortById(writes_, [](const Write& write) { return write.Id; });
     pending_.insert(pending_.end(), read_.begin(), read_.end());
-    for (const HeapLogEntry& write : writes_) log.Add(write);
+    for (const Write& write : writes_) write.LogTo(log);
     read_.clear();
     writes_.clear();
 }
@@ -303,21 +390,9 @@ void Recorder::ReadChange(Slot slot) {
     const bool valueWasUnknown = (wasUnset & kValueField) != 0;
     const std::int32_t valueBefore = kept ? last_.ValueRead() : type.EmptyValue;
     bool changed = wasUnset != known.Unset;
-    const auto write = [&] {
-        HeapLogEntry entry;
-        entry.Kind = LogKind::Written;
-        entry.Type = type.Name;
-        entry.Id = known.Id;
-        return entry;
-    };
     if (now_.HasValue() && now_.ValueRead() != valueBefore) {
         changed = true;
-        HeapLogEntry entry = write();
-        entry.Filled = valueWasUnknown;
-        entry.Before = valueBefore;
-        entry.HasValue = true;
-        entry.Value = now_.ValueRead();
-        writes_.push_back(entry);
+        writes_.push_back({known.Id, type.Name, {}, valueWasUnknown, valueBefore, now_.ValueRead()});
         // A value written over one the record held is what its step is about.
         if (!valueWasUnknown) marked_ = IndexOf(slot);
     }
@@ -326,11 +401,10 @@ void Recorder::ReadChange(Slot slot) {
         const void* before = l < last_.Links().size() ? last_.Links()[l].Target : nullptr;
         if (links[l].Target == before) continue;
         changed = true;
-        HeapLogEntry entry = write();
-        entry.Field = links[l].Name;
-        entry.LinkBefore = known_.IdAt(before);
-        entry.LinkNow = known_.IdAt(links[l].Target);
-        writes_.push_back(entry);
+        Write write{known.Id, type.Name, links[l].Name};
+        write.LinkBefore = known_.IdAt(before);
+        write.LinkNow = known_.IdAt(links[l].Target);
+        writes_.push_back(write);
     }
     known_.Remember(slot, now_);
     known.Value = now_.ValueRead();
