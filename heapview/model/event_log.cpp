@@ -30,7 +30,7 @@ HeapLogEntry LogEntries::operator[](std::size_t i) const {
 // Names come again and again, each from the same static text: known by
 // where it stands, through a small cache, and by what it says only when new.
 std::uint16_t EventLog::Name(std::string_view name) {
-    const auto at = (reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % kNameCache;
+    const auto at = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(name.data()) * 0x9E3779B97F4A7C15ull) >> 58);
     const CachedName& cached = nameCache_[at];
     if (cached.Data == name.data() && cached.Size == name.size()) return cached.Index;
     auto found = std::find(names_.begin(), names_.end(), name);

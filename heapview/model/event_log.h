@@ -145,7 +145,7 @@ private:
         std::size_t Size = 0;
         std::uint16_t Index = 0;
     };
-    static constexpr std::size_t kNameCache = 16;
+    static constexpr std::size_t kNameCache = 64;  // the hash of Name takes six bits
     std::array<CachedName, kNameCache> nameCache_{};
 };
 

@@ -25,6 +25,8 @@ std::uint16_t KnownRecords::TypeIndex(std::string_view name) const {
 }
 
 bool KnownRecords::LargeUntouched(Slot slot) const {
+    // A record small enough to keep its bytes in its Hot and keeping none was never read.
+    if (large_.empty()) return false;
     const auto large = large_.find(slot);
     return large != large_.end() && std::memcmp(hot_[slot].Address, large->second.data(), large->second.size()) == 0;
 }

@@ -56,7 +56,6 @@ void Recorder::Reset() {
     sourceWatched_.clear();
     sourcePlaces_.clear();
     sourceWindow_ = nullptr;
-    sourceWatch_ = nullptr;
     declared_ = false;
     aroundHandler_ = false;
 }

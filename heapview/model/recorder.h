@@ -219,7 +219,6 @@ private:
     std::vector<frame::Watched> sourceWatched_;
     std::vector<int> sourcePlaces_;
     const HeapSnapshot* sourceWindow_ = nullptr;
-    const frame::Watch* sourceWatch_ = nullptr;
     bool declared_ = false;  // the last mark's code said what its lines write
     bool checking_ = false;
     std::vector<UndeclaredWrite> undeclared_;

@@ -61,29 +61,33 @@ bool Recorder::Variables(const HeapSnapshot& window, bool withWatch) {
 // its name, and the layout stays.
 bool Recorder::Rebind(const HeapSnapshot& window, const frame::Watch* watch, bool& moved) {
     if (&window != sourceWindow_) return false;
-    if (watch == sourceWatch_ && watch == nullptr) return true;
     const std::span<const frame::Watched> variables = watch ? watch->Variables() : std::span<const frame::Watched>{};
     if (variables.size() != sourceWatched_.size()) return false;
-    for (std::size_t i = 0; i < variables.size(); ++i)
-        if (variables[i].Name.data() != sourceWatched_[i].Name.data() ||
-            variables[i].Name.size() != sourceWatched_[i].Name.size() ||
-            variables[i].IsValue() != sourceWatched_[i].IsValue())
-            return false;
-    const auto windowField = [&](const void* variable) {
-        for (const WindowPointer& field : window.WindowPointers)
-            if (field.Field.Variable() == variable) return true;
-        return false;
-    };
+    std::uint32_t others = 0;  // bit i: variable i is not the one of the look before
     for (std::size_t i = 0; i < variables.size(); ++i) {
+        const frame::Watched& now = variables[i];
+        const frame::Watched& was = sourceWatched_[i];
+        if (now.Name.data() != was.Name.data() || now.Name.size() != was.Name.size() || now.IsValue() != was.IsValue())
+            return false;
+        if (now.Variable() != was.Variable()) others |= 1u << i;
+    }
+    if (others == 0) return true;
+    // A variable stands where its name stood only while it is the window's
+    // field exactly when that one was.
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+        if ((others & (1u << i)) == 0 || variables[i].IsValue()) continue;
+        bool windows = false;
+        for (const WindowPointer& field : window.WindowPointers) windows |= field.Field.Variable() == variables[i].Variable();
+        if (windows != (sourcePlaces_[i] == kWindowsField)) return false;
+    }
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+        if ((others & (1u << i)) == 0) continue;
         const frame::Watched& variable = variables[i];
-        if (variable.Variable() == sourceWatched_[i].Variable()) continue;
+        sourceWatched_[i] = variable;
         const int place = sourcePlaces_[i];
         if (variable.IsValue()) {
             valueSources_[static_cast<std::size_t>(place)] = variable;
-        } else if (place == kWindowsField) {
-            if (!windowField(variable.Variable())) return false;
-        } else {
-            if (windowField(variable.Variable())) return false;
+        } else if (place != kWindowsField) {
             const auto k = static_cast<std::size_t>(place);
             const void* address = variable.Target();
             const Slot slot = address ? known_.SlotAt(address) : KnownRecords::kNoSlot;
@@ -93,9 +97,7 @@ bool Recorder::Rebind(const HeapSnapshot& window, const frame::Watch* watch, boo
             rebound_ = true;
             moved = true;
         }
-        sourceWatched_[i] = variable;
     }
-    sourceWatch_ = watch;
     return true;
 }
 
@@ -184,7 +186,6 @@ bool Recorder::PlaceVariables(const HeapSnapshot& window, const frame::Watch* wa
     }
     values_.resize(v);
     sourceWindow_ = &window;
-    sourceWatch_ = watch;
     sourceWatched_.assign(variables.begin(), variables.end());
     return moved;
 }
@@ -261,7 +262,16 @@ void Recorder::LogWrites(EventLog& log) {
     if (read_.empty()) return;
     SortById(read_, [&](const StoredRecord& change) { return replay_->Ids[change.Index]; });
     SortById(writes_, [](const Write& write) { return write.Id; });
-    pending_.insert(pending_.end(), read_.begin(), read_.end());
+    // A record the step allocated and the look then read stands once, as read.
+    for (const StoredRecord& read : read_) {
+        const auto same = std::find_if(pending_.begin(), pending_.end(), [&](const StoredRecord& change) {
+            return change.Index == read.Index && change.State == RecordState::Empty;
+        });
+        if (same != pending_.end())
+            *same = read;
+        else
+            pending_.push_back(read);
+    }
     for (const Write& write : writes_) write.LogTo(log);
     read_.clear();
     writes_.clear();
