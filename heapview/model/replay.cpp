@@ -39,7 +39,7 @@ std::size_t Replay::Bytes() const {
     return sizeof(Replay) + Operation.capacity() + Types.capacity() * sizeof(RecordType) +
            Ids.capacity() * sizeof(RecordId) + IdTypes.capacity() * sizeof(std::uint16_t) +
            Marks.capacity() * sizeof(const frame::StepMark*) + layouts + Initial.capacity() * sizeof(StoredRecord) +
-           Steps.capacity() * sizeof(ReplayStep) + Targets.Bytes() + Values.Bytes() + Changes.Bytes() +
+           Steps.Bytes() + Targets.Bytes() + Values.Bytes() + Changes.Bytes() +
            Links.Bytes() + Order.capacity() * sizeof(OrderEntry) + FreeOrder.capacity() * sizeof(RecordId) +
            FreedSteps.capacity() * sizeof(std::uint32_t) + ById.capacity() * sizeof(RecordIndex);
 }

@@ -85,6 +85,7 @@
 #include "frame/operation_code.h"
 #include "frame/work_memory.h"
 #include "heapview/model/chunked_pool.h"
+#include "heapview/model/chunked_vector.h"
 #include "heapview/model/record.h"
 #include "heapview/model/record_type.h"
 #include "heapview/model/snapshot.h"
@@ -206,7 +207,7 @@ public:
     std::vector<const frame::StepMark*> Marks;
     std::vector<StepLayout> Layouts;
     std::vector<StoredRecord> Initial;
-    std::vector<ReplayStep> Steps;
+    ChunkedVector<ReplayStep> Steps;
     ChunkedPool<RecordIndex> Targets;
     ChunkedPool<std::int32_t> Values;
     ChunkedPool<StoredRecord> Changes;
