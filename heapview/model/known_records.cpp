@@ -108,7 +108,7 @@ void KnownRecords::ForgetFreed() {
         hot_[slot].Address = nullptr;
         hot_[slot].Type = kNoType;
         known_[slot].Freed = false;
-        large_.erase(slot);
+        if (!large_.empty()) large_.erase(slot);
         free_.push_back(slot);
     }
     freed_.clear();

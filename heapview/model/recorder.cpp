@@ -12,6 +12,33 @@
 #include "frame/watch.h"
 
 namespace heapview {
+namespace {
+
+// The indices of a replay's ids in the order of the ids. Ids are allocation
+// numbers, and those of one replay lie close together: placed by their
+// distance from the least, unless they lie far apart.
+void IndexById(Replay& replay) {
+    const std::vector<RecordId>& ids = replay.Ids;
+    replay.ById.clear();
+    if (ids.empty()) return;
+    const auto [least, most] = std::minmax_element(ids.begin(), ids.end());
+    const RecordId span = *most - *least;
+    if (span < 8 * ids.size()) {
+        std::vector<RecordIndex> at(span + 1, kNilIndex);
+        for (std::size_t k = 0; k < ids.size(); ++k) at[ids[k] - *least] = static_cast<RecordIndex>(k);
+        replay.ById.reserve(ids.size());
+        for (const RecordIndex index : at)
+            if (index != kNilIndex) replay.ById.push_back(index);
+        return;
+    }
+    std::vector<std::pair<RecordId, RecordIndex>> pairs(ids.size());
+    for (std::size_t k = 0; k < ids.size(); ++k) pairs[k] = {ids[k], static_cast<RecordIndex>(k)};
+    std::sort(pairs.begin(), pairs.end());
+    replay.ById.resize(ids.size());
+    for (std::size_t k = 0; k < pairs.size(); ++k) replay.ById[k] = pairs[k].second;
+}
+
+}  // namespace
 
 void Recorder::LearnSnapshot(const HeapSnapshot& snapshot) {
     known_.LearnSnapshot(snapshot);
@@ -80,7 +107,13 @@ void Recorder::Begin(std::string name, const HeapSnapshot& now, bool aroundHandl
     replay.StepByStep = stepByStep_;
     aroundHandler_ = aroundHandler;
     for (Slot slot = 0; slot < known_.SlotCount(); ++slot) known_.At(slot).ReplayIndex = KnownRecords::kNoIndex;
-    if (stepByStep_) replay.Initial.reserve(known_.Count());
+    if (stepByStep_) {
+        replay.Initial.reserve(known_.Count());
+        replay.Ids.reserve(known_.Count());
+        replay.IdTypes.reserve(known_.Count());
+        replay.FreedSteps.reserve(known_.Count());
+        lastStored_.resize(known_.SlotCount());
+    }
     for (Slot slot = 0; slot < known_.SlotCount(); ++slot) {
         KnownRecords::Known& known = known_.At(slot);
         if (!known_.Used(slot) || known.Freed) continue;
@@ -346,10 +379,7 @@ std::shared_ptr<Replay> Recorder::End(const HeapSnapshot& start, const HeapSnaps
     relaid_ = true;
     AddStep(last, true);
     MergeOrder(start, end);
-    replay.ById.resize(replay.Ids.size());
-    std::iota(replay.ById.begin(), replay.ById.end(), RecordIndex{0});
-    std::sort(replay.ById.begin(), replay.ById.end(),
-              [&](RecordIndex a, RecordIndex b) { return replay.Ids[a] < replay.Ids[b]; });
+    IndexById(replay);
     known_.ForgetFreed();
     std::shared_ptr<Replay> done = std::exchange(replay_, nullptr);
     Reset();
@@ -386,7 +416,8 @@ void Recorder::MergeOrder(const HeapSnapshot& start, const HeapSnapshot& end) {
         else
             gone.push_back({after, i});
     }
-    std::stable_sort(gone.begin(), gone.end(), [](const Gone& a, const Gone& b) { return a.After < b.After; });
+    const auto before = [](const Gone& a, const Gone& b) { return a.After < b.After; };
+    if (!std::is_sorted(gone.begin(), gone.end(), before)) std::stable_sort(gone.begin(), gone.end(), before);
     replay.Order.reserve(end.Records.size() + gone.size());
     const auto place = [&](const HeapSnapshot& snapshot, std::size_t i) {
         const Slot slot = slotOf(snapshot, i);
