@@ -386,6 +386,9 @@ void Recorder::Visit(Slot slot) {
 
 // Reads a record whose bytes changed since it was last read: its new fields
 // are a change of the step, and each field that differs a write for the log.
+// The links are looked up once, as the record is remembered: the ids they led
+// to before are those its last read resolved, and what they lead to now, what
+// this one did.
 void Recorder::ReadChange(Slot slot) {
     KnownRecords::Known& known = known_.At(slot);
     known_.Read(slot, now_);
@@ -407,18 +410,25 @@ void Recorder::ReadChange(Slot slot) {
         if (!valueWasUnknown) marked_ = IndexOf(slot);
     }
     const auto& links = now_.Links();
+    const std::size_t resolved = known_.HotAt(slot).Links;
+    const std::size_t firstWrite = writes_.size();
     for (std::size_t l = 0; l < links.size(); ++l) {
         const void* before = l < last_.Links().size() ? last_.Links()[l].Target : nullptr;
         if (links[l].Target == before) continue;
         changed = true;
         Write write{known.Id, type.Name, links[l].Name};
-        write.LinkBefore = known_.IdAt(before);
-        write.LinkNow = known_.IdAt(links[l].Target);
+        write.LinkBefore = !before ? kNilId : l < resolved ? known_.LinkId(slot, l) : known_.IdAt(before);
+        write.LinkNow = static_cast<RecordId>(l);  // the link, until it is resolved below
         writes_.push_back(write);
     }
     known_.Remember(slot, now_);
     known.Value = now_.ValueRead();
-    if (changed) read_.push_back(Store(slot, now_, known_.Empty(slot) ? RecordState::Empty : RecordState::Live));
+    const std::size_t resolvedNow = known_.HotAt(slot).Links;
+    for (std::size_t w = firstWrite; w < writes_.size(); ++w) {
+        const auto l = static_cast<std::size_t>(writes_[w].LinkNow);
+        writes_[w].LinkNow = l < resolvedNow ? known_.LinkId(slot, l) : known_.IdAt(links[l].Target);
+    }
+    if (changed) read_.push_back(Kept(slot, known_.Empty(slot) ? RecordState::Empty : RecordState::Live));
 }
 
 // The record as last read, its links by the slots they led to then.
