@@ -305,13 +305,16 @@ void BM_PresentedStepAt3840x2160(benchmark::State& state) {
 // Recording a whole destroy, as the open view does, against freeing the same
 // tree plainly, side by side in each iteration: a random tree of n nodes
 // freed by each strategy (0 recursion, 1 stack, 2 queue), grown anew and
-// alike for both. Timed is the recording; reported are the plain free's
-// time, the ratio of the two, the steps, and what the replay holds per step.
+// alike for both. Timed is the recording as the comparison makes it, a model
+// made for the tree and dropped after; reported are the plain free's time,
+// the ratio of the two, the steps, and what the replay holds per step, and
+// beside them what a press adds where the view watched already: the
+// operation alone, from its beginning to its end (watched_ms, watched_ratio).
 void BM_RecordTreeDestroy(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const trees::FreeStrategy& strategy = *trees::kFreeStrategies[state.range(1)];
     using Clock = std::chrono::steady_clock;
-    Clock::duration plain{}, recorded{};
+    Clock::duration plain{}, recorded{}, watched{};
     std::size_t steps = 0, bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -320,7 +323,16 @@ void BM_RecordTreeDestroy(benchmark::State& state) {
         const Clock::time_point plainStart = Clock::now();
         strategy.FreeTree(Root);
         plain += Clock::now() - plainStart;
-        Current = nullptr;
+        Root = bench_support::RandomTree(n, Current);
+        {
+            heapview::HeapModel model([&](heapview::HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); });
+            const Clock::time_point watchedStart = Clock::now();
+            model.BeginOperation("Zruš strom");
+            strategy.FreeTree(Root);
+            Root = Current = nullptr;
+            model.EndOperation();
+            watched += Clock::now() - watchedStart;
+        }
         Root = bench_support::RandomTree(n, Current);
         const Clock::time_point recordStart = Clock::now();
         state.ResumeTiming();
@@ -334,6 +346,8 @@ void BM_RecordTreeDestroy(benchmark::State& state) {
     const double iterations = static_cast<double>(state.iterations());
     state.counters["plain_ms"] = std::chrono::duration<double, std::milli>(plain).count() / iterations;
     state.counters["ratio"] = std::chrono::duration<double>(recorded) / std::chrono::duration<double>(plain);
+    state.counters["watched_ms"] = std::chrono::duration<double, std::milli>(watched).count() / iterations;
+    state.counters["watched_ratio"] = std::chrono::duration<double>(watched) / std::chrono::duration<double>(plain);
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["bytes_per_step"] = static_cast<double>(bytes) / static_cast<double>(std::max<std::size_t>(steps, 1));
 }

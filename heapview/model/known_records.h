@@ -57,6 +57,7 @@ public:
     struct Known {
         RecordId Id = kNilId;
         std::uint32_t ReplayIndex = kNoIndex;  // its place in the replay being recorded
+        bool InReplay = false;                 // kept by that replay as some step showed it
         bool New = false;    // allocated by the operation being recorded
         bool Freed = false;  // freed by it: a ghost until it ends
         // Allocated by the operation: the fields not set yet. A field is set

@@ -106,7 +106,10 @@ void Recorder::Begin(std::string name, const HeapSnapshot& now, bool aroundHandl
     stepByStep_ = known_.Count() <= kMaxReplayRecords;
     replay.StepByStep = stepByStep_;
     aroundHandler_ = aroundHandler;
-    for (Slot slot = 0; slot < known_.SlotCount(); ++slot) known_.At(slot).ReplayIndex = KnownRecords::kNoIndex;
+    for (Slot slot = 0; slot < known_.SlotCount(); ++slot) {
+        known_.At(slot).ReplayIndex = KnownRecords::kNoIndex;
+        known_.At(slot).InReplay = false;
+    }
     if (stepByStep_) {
         replay.Initial.reserve(known_.Count());
         replay.Ids.reserve(known_.Count());
@@ -162,10 +165,8 @@ void Recorder::Allocated(const frame::HeapEvent& event, EventLog& log) {
     known_.At(slot).Value = type->EmptyValue;
     if (known_.At(slot).Unset != 0) ++unsetRecords_;
     unread_.push_back(slot);
-    if (!stepByStep_) return;
-    links_.assign(type->Links.size(), kNilIndex);
-    pending_.push_back(Stored(slot, type->EmptyValue, RecordState::Empty));
-    marked_ = pending_.back().Index;
+    // The next look reads it, empty or filled in, as a change of its step.
+    if (stepByStep_) marked_ = IndexOf(slot);
 }
 
 void Recorder::Freed(const frame::HeapEvent& event, EventLog& log) {
@@ -179,7 +180,7 @@ void Recorder::Freed(const frame::HeapEvent& event, EventLog& log) {
     // Read one last time, while it still can be; what was written into it
     // since the look before is not logged apart, but shows in what it held.
     StoredRecord freed;
-    if (known_.Untouched(slot) && known_.At(slot).ReplayIndex != KnownRecords::kNoIndex) {
+    if (known_.Untouched(slot) && known_.At(slot).InReplay) {
         freed = lastStored_[slot];  // as this replay last kept it
         freed.State = RecordState::Freed;
     } else if (known_.Untouched(slot)) {

@@ -402,7 +402,9 @@ void Recorder::ReadChange(Slot slot) {
     }
     const bool valueWasUnknown = (wasUnset & kValueField) != 0;
     const std::int32_t valueBefore = kept ? last_.ValueRead() : type.EmptyValue;
-    bool changed = wasUnset != known.Unset;
+    // A record the replay has not kept yet, allocated since the look before,
+    // is a change of the step as it stands, however empty.
+    bool changed = wasUnset != known.Unset || !known.InReplay;
     if (now_.HasValue() && now_.ValueRead() != valueBefore) {
         changed = true;
         writes_.push_back({known.Id, type.Name, {}, valueWasUnknown, valueBefore, now_.ValueRead()});
@@ -465,6 +467,7 @@ StoredRecord Recorder::Stored(Slot slot, std::int32_t value, RecordState state) 
     stored.Links = replay_->Links.Append(links_);
     if (lastStored_.size() <= slot) lastStored_.resize(known_.SlotCount());
     lastStored_[slot] = stored;
+    known_.At(slot).InReplay = true;
     return stored;
 }
 
