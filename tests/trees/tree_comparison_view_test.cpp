@@ -175,6 +175,7 @@ TEST(TreeComparisonView, ThreePanesMovedByOneStepControlStepByStepAndNodeByNode)
 // while the page is in sight, or while another tab is, is compared anew.
 // Guessing in the panes: node by node, each pane asks which node its way
 // frees next, answered in its own picture; the control waits for all three.
+// The last node, the only one left, is not asked.
 TEST(TreeComparisonView, GuessingAsksEachWayWhichNodeItFreesNext) {
     TreeWithView tree{trees::FreeByStack};
     tree.Add(kSevenNodes);
@@ -187,7 +188,7 @@ TEST(TreeComparisonView, GuessingAsksEachWayWhichNodeItFreesNext) {
     page->First();
 
     int right = 0;
-    for (int node = 0; node < 7; ++node) {
+    for (int node = 0; node < 6; ++node) {
         tree.Press("comparisonForward");
         ASSERT_TRUE(page->Asking()) << "node " << node;
         for (std::size_t p = 0; p < page->PaneCount(); ++p) {
@@ -214,9 +215,13 @@ TEST(TreeComparisonView, GuessingAsksEachWayWhichNodeItFreesNext) {
         tree.Press("comparisonForward");
         EXPECT_EQ(page->Position(), static_cast<std::size_t>(node + 1));
     }
+    tree.Press("comparisonForward");
+    EXPECT_FALSE(page->Asking());
+    EXPECT_EQ(page->Position(), 7u);
     EXPECT_EQ(page->PaneExercise(0)->RightFirstTime(), right);
     EXPECT_EQ(page->PaneExercise(1)->RightFirstTime(), 0);
-    EXPECT_EQ(page->PaneExercise(1)->Answered(), 7);
+    EXPECT_EQ(page->PaneExercise(1)->Answered(), 6);
+    EXPECT_TRUE(page->PaneExercise(1)->Done());
 }
 
 // Guessing, End goes to the place of the next question, node after node, and
@@ -229,7 +234,7 @@ TEST(TreeComparisonView, GuessingEndGoesToTheNextQuestion) {
     page->SetStepping(trees::Stepping::ByNode);
     page->SetGuessing(true);
     page->First();
-    for (std::size_t node = 0; node < 7; ++node) {
+    for (std::size_t node = 0; node < 6; ++node) {
         tree.Press("comparisonLast");
         ASSERT_TRUE(page->Asking()) << "node " << node;
         EXPECT_EQ(page->Position(), node);
