@@ -224,6 +224,38 @@ TEST(TreeComparisonView, GuessingAsksEachWayWhichNodeItFreesNext) {
     EXPECT_TRUE(page->PaneExercise(1)->Done());
 }
 
+// Guessing, "Zkusit znovu" takes every pane back to its start with nothing
+// answered, and the same questions come again.
+TEST(TreeComparisonView, RetryAsksEveryPaneItsQuestionsAgain) {
+    TreeWithView tree{trees::FreeByStack};
+    tree.Add(kSevenNodes);
+    tree.ChooseTab(QStringLiteral("Porovnání"));
+    trees::ComparisonPage* page = tree.Page();
+    page->SetStepping(trees::Stepping::ByNode);
+    tree.Press("comparisonGuess");
+    page->First();
+    auto* retry = tree.view->findChild<QToolButton*>("comparisonRetry");
+    EXPECT_FALSE(retry->isVisible());
+    std::vector<std::size_t> firstAsked;
+    for (int node = 0; node < 2; ++node) {
+        tree.Press("comparisonForward");
+        ASSERT_TRUE(page->Asking());
+        EXPECT_FALSE(retry->isVisible()) << "while the panes wait";
+        if (node == 0)
+            for (std::size_t p = 0; p < page->PaneCount(); ++p) firstAsked.push_back(page->Asked(p)->Step);
+        page->ShowAnswer();
+        tree.Press("comparisonForward");
+    }
+    ASSERT_TRUE(retry->isVisible());
+    Click(retry);
+    EXPECT_EQ(page->Position(), 0u);
+    EXPECT_FALSE(page->Asking());
+    for (std::size_t p = 0; p < page->PaneCount(); ++p) EXPECT_EQ(page->PaneExercise(p)->Answered(), 0);
+    tree.Press("comparisonForward");
+    ASSERT_TRUE(page->Asking());
+    for (std::size_t p = 0; p < page->PaneCount(); ++p) EXPECT_EQ(page->Asked(p)->Step, firstAsked[p]);
+}
+
 // Guessing, End goes to the place of the next question, node after node, and
 // past the last one to the end.
 TEST(TreeComparisonView, GuessingEndGoesToTheNextQuestion) {
