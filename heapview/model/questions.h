@@ -23,8 +23,10 @@
 //   WorkCount how many items the work memory holds after the step, answered
 //             by a number.
 //
-// A step asks one question at most, the first of these kinds it has, a
-// decision before a write, a link or a move. A record the step itself
+// A step asks one question at most: the free its code picks there before
+// anything else, then the decision it declares, then a write or a link it
+// makes, then a move; the work memory's questions take the place of a move
+// at the few steps they are asked (work_questions.h). A record the step itself
 // allocates is no answer: nobody could point at it before it exists. Nor is
 // a question asked whose answer is the only one the view offers (the last
 // node of a destroy): it would be a point for nothing.

@@ -49,7 +49,7 @@ StepBar::StepBar(const Parts& parts, QWidget* parent)
                      parts.Buttons + "Last")),
       Guess(new QToolButton(this)),
       Retry(BarButton(this, QStyle::SP_BrowserReload, QStringLiteral("Zkusit znovu: stejné otázky od začátku"),
-                      QStringLiteral("skóre od nuly"), parts.Buttons + "Retry")),
+                      QString(), parts.Buttons + "Retry")),
       Counter(new QLabel(this)) {
     setObjectName(parts.Labels + "Bar");
     setAccessibleName(parts.Name);
@@ -88,6 +88,7 @@ StepBar::StepBar(const Parts& parts, QWidget* parent)
     row_->addSpacing(12);
     row_->addWidget(Guess);
     Retry->setText(QStringLiteral("Zkusit znovu"));
+    Retry->setToolTip(QStringLiteral("Položí stejné otázky znovu od začátku, skóre od nuly"));
     Retry->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Retry->setVisible(false);
     row_->addWidget(Retry);

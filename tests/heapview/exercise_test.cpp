@@ -105,7 +105,9 @@ TEST(Exercise, KeepsEachFirstAnswerAndListsTheMissedInOrder) {
             stepper.ShowAnswer();
         else
             stepper.Answer(given.back());
-        if (k == 4) EXPECT_EQ(stepper.Answer(question.Answer), Exercise::Verdict::Open);  // closed already
+        if (k == 4) {
+            EXPECT_EQ(stepper.Answer(question.Answer), Exercise::Verdict::Open);  // closed already
+        }
         stepper.Forward();
     }
     const Exercise& exercise = *stepper.CurrentExercise();
@@ -115,10 +117,11 @@ TEST(Exercise, KeepsEachFirstAnswerAndListsTheMissedInOrder) {
         const Question& question = exercise.Questions()[k];
         SCOPED_TRACE(k);
         EXPECT_EQ(exercise.RightAtFirst(question), pattern(k) == 2);
-        if (pattern(k) == 1)
+        if (pattern(k) == 1) {
             EXPECT_FALSE(exercise.FirstAnswer(question));  // shown before any answer
-        else
+        } else {
             EXPECT_EQ(exercise.FirstAnswer(question), given[k]);
+        }
         if (pattern(k) != 2) expected.push_back(&question);
     }
     EXPECT_EQ(exercise.Missed(), expected);

@@ -320,10 +320,11 @@ TEST(ExerciseView, EveryQuestionOffersAtLeastTwoAnswersAsItCountsThem) {
         const std::size_t offered = w.replayView->Picture()->ChoicePlaces().size() + Row(w.replayView)->Options().size();
         const std::size_t counted =
             heapview::AnswersOffered(heapview::ViewOf(w.replayView->SharedReplay(), question.Step - 1), question);
-        if (heapview::FormOf(question.Kind) == heapview::AnswerForm::Number)
+        if (heapview::FormOf(question.Kind) == heapview::AnswerForm::Number) {
             EXPECT_TRUE(Row(w.replayView)->NumberField()->isVisible());
-        else
+        } else {
             EXPECT_EQ(offered, counted) << "question " << asked;
+        }
         EXPECT_GE(counted, 2u);
         w.replayView->ShowAnswer();
         w.replayView->Forward();

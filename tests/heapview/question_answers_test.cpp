@@ -165,9 +165,17 @@ Replays ContainerAndListReplays() {
 
 TEST(QuestionAnswers, TreeInsertsAndDestroysAskWhatTheirStepsShow) {
     std::set<QuestionKind> kinds;
-    for (const auto& replay : TreeReplays()) CheckQuestions(replay, kinds);
-    for (const QuestionKind kind : {QuestionKind::Free, QuestionKind::Move, QuestionKind::Decision,
-                                    QuestionKind::WorkHead, QuestionKind::WorkCount})
+    for (const auto& replay : TreeReplays()) {
+        std::set<QuestionKind> asked;
+        CheckQuestions(replay, asked);
+        kinds.insert(asked.begin(), asked.end());
+        if (!replay->Work) continue;
+        // Each way asks how far its memory grows; a stack and a queue also what their head holds.
+        SCOPED_TRACE(replay->Work->Caption);
+        EXPECT_TRUE(asked.count(QuestionKind::WorkCount));
+        EXPECT_EQ(asked.count(QuestionKind::WorkHead) == 1, replay->Work->Order != frame::WorkOrder::OpenCalls);
+    }
+    for (const QuestionKind kind : {QuestionKind::Free, QuestionKind::Move, QuestionKind::Decision})
         EXPECT_TRUE(kinds.count(kind)) << "no question of kind " << static_cast<int>(kind);
 }
 
