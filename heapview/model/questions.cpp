@@ -79,7 +79,7 @@ std::optional<Question> AskChange(const Replay& replay, const RecordsBefore& bef
         const RecordType& type = replay.TypeOf(record);
         for (std::size_t l = 0; l < links.size() && l < oldLinks.size() && !asked; ++l) {
             const RecordId target = replay.IdOf(links[l]);
-            if (links[l] == oldLinks[l] || before.AllocatedHere(target)) continue;
+            if (links[l] == oldLinks[l] || before.AllocatedHere(links[l])) continue;
             Question link;
             link.Kind = QuestionKind::Link;
             link.Step = i;
@@ -103,7 +103,8 @@ std::optional<Question> AskMove(const Replay& replay, const RecordsBefore& befor
     std::optional<HeapPointer> moved;
     for (std::size_t k = 0; k < now.size(); ++k) {
         const HeapPointer pointer = now[k];
-        if (before.AllocatedHere(pointer.Target) || pointer.Target == kDanglingId) continue;
+        const RecordIndex target = now.TargetIndex(k);
+        if (before.AllocatedHere(target) || pointer.Target == kDanglingId) continue;
         // Mostly the same pointers in the same places; else look the name up.
         std::optional<HeapPointer> previous;
         if (k < was.size() && was[k].Name == pointer.Name) previous = was[k];
@@ -111,7 +112,7 @@ std::optional<Question> AskMove(const Replay& replay, const RecordsBefore& befor
             for (const HeapPointer p : was)
                 if (p.Name == pointer.Name && p.Local == pointer.Local) previous = p;
         if (!previous || previous->Target == pointer.Target) continue;
-        if (pointer.Target != kNilId && !Alive(before.Of(pointer.Target))) continue;
+        if (pointer.Target != kNilId && !Alive(before.Of(target))) continue;
         if (!moved || MovePriority(pointer) < MovePriority(*moved)) moved = pointer;
     }
     if (!moved) return std::nullopt;

@@ -28,16 +28,6 @@ RecordsBefore::RecordsBefore(const Replay& replay)
     Count();
 }
 
-const StoredRecord* RecordsBefore::Of(RecordId id) const {
-    const RecordIndex index = replay_.IndexOf(id);
-    return index == kNilIndex ? nullptr : records_[index];
-}
-
-bool RecordsBefore::AllocatedHere(RecordId id) const {
-    const RecordIndex index = replay_.IndexOf(id);
-    return index != kNilIndex && AllocatedHere(index);
-}
-
 void RecordsBefore::Enter(std::size_t i) {
     for (const StoredRecord& record : replay_.ChangesAt(i))
         if (!records_[record.Index]) allocatedAt_[record.Index] = i;

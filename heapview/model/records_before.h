@@ -18,13 +18,14 @@ class RecordsBefore {
 public:
     explicit RecordsBefore(const Replay& replay);
 
-    // As the step before the one entered left it; nullptr before allocated.
-    const StoredRecord* Of(RecordIndex index) const { return records_[index]; }
-    const StoredRecord* Of(RecordId id) const;
+    // As the step before the one entered left it; nullptr before allocated,
+    // and for nil or a dangling address. By index, as the replay names
+    // records, not by id: looking an id up for every pointer of every step
+    // would cost most of the time questions take.
+    const StoredRecord* Of(RecordIndex index) const { return index < records_.size() ? records_[index] : nullptr; }
     // Step i is read next: the records it allocates are those no step before had.
     void Enter(std::size_t i);
-    bool AllocatedHere(RecordIndex index) const { return allocatedAt_[index] == step_; }
-    bool AllocatedHere(RecordId id) const;
+    bool AllocatedHere(RecordIndex index) const { return index < allocatedAt_.size() && allocatedAt_[index] == step_; }
     // Step i read: its records as it left them.
     void Apply(std::size_t i);
 

@@ -40,7 +40,9 @@ WorkQuestions::WorkQuestions(const Replay& replay)
     : replay_(replay), heads_(replay.Work && replay.Work->Order != frame::WorkOrder::OpenCalls && replay.WorkType()) {}
 
 void WorkQuestions::Note(const RecordsBefore& records, std::size_t i) {
-    if (!heads_ || i < 2 || replay_.Steps[i].What != ReplayStep::Kind::StepMark) return;
+    // The first few steps that may ask are kept: the count takes one at most.
+    if (!heads_ || headAt_.size() > kHeadQuestions || i < 2 || replay_.Steps[i].What != ReplayStep::Kind::StepMark)
+        return;
     const int now = replay_.WorkInUse(i);
     if (now < kLeastAsked || now <= replay_.WorkInUse(i - 1) || replay_.WorkInUse(i - 1) <= replay_.WorkInUse(i - 2))
         return;
