@@ -34,6 +34,15 @@ struct OperationCode {
     std::span<const std::string_view> Sets{};
 };
 
+// A choice an operation's code makes between named ways, which a student
+// predicts: the question, in the structure's own words ("Kam dál?"), and its
+// options ("doleva", "doprava", "sem"). A step mark that takes one of the
+// ways names the decision and the option it takes.
+struct Decision {
+    std::string_view Question;
+    std::span<const std::string_view> Options;
+};
+
 // Whether a step enters a recursive call or leaves one (its node freed).
 enum class CallEdge : std::uint8_t { None, Enter, Leave };
 
@@ -49,6 +58,10 @@ struct StepMark {
     // Why the step goes where it goes, for a student who guessed otherwise,
     // with holes as in the narration; the narration says it where empty.
     std::string_view Why{};
+    // The decision the step's line makes, or nullptr, and the option it takes
+    // (from 0): a guessing replay asks the decision before the step.
+    const Decision* Decides = nullptr;
+    std::uint8_t Takes = 0;
 };
 
 }  // namespace frame

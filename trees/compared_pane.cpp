@@ -106,6 +106,12 @@ void ComparedPane::SetGuessing(bool guessing) {
     Render(false);
 }
 
+void ComparedPane::Retry() {
+    verdict_->clear();
+    stepper_.Retry();
+    Render(false);
+}
+
 void ComparedPane::Ask(const heapview::Question& question, bool focus) {
     stepper_.Ask(question);
     Render(false);

@@ -34,6 +34,8 @@ public:
     const heapview::Exercise* CurrentExercise() const { return stepper_.CurrentExercise(); }
     void Answer(heapview::RecordId chosen);
     void ShowAnswer();
+    // The same questions again, from the start of its replay.
+    void Retry();
     // Told when an answer is given or shown, so that the control may go on.
     void SetOnAnswered(std::function<void()> onAnswered) { onAnswered_ = std::move(onAnswered); }
 

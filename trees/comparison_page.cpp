@@ -68,6 +68,7 @@ ComparisonPage::ComparisonPage(std::shared_ptr<ComparedTree> tree, QWidget* pare
                  .Last = [this] { Last(); },
                  .ShowAnswer = {},
                  .Present = {},
+                 .Retry = [this] { Retry(); },
                  .Forward =
                      [this] {
                          if (Asking() || position_ + 1 >= Positions(comparison_, stepping_)) return false;
@@ -213,6 +214,9 @@ void ComparisonPage::UpdateBar() {
     state.Back = position_ > 0;
     state.Forward = position_ + 1 < positions && !asking;
     state.Play = positions > 1 && !asking;
+    state.Retry = guessing_ && !asking && std::any_of(panes_.begin(), panes_.end(), [](const ComparedPane* pane) {
+                      return pane->CurrentExercise() && pane->CurrentExercise()->Answered() > 0;
+                  });
     state.Counter = platform::ToQt(PositionText(comparison_, stepping_, position_));
     bar_->Show(state);
 }
@@ -283,6 +287,13 @@ void ComparisonPage::SetGuessing(bool guessing) {
     bar_->SetGuessing(guessing);
     for (std::size_t p = 0; p < comparison_.Strategies.size(); ++p) panes_[p]->SetGuessing(guessing);
     UpdateBar();
+}
+
+void ComparisonPage::Retry() {
+    if (!guessing_) return;
+    bar_->Stop();
+    for (std::size_t p = 0; p < comparison_.Strategies.size(); ++p) panes_[p]->Retry();
+    GoTo(0);
 }
 
 void ComparisonPage::ShowAnswer() {

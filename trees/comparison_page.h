@@ -84,6 +84,8 @@ public:
 
     void SetGuessing(bool guessing) override;
     bool Guessing() const { return guessing_; }
+    // Guessing, every pane's questions again from the start.
+    void Retry();
     // Whether a pane waits for its answer.
     bool Asking() const;
     // The question a pane asks now, or nullptr.

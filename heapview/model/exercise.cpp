@@ -20,9 +20,15 @@ std::size_t Exercise::IndexOf(const Question& question) const {
 
 Exercise::Verdict Exercise::VerdictOf(const Question& question) const { return verdicts_[IndexOf(question)]; }
 
-RecordId Exercise::Chosen(const Question& question) const { return chosen_[IndexOf(question)]; }
+Choice Exercise::Chosen(const Question& question) const { return chosen_[IndexOf(question)]; }
 
-Exercise::Verdict Exercise::Answer(const Question& question, RecordId chosen) {
+std::optional<Choice> Exercise::FirstAnswer(const Question& question) const {
+    const Verdict verdict = VerdictOf(question);
+    if (verdict == Verdict::Open || verdict == Verdict::Shown) return std::nullopt;
+    return Chosen(question);
+}
+
+Exercise::Verdict Exercise::Answer(const Question& question, Choice chosen) {
     const std::size_t i = IndexOf(question);
     if (verdicts_[i] != Verdict::Open) return verdicts_[i];
     chosen_[i] = chosen;
@@ -35,6 +41,11 @@ void Exercise::Show(const Question& question) {
     if (verdicts_[i] == Verdict::Open) verdicts_[i] = Verdict::Shown;
 }
 
+void Exercise::Restart() {
+    std::fill(verdicts_.begin(), verdicts_.end(), Verdict::Open);
+    std::fill(chosen_.begin(), chosen_.end(), kNilId);
+}
+
 int Exercise::RightFirstTime() const {
     return static_cast<int>(std::count(verdicts_.begin(), verdicts_.end(), Verdict::Correct));
 }
@@ -42,6 +53,13 @@ int Exercise::RightFirstTime() const {
 int Exercise::Answered() const {
     return static_cast<int>(verdicts_.size() -
                             static_cast<std::size_t>(std::count(verdicts_.begin(), verdicts_.end(), Verdict::Open)));
+}
+
+std::vector<const Question*> Exercise::Missed() const {
+    std::vector<const Question*> missed;
+    for (std::size_t i = 0; i < questions_.size(); ++i)
+        if (verdicts_[i] == Verdict::Wrong || verdicts_[i] == Verdict::Shown) missed.push_back(&questions_[i]);
+    return missed;
 }
 
 }  // namespace heapview

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
+
+#include "heapview/model/records_before.h"
+#include "heapview/model/work_questions.h"
 
 namespace heapview {
 namespace {
@@ -45,44 +47,7 @@ std::size_t PickedAt(const Replay& replay, std::size_t freed, RecordId id) {
 // window's others, then the operation's own in the order it declares them.
 int MovePriority(const HeapPointer& pointer) { return pointer.Cursor ? 0 : pointer.Local ? 2 : 1; }
 
-// The records as they stood at the step before, step by step.
-class Before {
-public:
-    explicit Before(const Replay& replay) : replay_(replay), records_(replay.Ids.size(), nullptr),
-                                            allocatedAt_(replay.Ids.size(), ~std::size_t{0}) {
-        index_.reserve(replay.Ids.size());
-        for (std::size_t k = 0; k < replay.Ids.size(); ++k) index_.emplace(replay.Ids[k], static_cast<std::uint32_t>(k));
-        for (const StoredRecord& record : replay.Initial) records_[record.Index] = &record;
-    }
-    const StoredRecord* Of(std::uint32_t index) const { return records_[index]; }
-    const StoredRecord* Of(RecordId id) const {
-        const auto found = index_.find(id);
-        return found == index_.end() ? nullptr : records_[found->second];
-    }
-    // The records step i allocates: those the steps before never had.
-    void Enter(std::size_t i) {
-        for (const StoredRecord& record : replay_.ChangesAt(i))
-            if (!records_[record.Index]) allocatedAt_[record.Index] = i;
-        step_ = i;
-    }
-    bool AllocatedHere(std::uint32_t index) const { return allocatedAt_[index] == step_; }
-    bool AllocatedHere(RecordId id) const {
-        const auto found = index_.find(id);
-        return found != index_.end() && AllocatedHere(found->second);
-    }
-    void Apply(std::size_t i) {
-        for (const StoredRecord& record : replay_.ChangesAt(i)) records_[record.Index] = &record;
-    }
-
-private:
-    const Replay& replay_;
-    std::unordered_map<RecordId, std::uint32_t> index_;
-    std::vector<const StoredRecord*> records_;
-    std::vector<std::size_t> allocatedAt_;
-    std::size_t step_ = 0;
-};
-
-std::optional<Question> AskChange(const Replay& replay, const Before& before, std::size_t i,
+std::optional<Question> AskChange(const Replay& replay, const RecordsBefore& before, std::size_t i,
                                   std::vector<Question>& frees) {
     std::optional<Question> asked;
     const StepPointers was = replay.PointersAt(i - 1);
@@ -114,7 +79,7 @@ std::optional<Question> AskChange(const Replay& replay, const Before& before, st
         const RecordType& type = replay.TypeOf(record);
         for (std::size_t l = 0; l < links.size() && l < oldLinks.size() && !asked; ++l) {
             const RecordId target = replay.IdOf(links[l]);
-            if (links[l] == oldLinks[l] || before.AllocatedHere(target)) continue;
+            if (links[l] == oldLinks[l] || before.AllocatedHere(links[l])) continue;
             Question link;
             link.Kind = QuestionKind::Link;
             link.Step = i;
@@ -128,7 +93,7 @@ std::optional<Question> AskChange(const Replay& replay, const Before& before, st
     return asked;
 }
 
-std::optional<Question> AskMove(const Replay& replay, const Before& before, std::size_t i) {
+std::optional<Question> AskMove(const Replay& replay, const RecordsBefore& before, std::size_t i) {
     // A step that moves no pointer shares the pointers of the step before.
     const ReplayStep& step = replay.Steps[i];
     const ReplayStep& last = replay.Steps[i - 1];
@@ -138,7 +103,8 @@ std::optional<Question> AskMove(const Replay& replay, const Before& before, std:
     std::optional<HeapPointer> moved;
     for (std::size_t k = 0; k < now.size(); ++k) {
         const HeapPointer pointer = now[k];
-        if (before.AllocatedHere(pointer.Target) || pointer.Target == kDanglingId) continue;
+        const RecordIndex target = now.TargetIndex(k);
+        if (before.AllocatedHere(target) || pointer.Target == kDanglingId) continue;
         // Mostly the same pointers in the same places; else look the name up.
         std::optional<HeapPointer> previous;
         if (k < was.size() && was[k].Name == pointer.Name) previous = was[k];
@@ -146,7 +112,7 @@ std::optional<Question> AskMove(const Replay& replay, const Before& before, std:
             for (const HeapPointer p : was)
                 if (p.Name == pointer.Name && p.Local == pointer.Local) previous = p;
         if (!previous || previous->Target == pointer.Target) continue;
-        if (pointer.Target != kNilId && !Alive(before.Of(pointer.Target))) continue;
+        if (pointer.Target != kNilId && !Alive(before.Of(target))) continue;
         if (!moved || MovePriority(pointer) < MovePriority(*moved)) moved = pointer;
     }
     if (!moved) return std::nullopt;
@@ -158,27 +124,68 @@ std::optional<Question> AskMove(const Replay& replay, const Before& before, std:
     return move;
 }
 
+std::optional<Question> AskDecision(const Replay& replay, std::size_t i) {
+    const frame::StepMark* mark = replay.MarkAt(i);
+    if (!mark || !mark->Decides || mark->Takes >= mark->Decides->Options.size()) return std::nullopt;
+    Question decision;
+    decision.Kind = QuestionKind::Decision;
+    decision.Step = i;
+    decision.Answer = mark->Takes;
+    decision.Decides = mark->Decides;
+    return decision;
+}
+
+// What the view will offer, counted from the records as they stand rather
+// than from a picture of each step, which would cost a whole step's build
+// for every question; AnswersOffered counts the same from the picture.
+std::size_t Offered(const RecordsBefore& before, const Question& question) {
+    switch (FormOf(question.Kind)) {
+        case AnswerForm::Number: return kManyAnswers;
+        case AnswerForm::Option: return question.Decides ? question.Decides->Options.size() : 0;
+        case AnswerForm::Place: break;
+    }
+    const std::size_t step = question.Step - 1;
+    const bool nodesOnly = question.Kind == QuestionKind::Free || question.Kind == QuestionKind::WorkHead;
+    return before.DrawnAlive(step) + (nodesOnly ? 0 : before.WorkAlive(step)) + (NilChoosable(question) ? 1 : 0);
+}
+
 }  // namespace
+
+AnswerForm FormOf(QuestionKind kind) {
+    switch (kind) {
+        case QuestionKind::Decision: return AnswerForm::Option;
+        case QuestionKind::WorkCount: return AnswerForm::Number;
+        default: return AnswerForm::Place;
+    }
+}
 
 std::vector<Question> MakeQuestions(const Replay& replay) {
     std::vector<Question> questions;
     const std::size_t n = replay.Size();
     if (n < 3) return questions;
-    Before before(replay);
+    RecordsBefore before(replay);
+    WorkQuestions work(replay);
     std::vector<Question> frees;
     for (std::size_t i = 1; i < n; ++i) {
         before.Enter(i);
         if (replay.Steps[i].What == ReplayStep::Kind::StepMark) {
             std::optional<Question> asked = AskChange(replay, before, i, frees);
-            if (!asked) asked = AskMove(replay, before, i);
+            if (std::optional<Question> decision = AskDecision(replay, i))
+                asked = decision;
+            else if (!asked)
+                asked = AskMove(replay, before, i);
             if (asked) questions.push_back(*asked);
         }
         before.Apply(i);
+        work.Note(before, i);
     }
+    const auto oneAnswer = [&](const Question& question) { return Offered(before, question) < 2; };
+    std::erase_if(questions, oneAnswer);
+    std::erase_if(frees, oneAnswer);
     // A free is asked in place of whatever else its step would ask.
     std::vector<Question> merged;
     merged.reserve(questions.size() + frees.size());
-    std::sort(frees.begin(), frees.end(), [](const Question& a, const Question& b) { return a.Step < b.Step; });
+    std::stable_sort(frees.begin(), frees.end(), [](const Question& a, const Question& b) { return a.Step < b.Step; });
     std::size_t f = 0;
     for (const Question& question : questions) {
         while (f < frees.size() && frees[f].Step < question.Step) {
@@ -190,15 +197,16 @@ std::vector<Question> MakeQuestions(const Replay& replay) {
     }
     for (; f < frees.size(); ++f)
         if (merged.empty() || merged.back().Step != frees[f].Step) merged.push_back(frees[f]);
+    work.AddTo(merged, [&](const Question& question) { return !oneAnswer(question); });
     return merged;
 }
 
 std::vector<RecordId> Choices(const StepView& before, const Question& question) {
     std::vector<RecordId> choices;
-    if (question.Step == 0) return choices;
+    if (question.Step == 0 || FormOf(question.Kind) != AnswerForm::Place) return choices;
     for (const HeapRecord& record : before.Shown.Records)
         if (IsAlive(record)) choices.push_back(record.Id);
-    if (question.Kind != QuestionKind::Free)
+    if (question.Kind != QuestionKind::Free && question.Kind != QuestionKind::WorkHead)
         for (const WorkItem& item : before.Shown.WorkItems)
             if (item.IsRecord && IsAlive(item.Record)) choices.push_back(item.Record.Id);
     return choices;
@@ -206,6 +214,15 @@ std::vector<RecordId> Choices(const StepView& before, const Question& question) 
 
 bool NilChoosable(const Question& question) {
     return question.Kind == QuestionKind::Move || question.Kind == QuestionKind::Link;
+}
+
+std::size_t AnswersOffered(const StepView& before, const Question& question) {
+    switch (FormOf(question.Kind)) {
+        case AnswerForm::Number: return kManyAnswers;
+        case AnswerForm::Option: return question.Decides ? question.Decides->Options.size() : 0;
+        case AnswerForm::Place: break;
+    }
+    return Choices(before, question).size() + (NilChoosable(question) ? 1 : 0);
 }
 
 }  // namespace heapview

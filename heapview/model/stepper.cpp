@@ -76,7 +76,7 @@ void Stepper::Ask(const Question& question) {
     asked_ = &question;
 }
 
-Exercise::Verdict Stepper::Answer(RecordId chosen) {
+Exercise::Verdict Stepper::Answer(Choice chosen) {
     if (!Waiting()) return Exercise::Verdict::Open;
     const Question& question = *asked_;
     const Exercise::Verdict verdict = exercise_->Answer(question, chosen);
@@ -86,6 +86,12 @@ Exercise::Verdict Stepper::Answer(RecordId chosen) {
 
 void Stepper::ShowAnswer() {
     if (Waiting()) exercise_->Show(*asked_);
+}
+
+void Stepper::Retry() {
+    if (!reader_ || !exercise_) return;
+    exercise_->Restart();
+    GoTo(0);
 }
 
 void Stepper::SetGuessing(bool guessing) {

@@ -6,7 +6,8 @@
 // Guessing, stepping forward stops before each question of the replay not
 // answered yet: the question is asked over the step before the one that
 // answers it, and the replay goes on once it is answered or shown. Back
-// from a question returns to the step it stood over.
+// from a question returns to the step it stood over. Trying again starts the
+// same questions over from the start of the same replay.
 #pragma once
 
 #include <cstddef>
@@ -63,11 +64,15 @@ public:
     const Question* Ahead(std::size_t until) const;
     // Asks it, over the step before the one that answers it.
     void Ask(const Question& question);
-    // Answers the open question with a record's id, or kNilId for nil; a
-    // right answer shows the step that answers it.
-    Exercise::Verdict Answer(RecordId chosen);
+    // Answers the open question (a record's id, kNilId for nil, an option's
+    // place or a number, as its kind asks); a right answer shows the step
+    // that answers it.
+    Exercise::Verdict Answer(Choice chosen);
     // Gives the open question's answer away.
     void ShowAnswer();
+    // Guessing, asks the same questions again from the replay's start, with
+    // nothing answered yet ("Zkusit znovu").
+    void Retry();
 
 private:
     void StartExercise();

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-
 namespace heapview {
 namespace {
 
@@ -26,6 +25,13 @@ AnswerButton::AnswerButton(RecordId id, const QString& name, QWidget* parent) : 
     setToolTip(name);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+}
+
+QSize AnswerButton::sizeHint() const {
+    QFont bold = font();
+    bold.setBold(true);  // as the name is drawn
+    const QFontMetrics metrics(bold);
+    return {metrics.horizontalAdvance(text()) + 24, metrics.height() + 12};
 }
 
 void AnswerButton::SetMark(Mark mark) {

@@ -14,7 +14,9 @@
 #include <utility>
 
 #include "heapview/model/step_texts.h"
+#include "heapview/window/answer_row.h"
 #include "heapview/window/code_listing.h"
+#include "heapview/window/exercise_end.h"
 #include "heapview/window/guessing.h"
 #include "heapview/window/picture_widget.h"
 #include "heapview/window/step_bar.h"
@@ -64,6 +66,12 @@ ReplayView::ReplayView(const QString& pictureName, QWidget* parent) : QWidget(pa
     narration_ = WrappedLabel(pictureName + "Narration");
     verdict_ = WrappedLabel(pictureName + "Verdict");
     verdict_->setVisible(false);
+    answers_ = new AnswerRow(pictureName + "Answers");
+    answers_->SetFocusHome(picture_);
+    answers_->SetOnRefused([this](const QString& why) { ShowVerdict(why); });
+    end_ = new ExerciseEnd(pictureName + "End");
+    end_->SetOnGoTo([this](std::size_t step) { Review(step); });
+    end_->SetOnRetry([this] { Retry(); });
 
     codeTitle_ = new QLabel;
     codeTitle_->setObjectName(pictureName + "CodeTitle");
@@ -125,8 +133,14 @@ ReplayView::ReplayView(const QString& pictureName, QWidget* parent) : QWidget(pa
     layout->setSpacing(3);
     layout->addWidget(title_);
     layout->addWidget(picture_, 1);
-    layout->addWidget(narration_);
+    // A decision's options or the field for a number right after the question.
+    askedLine_ = new QHBoxLayout;
+    askedLine_->addWidget(narration_, 1);
+    askedLine_->addWidget(answers_);
+    askedLine_->addStretch(0);
+    layout->addLayout(askedLine_);
     layout->addWidget(verdict_);
+    layout->addWidget(end_);
     layout->addLayout(codeRow);
     layout->addWidget(bar_);
 
@@ -138,6 +152,7 @@ ReplayView::ReplayView(const QString& pictureName, QWidget* parent) : QWidget(pa
                      [this] {
                          if (onPresent_) onPresent_();
                      },
+                 .Retry = [this] { Retry(); },
                  .Forward =
                      [this] {
                          if (!Shown() || stepper_.Waiting() || (!stepper_.Asked() && stepper_.AtEnd())) return false;
@@ -192,6 +207,8 @@ void ReplayView::ShowSnapshot(const HeapSnapshot& snapshot, const QString& note)
     if (asking_ && onAsking_) onAsking_(false);
     asking_ = false;
     picture_->ClearChoices();
+    answers_->Clear();
+    end_->hide();
     title_->setText(QStringLiteral("Struktura, jak je teď"));
     picture_->SetSnapshot(snapshot);
     narration_->setText(note);
@@ -220,6 +237,7 @@ void ReplayView::ShowStep(bool newScene) {
     waiting_ = false;
     newScene = std::exchange(waitingScene_, false) || newScene;
     picture_->ClearChoices();
+    answers_->Clear();
     const StepView& view = stepper_.View();
     picture_->SetStep(view.Shown, SceneOf(*Shown()), newScene);
     narration_->setText(platform::ToQt(view.Narration));
@@ -243,6 +261,7 @@ void ReplayView::ShowStep(bool newScene) {
                                                  !stepper_.CurrentExercise()->Questions().empty()
                                              ? SummaryLine(stepper_)
                                              : QString());
+    end_->Show(stepper_);
     if (stepper_.Asked()) Ask();
     const bool asking = stepper_.Asked() != nullptr;
     if (asking != asking_ && onAsking_) onAsking_(asking);
@@ -258,9 +277,8 @@ void ReplayView::Ask() {
     narration_->setAccessibleName(narration_->text());
     // The keyboard goes to the places when it was in this view.
     const QWidget* focus = QApplication::focusWidget();
-    OfferChoices(stepper_, *picture_, [this](RecordId chosen) { Answer(chosen); }, focus && isAncestorOf(focus));
-    ShowVerdict(QStringLiteral("Klepněte na záznam v obrázku, nebo ho vyberte šipkami či Tabem a potvrďte Enterem. "
-                               "Ukaž (U) prozradí odpověď."));
+    OfferChoices(stepper_, *picture_, *answers_, [this](Choice chosen) { Answer(chosen); }, focus && isAncestorOf(focus));
+    ShowVerdict(HowToAnswer(*stepper_.Asked()));
 }
 
 void ReplayView::UpdateBar() {
@@ -271,6 +289,8 @@ void ReplayView::UpdateBar() {
     state.Play = size > 1 && !stepper_.Waiting();
     state.ShowAnswerVisible = stepper_.Guessing() && stepper_.Asked();
     state.ShowAnswer = stepper_.Waiting();
+    state.Retry = stepper_.Guessing() && !stepper_.Asked() && stepper_.CurrentExercise() &&
+                  stepper_.CurrentExercise()->Answered() > 0;
     state.Counter = Shown() ? platform::ToQt(stepper_.View().Counter) : QString();
     state.Score = stepper_.Guessing() && Shown() ? ScoreLine(stepper_) : QString();
     bar_->Show(state);
@@ -311,7 +331,7 @@ void ReplayView::SetGuessing(bool guessing) {
         UpdateBar();
 }
 
-void ReplayView::Answer(RecordId chosen) {
+void ReplayView::Answer(Choice chosen) {
     const Question* question = stepper_.Asked();
     if (!question || !stepper_.Waiting()) return;
     const Question& asked = *question;
@@ -322,8 +342,9 @@ void ReplayView::Answer(RecordId chosen) {
         ShowVerdict(stepper_.AtEnd() ? text + ' ' + SummaryLine(stepper_) : text);
         return;
     }
-    picture_->MarkAnswer(chosen, asked.Answer);
+    MarkAnswer(asked, chosen, *picture_, *answers_);
     ShowVerdict(text);
+    end_->Show(stepper_);
     UpdateBar();
 }
 
@@ -331,9 +352,25 @@ void ReplayView::ShowAnswer() {
     const Question* question = stepper_.Asked();
     if (!question || !stepper_.Waiting()) return;
     stepper_.ShowAnswer();
-    picture_->MarkAnswer(question->Answer, question->Answer);
+    MarkAnswer(*question, question->Answer, *picture_, *answers_);
     ShowVerdict(VerdictLine(stepper_, *question, Exercise::Verdict::Shown));
+    end_->Show(stepper_);
     UpdateBar();
+}
+
+void ReplayView::Retry() {
+    if (!Shown() || !stepper_.Guessing()) return;
+    bar_->Stop();
+    stepper_.Retry();
+    ShowStep();
+}
+
+void ReplayView::Review(std::size_t step) {
+    if (!Shown()) return;
+    bar_->Stop();
+    stepper_.GoTo(step);
+    ShowStep();
+    ShowVerdict(ReviewLine(stepper_, step));
 }
 
 void ReplayView::ShowVerdict(const QString& text) {
@@ -401,6 +438,12 @@ void ReplayView::ShowParts() {
     presentedStep_->setVisible(presenting_);
     codeBox_->setVisible(code_->LineCount() > 0);
     side_->setVisible(!presenting_ && Shown() && Shown()->Work);
+    // Answering beside it, the question keeps its one line where there is room.
+    const bool answering = answers_->isVisibleTo(this);
+    askedLine_->setStretch(0, answering ? 0 : 1);
+    askedLine_->setStretch(2, answering ? 1 : 0);
+    narration_->setMinimumWidth(
+        answering ? std::min(narration_->fontMetrics().horizontalAdvance(narration_->text()) + 4, width() / 2) : 0);
     // Out of sight, the code box is sized when the view comes into sight.
     if (isVisible()) LimitCode();
 }
@@ -438,6 +481,7 @@ void ReplayView::ApplyFonts() {
     QFont plain = bold;
     plain.setBold(false);
     if (verdict_->font() != plain) verdict_->setFont(plain);
+    if (answers_->font() != plain) answers_->setFont(plain);  // the answers as large as their question
     bold.setPixelSize(Pixels(code * 1.1 * textScale_));
     if (values_->font() != bold) values_->setFont(bold);
     QFont title = platform::WindowFont();
@@ -468,7 +512,12 @@ int ReplayView::FixedHeight() const {
         if (part->isVisibleTo(this)) fixed += part->sizeHint().height();
     const int width = std::max(this->width() - margins.left() - margins.right(), 1);
     if (verdict_->isVisibleTo(this)) fixed += verdict_->heightForWidth(width) + lines->spacing();
-    return fixed + narration_->heightForWidth(width) +
+    if (end_->isVisibleTo(this)) fixed += end_->sizeHint().height() + lines->spacing();
+    const int narration = answers_->isVisibleTo(this)
+                              ? std::max(narration_->heightForWidth(std::max(width - answers_->sizeHint().width(), 1)),
+                                         answers_->sizeHint().height())
+                              : narration_->heightForWidth(width);
+    return fixed + narration +
            std::max(codeTitle_->sizeHint().height(), values_->sizeHint().height());
 }
 

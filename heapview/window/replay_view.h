@@ -10,7 +10,9 @@
 // the operation (stepper.h): the narration asks it over the picture of the
 // step before, the records that can answer it are offered in the picture,
 // and the step is shown once it is answered or shown ("Ukaž", key U). A
-// score line counts the questions answered rightly at the first try.
+// score line counts the questions answered rightly at the first try; once
+// all are answered, the missed ones are listed, each a link to its step,
+// and "Zkusit znovu" asks them all again.
 #pragma once
 
 #include <QWidget>
@@ -25,11 +27,14 @@
 #include "heapview/model/stepper.h"
 #include "heapview/picture/export.h"
 
+class QHBoxLayout;
 class QLabel;
 
 namespace heapview {
 
+class AnswerRow;
 class CodeListingWidget;
+class ExerciseEnd;
 class HeapPictureWidget;
 class StepBar;
 
@@ -73,10 +78,15 @@ public:
     const Question* Asked() const { return stepper_.Asked(); }
     // The exercise of the replay shown, while guessing.
     const Exercise* CurrentExercise() const { return stepper_.CurrentExercise(); }
-    // Answers the open question with a record's id, or kNilId for nil.
-    void Answer(RecordId chosen);
+    // Answers the open question: a record's id or kNilId for nil, an
+    // option's place or a number, as its kind asks.
+    void Answer(Choice chosen);
     // Gives the open question's answer away.
     void ShowAnswer();
+    // The same questions again from the start, nothing answered yet.
+    void Retry();
+    // To the step that answers a missed question, saying what was missed.
+    void Review(std::size_t step);
     // Told when the user turns guessing on or off here.
     void SetOnGuessing(std::function<void(bool guessing)> onGuessing) { onGuessing_ = std::move(onGuessing); }
     // Told whenever a question opens (true) or its step is left (false), so
@@ -138,6 +148,9 @@ private:
     QLabel* work_;
     QLabel* workList_;
     QLabel* verdict_;
+    AnswerRow* answers_;
+    QHBoxLayout* askedLine_;
+    ExerciseEnd* end_;
 };
 
 }  // namespace heapview

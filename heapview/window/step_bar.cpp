@@ -48,6 +48,8 @@ StepBar::StepBar(const Parts& parts, QWidget* parent)
       Last(BarButton(this, QStyle::SP_MediaSkipForward, QStringLiteral("Na konec"), QStringLiteral("End"),
                      parts.Buttons + "Last")),
       Guess(new QToolButton(this)),
+      Retry(BarButton(this, QStyle::SP_BrowserReload, QStringLiteral("Zkusit znovu: stejné otázky od začátku"),
+                      QString(), parts.Buttons + "Retry")),
       Counter(new QLabel(this)) {
     setObjectName(parts.Labels + "Bar");
     setAccessibleName(parts.Name);
@@ -85,6 +87,11 @@ StepBar::StepBar(const Parts& parts, QWidget* parent)
     row_->addWidget(Counter);
     row_->addSpacing(12);
     row_->addWidget(Guess);
+    Retry->setText(QStringLiteral("Zkusit znovu"));
+    Retry->setToolTip(QStringLiteral("Položí stejné otázky znovu od začátku, skóre od nuly"));
+    Retry->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Retry->setVisible(false);
+    row_->addWidget(Retry);
     if (parts.ShowAnswer) {
         Answer = new QToolButton(this);
         Answer->setObjectName(parts.Buttons + "ShowAnswer");
@@ -114,14 +121,25 @@ StepBar::StepBar(const Parts& parts, QWidget* parent)
     });
 }
 
-// Where the bar is narrower than it would be, "Prezentace" keeps only its
-// picture, so that no control is pushed out of the view.
+// Where the bar is narrower than it would be, "Prezentace" and then "Zkusit
+// znovu" keep only their pictures, so that no control is pushed out of the view.
 void StepBar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!Present) return;
-    const QSignalBlocker quiet(Present);
-    Present->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    if (sizeHint().width() > width()) Present->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    FitButtons();
+}
+
+void StepBar::FitButtons() {
+    const std::array<QToolButton*, 2> shrinking{Present, Retry};
+    for (QToolButton* button : shrinking)
+        if (button) {
+            const QSignalBlocker quiet(button);
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
+    for (QToolButton* button : shrinking)
+        if (button && button->isVisibleTo(this) && sizeHint().width() > width()) {
+            const QSignalBlocker quiet(button);
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
 }
 
 void StepBar::Drive(Steps steps) {
@@ -141,6 +159,7 @@ void StepBar::Drive(Steps steps) {
     QObject::connect(Guess, &QToolButton::toggled, this, [this](bool on) {
         if (steps_.Guess) steps_.Guess(on);
     });
+    QObject::connect(Retry, &QToolButton::clicked, this, call(steps_.Retry));
     if (Answer) QObject::connect(Answer, &QToolButton::clicked, this, call(steps_.ShowAnswer));
     if (Present) QObject::connect(Present, &QToolButton::clicked, this, call(steps_.Present));
 }
@@ -152,6 +171,7 @@ void StepBar::Show(const State& state) {
     Last->setEnabled(state.Forward);
     Play->setEnabled(state.Play);
     Counter->setText(state.Counter);
+    Retry->setVisible(state.Retry);
     if (Answer) {
         Answer->setVisible(state.ShowAnswerVisible);
         Answer->setEnabled(state.ShowAnswer);
@@ -162,6 +182,7 @@ void StepBar::Show(const State& state) {
     }
     if (!state.Play) timer_.stop();
     ShowPlaying();
+    FitButtons();  // before the new texts widen the bar
 }
 
 void StepBar::TogglePlay() {

@@ -1,8 +1,8 @@
 // The bar that steps through a replay, alike wherever one is stepped: to the
 // start, back, play or pause, forward and to the end, each named for screen
-// readers with its key in its tooltip; the toggle "Hádej"; and, where the
-// replay wants them, the speed, the counter, "Ukaž", the score and the way
-// into presentation. It plays by a timer of its own: each tick asks its
+// readers with its key in its tooltip; the toggle "Hádej" and, while
+// guessing, "Zkusit znovu"; and, where the replay wants them, the speed, the
+// counter, "Ukaž", the score and the way into presentation. It plays by a timer of its own: each tick asks its
 // owner to step on, and stops where the owner cannot.
 #pragma once
 
@@ -39,6 +39,7 @@ public:
     // What the bar steps; Forward returns whether it could go on.
     struct Steps {
         std::function<void()> First, Back, Last, ShowAnswer, Present;
+        std::function<void()> Retry;  // the same questions again from the start
         std::function<bool()> Forward;
         std::function<bool()> AtEnd;  // playing from the end starts again from the start
         std::function<void(bool guessing)> Guess;
@@ -55,6 +56,9 @@ public:
         bool Play = false;
         bool ShowAnswer = false;
         bool ShowAnswerVisible = false;
+        // "Zkusit znovu": while guessing, once something was answered, in
+        // the room "Ukaž" takes while a question is open.
+        bool Retry = false;
         QString Counter;
         QString Score;
     };
@@ -73,6 +77,7 @@ public:
     QToolButton* Forward;
     QToolButton* Last;
     QToolButton* Guess;
+    QToolButton* Retry;  // "Zkusit znovu"
     QToolButton* Answer = nullptr;   // "Ukaž"
     QToolButton* Present = nullptr;  // "Prezentace"
     QLabel* Counter;
@@ -84,6 +89,7 @@ protected:
 
 private:
     void ShowPlaying();
+    void FitButtons();
 
     Steps steps_;
     QTimer timer_;

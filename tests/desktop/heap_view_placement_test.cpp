@@ -23,6 +23,7 @@
 #include "containers/fronta_window.h"
 #include "containers/lifoview_window.h"
 #include "heapview/window/answer_button.h"
+#include "heapview/window/answer_row.h"
 #include "heapview/window/code_listing.h"
 #include "heapview/window/picture_widget.h"
 #include "heapview/window/replay_view.h"
@@ -147,20 +148,29 @@ TYPED_TEST(HeapViewOnEveryScreen, OpensWhollyOnTheScreenBesideTheControlsOrOverT
     }
 }
 
-// The question's line within the view, and the empty place that answers nil
-// within the picture's sight; the places over records are wherever their
-// records are, which may be scrolled away.
+// The question's line within the view, the empty place that answers nil
+// within the picture's sight, and the options or the field for a number
+// under the question within the view; the places over records are wherever
+// their records are, which may be scrolled away.
 void ExpectQuestionInSight(const heapview::HeapViewWindow* view, const heapview::ReplayView* replayView) {
     const auto* question = replayView->findChild<QLabel*>("heapPictureNarration");
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(question->isVisible());
-    EXPECT_TRUE(view->rect().contains(QRect(question->mapTo(view, QPoint()), question->size())));
+    const auto inView = [&](const QWidget* part) {
+        return view->rect().contains(QRect(part->mapTo(view, QPoint()), part->size()));
+    };
+    EXPECT_TRUE(inView(question));
     const QWidget* port = replayView->Picture()->viewport();
     for (const heapview::AnswerButton* place : replayView->Picture()->ChoicePlaces()) {
         if (place->Id() != heapview::kNilId) continue;
         EXPECT_TRUE(port->rect().contains(QRect(place->mapTo(port, QPoint()), place->size())));
     }
-    EXPECT_FALSE(replayView->Picture()->ChoicePlaces().empty());
+    const auto* row = replayView->findChild<heapview::AnswerRow*>("heapPictureAnswers");
+    ASSERT_NE(row, nullptr);
+    std::vector<const QWidget*> below(row->Options().begin(), row->Options().end());
+    if (row->NumberField()->isVisible()) below.push_back(row->NumberField());
+    for (const QWidget* option : below) EXPECT_TRUE(inView(option)) << option->accessibleName().toStdString();
+    EXPECT_FALSE(replayView->Picture()->ChoicePlaces().empty() && below.empty());
 }
 
 // Neither guessing's controls nor three steps of zoom push anything off the

@@ -236,18 +236,19 @@ TEST(Guessing, ShowGivesTheAnswerAwayAndCountsItNotRight) {
     EXPECT_EQ(w.replayView->CurrentExercise()->Answered(), 1);
 }
 
-// Adding 40 under 30: Current goes from 30 to its right child, which is nil,
-// answered on the empty place.
+// Freeing 50, 30 and 40 by a stack: the last cell taken, Top goes on to
+// nil, answered on the empty place. (Adding a value, the tree decides "Kam
+// dál?" instead of asking where Current moves.)
 TEST(Guessing, TheEmptyPlaceAnswersNil) {
-    Tree w{trees::FreeByRecursion};
+    Tree w{trees::FreeByStack};
     ScriptedValues values{50, 30, 40};
-    ClickTimes(w.form->Button1, 2);
-    ReplayView* replayView = w.view->OperationView();
+    ClickTimes(w.form->Button1, 3);
     Activate(w.view);
-    replayView->Picture()->setFocus();
+    w.view->OperationView()->Picture()->setFocus();
     Press(Qt::Key_H);
-    ASSERT_TRUE(replayView->Guessing());
-    Click(w.form->Button1);
+    ASSERT_TRUE(w.view->OperationView()->Guessing());
+    Click(w.form->Button2);
+    ReplayView* replayView = w.view->DestroyView();
     EXPECT_EQ(replayView->Step(), 0u);
     const heapview::Question* question = nullptr;
     while (ForwardToQuestion(replayView)) {

@@ -44,13 +44,19 @@ const char* KindName(QuestionKind kind) {
         case QuestionKind::Write: return "Write";
         case QuestionKind::Link: return "Link";
         case QuestionKind::Move: return "Move";
+        case QuestionKind::Decision: return "Decision";
+        case QuestionKind::WorkHead: return "WorkHead";
+        case QuestionKind::WorkCount: return "WorkCount";
     }
     return "";
 }
 
-// A record on the picture before the question: the pointers at it, else its
-// value in brackets; "nil" for nil.
-std::string Named(heapview::ReplayReader& reader, std::size_t step, RecordId id) {
+// An answer on the picture before the question: a record by the pointers at
+// it, else by its value in brackets, "nil" for nil; an option or a number as
+// the view names it.
+std::string Named(heapview::ReplayReader& reader, std::size_t step, const Question& question, RecordId id) {
+    if (heapview::FormOf(question.Kind) != heapview::AnswerForm::Place)
+        return heapview::ChoiceName(reader, question, id);
     if (id == heapview::kNilId) return "nil";
     std::string names;
     const heapview::StepPointers pointers = reader.Read().PointersAt(step);
@@ -81,7 +87,7 @@ Lines Asked(const std::shared_ptr<const Replay>& replay) {
         const std::size_t before = q.Step - 1;
         lines.push_back(std::string(KindName(q.Kind)) + ": " +
                         ValuesForIds(reader, before, heapview::QuestionText(reader, q)) + " → " +
-                        Named(reader, before, q.Answer));
+                        Named(reader, before, q, q.Answer));
     }
     return lines;
 }
@@ -111,6 +117,15 @@ Lines DuolistInsertInTheMiddle() {
     lists::MoveNext(Current);  // 20 10, on 10
     const Lines asked = Recorded([&](HeapSnapshot& out) { lists::DescribeCursorList(&Current, out); },
                                  [&] { lists::InsertBeforeCursor(Current, 15); });
+    lists::FreeList(Current);
+    return asked;
+}
+
+Lines DuolistDeleteTheOnlyNode() {
+    lists::TDListNode* Current = nullptr;
+    lists::InsertBeforeCursor(Current, 10);
+    const Lines asked = Recorded([&](HeapSnapshot& out) { lists::DescribeCursorList(&Current, out); },
+                                 [&] { lists::DeleteAtCursor(Current); });
     lists::FreeList(Current);
     return asked;
 }
@@ -157,19 +172,32 @@ Lines TreeInsert() {
     return asked;
 }
 
-Lines TreeDestroy(const trees::FreeStrategy& strategy) {
+Lines TreeInsertIntoEmpty() {
     trees::TBSTNode* Root = nullptr;
     trees::TBSTNode* Current = nullptr;
-    for (int v : testing_support::kRootWithTwoChildren) trees::InsertValue(Root, Current, v);
+    const Lines asked = Recorded([&](HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); },
+                                 [&] { trees::InsertValue(Root, Current, 40); });
+    trees::work_stack::FreeTree(Root);
+    return asked;
+}
+
+// 50 at the root, 30 and 70 under it, then 20, 40, 60 and 80: three levels.
+const std::vector<int> kSevenNodes{50, 30, 70, 20, 40, 60, 80};
+
+Lines TreeDestroy(const trees::FreeStrategy& strategy,
+                  const std::vector<int>& values = testing_support::kRootWithTwoChildren) {
+    trees::TBSTNode* Root = nullptr;
+    trees::TBSTNode* Current = nullptr;
+    for (int v : values) trees::InsertValue(Root, Current, v);
     return Recorded([&](HeapSnapshot& out) { trees::DescribeTree(&Root, &Current, out); }, [&] {
         strategy.FreeTree(Root);
         Root = Current = nullptr;
     });
 }
 
-Lines StackPushAndPop(bool pop) {
+Lines StackPushAndPop(bool pop, const std::vector<int>& values = {5, 9}) {
     containers::TStackNode* Top = nullptr;
-    for (int v : {5, 9}) containers::Push(Top, v);
+    for (int v : values) containers::Push(Top, v);
     const Lines asked = Recorded([&](HeapSnapshot& out) { containers::DescribeStack(&Top, out); }, [&] {
         if (pop)
             containers::Pop(Top);
@@ -181,9 +209,9 @@ Lines StackPushAndPop(bool pop) {
     return asked;
 }
 
-Lines QueuePutAndTake(bool take) {
+Lines QueuePutAndTake(bool take, const std::vector<int>& values = {5, 9}) {
     containers::TQueueEnds Queue{};
-    for (int v : {5, 9}) containers::Enqueue(Queue, v);
+    for (int v : values) containers::Enqueue(Queue, v);
     const Lines asked = Recorded([&](HeapSnapshot& out) { containers::DescribeQueue(Queue, out); }, [&] {
         if (take)
             containers::Dequeue(Queue.Front);
@@ -216,18 +244,52 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SortlistDeleteInTheMiddle", SortlistDeleteInTheMiddle,
              {"Free: Který uzel se uvolní jako další? → (30)", "Write: Do kterého záznamu se zapíše 30? → Current",
               "Link: Kam bude ukazovat Current.Next? → nil"}},
+        // At 50 and at 30 the insert decides where to go on, and at nil that 40 goes here.
         Case{"TreeInsert", TreeInsert,
-             {"Move: Kam se posune Current? → (30)", "Move: Kam se posune Current? → nil",
-              "Link: Kam bude ukazovat Parent.Right? → N", "Move: Kam se posune Current? → Root"}},
+             {"Decision: Kam dál? → doleva", "Decision: Kam dál? → doprava", "Decision: Kam dál? → sem",
+              "Move: Kam se posune Current? → Root"}},
+        // The last node, the only one left, is not asked: its step asks what else it does.
         Case{"TreeDestroyByRecursion", [] { return TreeDestroy(trees::FreeByRecursion); },
              {"Free: Který uzel se uvolní jako další? → (30)", "Move: Kam se posune node? → Root,Current",
-              "Free: Který uzel se uvolní jako další? → (70)", "Free: Který uzel se uvolní teď? → Root,Current"}},
+              "Free: Který uzel se uvolní jako další? → (70)", "Move: Kam se posune node? → Root,Current"}},
         Case{"TreeDestroyByStack", [] { return TreeDestroy(trees::FreeByStack); },
              {"Free: Který uzel se uvolní jako další? → Root,Current,node",
-              "Free: Který uzel se uvolní jako další? → (70)", "Free: Který uzel se uvolní jako další? → (30)"}},
+              "Free: Který uzel se uvolní jako další? → (70)", "Move: Kam se posune Top? → nil"}},
         Case{"TreeDestroyByQueue", [] { return TreeDestroy(trees::FreeByQueue); },
              {"Free: Který uzel se uvolní jako další? → Root,Current,node",
-              "Free: Který uzel se uvolní jako další? → (30)", "Free: Který uzel se uvolní jako další? → (70)"}},
+              "Free: Který uzel se uvolní jako další? → (30)", "Move: Kam se posune Front? → nil"}},
+        Case{"TreeInsertIntoEmpty", TreeInsertIntoEmpty,
+             {"Decision: Kam dál? → sem", "Move: Kam se posune Current? → Root,N"}},
+        // Recursion asks no work memory: three calls deep at most, and at
+        // its deepest it asks the free.
+        Case{"TreeDestroyOfSevenByRecursion", [] { return TreeDestroy(trees::FreeByRecursion, kSevenNodes); },
+             {"Move: Kam se posune node? → (30)", "Free: Který uzel se uvolní jako další? → (20)",
+              "Move: Kam se posune node? → (30)", "Free: Který uzel se uvolní jako další? → (40)",
+              "Free: Který uzel se uvolní teď? → (30)", "Move: Kam se posune node? → Root,Current",
+              "Move: Kam se posune node? → (70)", "Free: Který uzel se uvolní jako další? → (60)",
+              "Move: Kam se posune node? → (70)", "Free: Který uzel se uvolní jako další? → (80)",
+              "Free: Který uzel se uvolní teď? → (70)", "Move: Kam se posune node? → Root,Current"}},
+        // The stack is at its most, three cells, once 80 goes on top of 60.
+        Case{"TreeDestroyOfSevenByStack", [] { return TreeDestroy(trees::FreeByStack, kSevenNodes); },
+             {"Free: Který uzel se uvolní jako další? → Root,Current,node",
+              "Free: Který uzel se uvolní jako další? → (70)", "WorkCount: Kolik buněk je teď na zásobníku? → 3",
+              "Free: Který uzel se uvolní jako další? → (80)", "Free: Který uzel se uvolní jako další? → (60)",
+              "Free: Který uzel se uvolní jako další? → (30)", "Free: Který uzel se uvolní jako další? → (40)",
+              "Move: Kam se posune Top? → nil"}},
+        // With 40 put in after 20, 70 is still in front; at most four cells.
+        Case{"TreeDestroyOfSevenByQueue", [] { return TreeDestroy(trees::FreeByQueue, kSevenNodes); },
+             {"Free: Který uzel se uvolní jako další? → Root,Current,node",
+              "Free: Který uzel se uvolní jako další? → (30)", "WorkHead: Který uzel je teď na začátku fronty? → (70)",
+              "Free: Který uzel se uvolní jako další? → (70)", "WorkCount: Kolik buněk je teď ve frontě? → 4",
+              "Free: Který uzel se uvolní jako další? → (20)", "Free: Který uzel se uvolní jako další? → (40)",
+              "Free: Který uzel se uvolní jako další? → (60)", "Move: Kam se posune Front? → nil"}},
+        // Freeing the only node is no question; where the pointer goes then is.
+        Case{"TreeDestroyOfOneByStack", [] { return TreeDestroy(trees::FreeByStack, {50}); },
+             {"Move: Kam se posune Top? → nil"}},
+        Case{"DuolistDeleteTheOnlyNode", DuolistDeleteTheOnlyNode, {"Move: Kam se posune Current? → nil"}},
+        Case{"StackPopOfTheOnlyNode", [] { return StackPushAndPop(true, {5}); }, {"Move: Kam se posune Top? → nil"}},
+        Case{"QueueTakeOfTheOnlyNode", [] { return QueuePutAndTake(true, {5}); },
+             {"Move: Kam se posune Front? → nil"}},
         Case{"StackPush", [] { return StackPushAndPop(false); },
              {"Link: Kam bude ukazovat N.Next? → Top", "Move: Kam se posune Top? → N"}},
         Case{"StackPop", [] { return StackPushAndPop(true); },

@@ -175,6 +175,7 @@ TEST(TreeComparisonView, ThreePanesMovedByOneStepControlStepByStepAndNodeByNode)
 // while the page is in sight, or while another tab is, is compared anew.
 // Guessing in the panes: node by node, each pane asks which node its way
 // frees next, answered in its own picture; the control waits for all three.
+// The last node, the only one left, is not asked.
 TEST(TreeComparisonView, GuessingAsksEachWayWhichNodeItFreesNext) {
     TreeWithView tree{trees::FreeByStack};
     tree.Add(kSevenNodes);
@@ -187,7 +188,7 @@ TEST(TreeComparisonView, GuessingAsksEachWayWhichNodeItFreesNext) {
     page->First();
 
     int right = 0;
-    for (int node = 0; node < 7; ++node) {
+    for (int node = 0; node < 6; ++node) {
         tree.Press("comparisonForward");
         ASSERT_TRUE(page->Asking()) << "node " << node;
         for (std::size_t p = 0; p < page->PaneCount(); ++p) {
@@ -214,9 +215,45 @@ TEST(TreeComparisonView, GuessingAsksEachWayWhichNodeItFreesNext) {
         tree.Press("comparisonForward");
         EXPECT_EQ(page->Position(), static_cast<std::size_t>(node + 1));
     }
+    tree.Press("comparisonForward");
+    EXPECT_FALSE(page->Asking());
+    EXPECT_EQ(page->Position(), 7u);
     EXPECT_EQ(page->PaneExercise(0)->RightFirstTime(), right);
     EXPECT_EQ(page->PaneExercise(1)->RightFirstTime(), 0);
-    EXPECT_EQ(page->PaneExercise(1)->Answered(), 7);
+    EXPECT_EQ(page->PaneExercise(1)->Answered(), 6);
+    EXPECT_TRUE(page->PaneExercise(1)->Done());
+}
+
+// Guessing, "Zkusit znovu" takes every pane back to its start with nothing
+// answered, and the same questions come again.
+TEST(TreeComparisonView, RetryAsksEveryPaneItsQuestionsAgain) {
+    TreeWithView tree{trees::FreeByStack};
+    tree.Add(kSevenNodes);
+    tree.ChooseTab(QStringLiteral("Porovnání"));
+    trees::ComparisonPage* page = tree.Page();
+    page->SetStepping(trees::Stepping::ByNode);
+    tree.Press("comparisonGuess");
+    page->First();
+    auto* retry = tree.view->findChild<QToolButton*>("comparisonRetry");
+    EXPECT_FALSE(retry->isVisible());
+    std::vector<std::size_t> firstAsked;
+    for (int node = 0; node < 2; ++node) {
+        tree.Press("comparisonForward");
+        ASSERT_TRUE(page->Asking());
+        EXPECT_FALSE(retry->isVisible()) << "while the panes wait";
+        if (node == 0)
+            for (std::size_t p = 0; p < page->PaneCount(); ++p) firstAsked.push_back(page->Asked(p)->Step);
+        page->ShowAnswer();
+        tree.Press("comparisonForward");
+    }
+    ASSERT_TRUE(retry->isVisible());
+    Click(retry);
+    EXPECT_EQ(page->Position(), 0u);
+    EXPECT_FALSE(page->Asking());
+    for (std::size_t p = 0; p < page->PaneCount(); ++p) EXPECT_EQ(page->PaneExercise(p)->Answered(), 0);
+    tree.Press("comparisonForward");
+    ASSERT_TRUE(page->Asking());
+    for (std::size_t p = 0; p < page->PaneCount(); ++p) EXPECT_EQ(page->Asked(p)->Step, firstAsked[p]);
 }
 
 // Guessing, End goes to the place of the next question, node after node, and
@@ -229,7 +266,7 @@ TEST(TreeComparisonView, GuessingEndGoesToTheNextQuestion) {
     page->SetStepping(trees::Stepping::ByNode);
     page->SetGuessing(true);
     page->First();
-    for (std::size_t node = 0; node < 7; ++node) {
+    for (std::size_t node = 0; node < 6; ++node) {
         tree.Press("comparisonLast");
         ASSERT_TRUE(page->Asking()) << "node " << node;
         EXPECT_EQ(page->Position(), node);
