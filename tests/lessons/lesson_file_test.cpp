@@ -1,0 +1,286 @@
+// Lesson files as text: what this version writes reads back the same, a
+// file it saved opens in later versions, and every broken file is refused
+// with the place and the reason, also when cut short anywhere, made of
+// random bytes, or mangled at random many times over.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "lessons/lesson_reader.h"
+#include "lessons/lesson_writer.h"
+#include "tests/lessons/sample_lessons.h"
+#include "tests/lessons/version1_lesson.h"
+
+namespace {
+
+using lessons::LessonReading;
+using lessons::ReadLesson;
+
+void PrintTo(const LessonReading& reading, std::ostream* os) {
+    *os << (reading.Ok() ? "a lesson" : "refused: " + reading.Error.toStdString());
+}
+
+TEST(LessonFile, WhatIsWrittenReadsBackTheSame) {
+    for (const lessons::Lesson& lesson : {lesson_samples::Full(), lessons::Lesson{QStringLiteral("duolist"),
+                                                                                  QStringLiteral("Prázdná"), {}, {}, {}, {}}}) {
+        const LessonReading reading = ReadLesson(lessons::LessonText(lesson));
+        ASSERT_TRUE(reading.Ok()) << reading.Error.toStdString();
+        EXPECT_EQ(*reading.Read, lesson);
+    }
+}
+
+// The fields in the order the documentation gives them, a press to a line,
+// the Czech letters as they are.
+TEST(LessonFile, IsWrittenAsVersionOneLaysItOut) {
+    EXPECT_EQ(lessons::LessonText(lesson_samples::Full()).toStdString(), lesson_samples::Version1Text().toStdString());
+}
+
+TEST(LessonFile, AFileThisVersionSavedOpens) {
+    const LessonReading reading = ReadLesson(lesson_samples::Version1Text());
+    ASSERT_TRUE(reading.Ok()) << reading.Error.toStdString();
+    EXPECT_EQ(*reading.Read, lesson_samples::Full());
+}
+
+// What a teacher's editor may do to a file, or leave out, that still says
+// the same lesson.
+TEST(LessonFile, ReadsWhatAnEditorMayWriteOrLeaveOut) {
+    struct Case {
+        const char* Name;
+        QByteArray Text;
+    };
+    const QByteArray small = lesson_samples::SmallText();
+    QByteArray compact = small;
+    compact.replace("\n", "").replace("  ", "");
+    QByteArray windows = small;
+    windows.replace("\n", "\r\n");
+    QByteArray noNote = small;
+    noNote.replace("  \"note\": \"\",\n", "");
+    QByteArray reordered = small;
+    reordered.replace("  \"format\": \"node-viewers-lesson\",\n", "").replace("\n  ]\n}", "\n  ],\n  \"format\": \"node-viewers-lesson\"\n}");
+    QByteArray escaped = small;
+    escaped.replace("Přidej prvek\", \"value\": 50", "P\\u0159idej prvek\", \"value\": 5e1");
+    for (const Case& c : {Case{"as written", small}, Case{"on one line", compact}, Case{"with Windows line ends", windows},
+                          Case{"with a byte order mark", "\xEF\xBB\xBF" + small}, Case{"without a note", noNote},
+                          Case{"in another order", reordered}, Case{"escaped", escaped}}) {
+        const LessonReading reading = ReadLesson(c.Text);
+        ASSERT_TRUE(reading.Ok()) << c.Name << ": " << reading.Error.toStdString();
+        EXPECT_EQ(reading.Read->Title, QStringLiteral("Strom ze tří")) << c.Name;
+        ASSERT_EQ(reading.Read->Presses.size(), 3u) << c.Name;
+        EXPECT_EQ(reading.Read->Presses[0], (lessons::Press{QStringLiteral("Přidej prvek"), 50, true})) << c.Name;
+        EXPECT_EQ(reading.Read->Presses[2], (lessons::Press{QStringLiteral("Na levého potomka"), std::nullopt, true}))
+            << c.Name;
+        EXPECT_FALSE(reading.Read->Random) << c.Name;
+    }
+}
+
+struct BrokenCase {
+    const char* Name;
+    QByteArray Text;
+    const char* Says;  // a part of the message: the place and the reason
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.Name; }
+
+// The small lesson with `from` replaced by `to`, once.
+QByteArray Small(const char* from, const QByteArray& to) {
+    QByteArray text = lesson_samples::SmallText();
+    const qsizetype at = text.indexOf(from);
+    EXPECT_GE(at, 0) << from;
+    return text.replace(at, qstrlen(from), to);
+}
+
+// The small lesson with these presses.
+QByteArray WithPresses(const QByteArray& presses) {
+    return Small("[\n    {\"button\": \"Přidej prvek\", \"value\": 50},\n    {\"button\": \"Přidej prvek\", \"value\": "
+                 "30},\n    {\"button\": \"Na levého potomka\"}\n  ]",
+                 presses);
+}
+
+QByteArray Presses(std::size_t count) {
+    QByteArray presses = "[";
+    for (std::size_t i = 0; i < count; ++i) presses += i ? ", {\"button\": \"Zruš strom\"}" : "{\"button\": \"Zruš strom\"}";
+    return presses + "]";
+}
+
+class BrokenLesson : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenLesson, IsRefusedWithThePlaceAndTheReason) {
+    const BrokenCase& c = GetParam();
+    const LessonReading reading =
+        ReadLesson(c.Text, {QStringLiteral("bstpile"), {QStringLiteral("Přidej prvek"), QStringLiteral("Na levého potomka"),
+                                                        QStringLiteral("Zruš strom")}});
+    ASSERT_FALSE(reading.Ok());
+    EXPECT_NE(reading.Error.indexOf(QString::fromUtf8(c.Says)), -1) << reading.Error.toStdString();
+}
+
+const QByteArray kDeep = QByteArray(40, '[') + QByteArray(40, ']');
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, BrokenLesson,
+    testing::Values(
+        // Not a lesson at all.
+        BrokenCase{"Empty", "", "soubor je prázdný"},
+        BrokenCase{"OnlySpaces", " \n\t\n", "soubor je prázdný"},
+        BrokenCase{"PlainText", "Milá třído,\nzítra píšeme.\n", "řádek 1, sloupec 1: tady nemůže být"},
+        BrokenCase{"Picture", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "řádek 1, sloupec 1:"},
+        BrokenCase{"AnotherJson", "{\"name\": \"graf\", \"points\": [1, 2]}", "soubor není lekce: chybí v něm pole „format“"},
+        BrokenCase{"AnotherFormat", Small("node-viewers-lesson", "node-viewers-picture"),
+                   "řádek 2, sloupec 13: soubor není lekce: pole „format“ má být „node-viewers-lesson“"},
+        BrokenCase{"AList", "[1, 2, 3]", "lekce je objekt ve složených závorkách"},
+        BrokenCase{"NotUtf8", Small("tří", "tř\xed"), "řádek 5, sloupec 24: text není v kódování UTF-8"},
+        // Cut short, or broken by hand.
+        BrokenCase{"Truncated", lesson_samples::SmallText().left(150), "soubor končí předčasně"},
+        BrokenCase{"MissingComma", Small("1,\n", "1\n"), "řádek 4, sloupec 3: "},
+        BrokenCase{"MissingColon", Small("\"title\":", "\"title\""), "řádek 5, sloupec 11: za názvem pole chybí „:“"},
+        BrokenCase{"GarbageAfter", lesson_samples::SmallText() + "x", "řádek 13, sloupec 1: za koncem lekce ještě něco je"},
+        BrokenCase{"NamedTwice", Small("  \"note\": \"\",\n", "  \"title\": \"Jiný\",\n"),
+                   "řádek 6, sloupec 3: pole „title“ je tu podruhé"},
+        BrokenCase{"PressFieldTwice", Small("\"value\": 30", "\"value\": 30, \"value\": 31"),
+                   "řádek 9, sloupec 45: pole „presses/1/value“ je tu podruhé"},
+        BrokenCase{"TooDeep", Small("\"note\": \"\"", "\"note\": " + kDeep), "řádek 6, sloupec 42: vnoření je hlubší než 32"},
+        // Another program, another version.
+        BrokenCase{"AnotherProgram", Small("\"bstpile\"", "\"bstrec\""),
+                   "řádek 4, sloupec 14 (pole „program“): lekce je pro program bstrec, ne pro bstpile"},
+        BrokenCase{"UnknownProgram", Small("\"bstpile\"", "\"kalkulacka\""), "program „kalkulacka“ neznám; lekce může být pro duolist"},
+        BrokenCase{"LaterVersion", Small("\"version\": 1", "\"version\": 2"),
+                   "řádek 3, sloupec 14 (pole „version“): lekce je ve verzi 2, tento program čte lekce do verze 1"},
+        BrokenCase{"VersionZero", Small("\"version\": 1", "\"version\": 0"), "čekám celé číslo od 1 do 1, je tu 0"},
+        BrokenCase{"VersionAsText", Small("\"version\": 1", "\"version\": \"1\""), "je tu text „1“"},
+        BrokenCase{"NoVersion", Small("  \"version\": 1,\n", ""), "chybí pole „version“"},
+        BrokenCase{"UnknownField", Small("\"note\"", "\"notes\""), "řádek 6, sloupec 12 (pole „notes“): neznámé pole „notes“"},
+        // What the lesson says.
+        BrokenCase{"NoTitle", Small("  \"title\": \"Strom ze tří\",\n", ""), "chybí pole „title“"},
+        BrokenCase{"EmptyTitle", Small("\"Strom ze tří\"", "\"  \""), "řádek 5, sloupec 12 (pole „title“): název lekce je prázdný"},
+        BrokenCase{"TitleOnTwoLines", Small("Strom ze tří", "Strom\\nze tří"), "název lekce má být na jednom řádku"},
+        BrokenCase{"TitleTooLong", Small("Strom ze tří", QByteArray(201, 'x')), "text je delší než 200 znaků"},
+        BrokenCase{"NoteTooLong", Small("\"note\": \"\"", "\"note\": \"" + QByteArray(4001, 'x') + "\""),
+                   "(pole „note“): text je delší než 4000 znaků"},
+        BrokenCase{"SeedTooLarge", Small("\"note\": \"\"", "\"note\": \"\", \"seed\": 4294967296"),
+                   "(pole „seed“): čekám celé číslo od 0 do 4294967295, je tu 4294967296"},
+        BrokenCase{"SeedNegative", Small("\"note\": \"\"", "\"note\": \"\", \"seed\": -1"), "je tu -1"},
+        BrokenCase{"DrawnWithoutSeed", Small("\"note\": \"\"", "\"note\": \"\", \"drawn\": 3"), "„drawn“ platí jen spolu se „seed“"},
+        BrokenCase{"DrawnTooMany", Small("\"note\": \"\"", "\"note\": \"\", \"seed\": 7, \"drawn\": 10001"),
+                   "(pole „drawn“): čekám celé číslo od 0 do 10000"},
+        BrokenCase{"PlannedOutOfRange", Small("\"note\": \"\"", "\"note\": \"\", \"values\": [5, 0]"),
+                   "(2. naplánovaná hodnota): čekám celé číslo od 1 do 100, je tu 0"},
+        BrokenCase{"PlannedTooMany", Small("\"note\": \"\"", "\"note\": \"\", \"values\": [" + QByteArray("5, ").repeated(1000) + "5]"),
+                   "naplánováno je 1001 hodnot, smí jich být nejvýš 1000"},
+        // The presses.
+        BrokenCase{"NoPresses", Small("  \"presses\": [", "  \"stisky\": ["), "neznámé pole „stisky“"},
+        BrokenCase{"PressesNotAList", WithPresses("{\"button\": \"Zruš strom\"}"),
+                   "řádek 7, sloupec 14 (pole „presses“): čekám seznam stisků v [ ], je tu objekt"},
+        BrokenCase{"UnknownPress", Small("Na levého potomka", "Skoč"),
+                   "řádek 10, sloupec 16 (stisk 3): tlačítko „Skoč“ program bstpile nemá; má jen „Přidej prvek“"},
+        BrokenCase{"PressWithoutButton", Small("{\"button\": \"Na levého potomka\"}", "{}"), "(stisk 3): chybí pole „button“"},
+        BrokenCase{"PressNotAnObject", Small("{\"button\": \"Na levého potomka\"}", "\"Na levého potomka\""),
+                   "řádek 10, sloupec 5 (stisk 3): čekám stisk v { }"},
+        BrokenCase{"ValueOutOfRange", Small("\"value\": 30", "\"value\": 101"),
+                   "řádek 9, sloupec 41 (stisk 2): čekám celé číslo od 1 do 100, je tu 101"},
+        BrokenCase{"ValueNotWhole", Small("\"value\": 30", "\"value\": 30.5"), "je tu 30.5"},
+        BrokenCase{"ValueAsText", Small("\"value\": 30", "\"value\": \"30\""), "(stisk 2): čekám celé číslo od 1 do 100, je tu text „30“"},
+        BrokenCase{"RecordedNotBool", Small("\"value\": 30", "\"value\": 30, \"recorded\": 0"), "„recorded“ je true nebo false"},
+        BrokenCase{"UnknownPressField", Small("\"value\": 30", "\"value\": 30, \"hodnota\": 30"), "(stisk 2): neznámé pole „hodnota“"},
+        BrokenCase{"TooManyPresses", WithPresses(Presses(lessons::kMaxPresses + 1)),
+                   "řádek 7, sloupec 14 (pole „presses“): lekce má 10001 stisků, smí jich mít nejvýš 10000"},
+        BrokenCase{"LargerThanAnyLesson", QByteArray(lessons::kMaxFileBytes + 1, ' '), "soubor je větší než 4 MB"}),
+    [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.Name); });
+
+// The bound itself is a lesson.
+TEST(LessonFile, HoldsAsManyPressesAsTheBoundAllows) {
+    const LessonReading reading = ReadLesson(WithPresses(Presses(lessons::kMaxPresses)));
+    ASSERT_TRUE(reading.Ok()) << reading.Error.toStdString();
+    EXPECT_EQ(reading.Read->Presses.size(), lessons::kMaxPresses);
+}
+
+// Cut anywhere, a lesson is refused as cut short or broken; only the
+// newline at its end can go.
+TEST(LessonFile, CutAtAnyLengthIsRefused) {
+    const QByteArray whole = lesson_samples::SmallText();
+    for (qsizetype length = 0; length < whole.size(); ++length) {
+        const LessonReading reading = ReadLesson(whole.left(length));
+        if (length == whole.size() - 1) {
+            EXPECT_TRUE(reading.Ok()) << reading.Error.toStdString();
+            continue;
+        }
+        ASSERT_FALSE(reading.Ok()) << "cut at " << length;
+        EXPECT_FALSE(reading.Error.isEmpty());
+        // A cut in the presses or at the end leaves the lesson unfinished.
+        if (length > 40 && length < whole.size() - 2)
+            EXPECT_NE(reading.Error.indexOf(QStringLiteral("soubor končí předčasně")), -1)
+                << "cut at " << length << ": " << reading.Error.toStdString();
+    }
+}
+
+TEST(LessonFile, RandomBytesAreRefused) {
+    std::mt19937 random(20240611);
+    for (int run = 0; run < 2000; ++run) {
+        QByteArray bytes(static_cast<qsizetype>(random() % 300), '\0');
+        for (char& byte : bytes) byte = static_cast<char>(random());
+        const LessonReading reading = ReadLesson(bytes);
+        EXPECT_FALSE(reading.Ok()) << "run " << run;
+        EXPECT_FALSE(reading.Error.isEmpty()) << "run " << run;
+    }
+}
+
+// A lesson mangled over and over, as a fuzzer does, byte and token at a
+// time: never a crash, a hang or a fault the sanitizers see; refused with a
+// message, or read into a lesson within its bounds that writes and reads
+// back the same. LESSON_FUZZ_RUNS runs longer.
+TEST(LessonFile, SurvivesAFuzzRun) {
+    const int runs = qEnvironmentVariableIsSet("LESSON_FUZZ_RUNS") ? qEnvironmentVariableIntValue("LESSON_FUZZ_RUNS") : 20000;
+    const std::vector<QByteArray> tokens = {"{", "}", "[", "]", ",", ":", "\"", "\\", "\\u", "0", "-1", "1e999", "101",
+                                            "null", "true", "\"button\"", "\"value\"", "\"presses\"", "\"seed\"",
+                                            "\"drawn\"", "\"version\"", "\xC5\x99", "\xFF", "\n", " "};
+    const std::vector<QByteArray> numbers = {"0", "1", "7", "100", "101", "-1", "2", "4294967296", "10000", "3.5", "1e2"};
+    std::mt19937 random(7);
+    QByteArray text = lessons::LessonText(lesson_samples::Full());
+    const QByteArray start = text;
+    int accepted = 0;
+    for (int run = 0; run < runs; ++run) {
+        // A few mutations on one lesson, then a fresh start: most stay near a lesson.
+        if (run % 6 == 0) text = start;
+        const auto at = [&] { return static_cast<qsizetype>(random() % static_cast<std::uint32_t>(text.size() + 1)); };
+        switch (random() % 12) {
+        case 0:
+        case 1:
+            if (!text.isEmpty()) text[at() % text.size()] = static_cast<char>(random());
+            break;
+        case 2:
+        case 3: text.insert(at(), tokens[random() % tokens.size()]); break;
+        case 4: text.remove(at(), static_cast<qsizetype>(random() % 8)); break;
+        case 5: text.insert(at(), text.mid(at(), static_cast<qsizetype>(random() % 64))); break;
+        case 6: text = text.left(at()); break;
+        default: {
+            // A number of the lesson for another: out of range, not whole, or fine.
+            qsizetype digit = text.indexOf(QByteArray::number(static_cast<int>(random() % 10)), at());
+            if (digit < 0) break;
+            qsizetype end = digit;
+            while (end < text.size() && QChar::isDigit(static_cast<unsigned char>(text[end]))) ++end;
+            text.replace(digit, end - digit, numbers[random() % numbers.size()]);
+            break;
+        }
+        }
+        const LessonReading reading = ReadLesson(text);
+        if (!reading.Ok()) {
+            ASSERT_FALSE(reading.Error.isEmpty()) << text.toStdString();
+            continue;
+        }
+        ++accepted;
+        ASSERT_LE(reading.Read->Presses.size(), lessons::kMaxPresses);
+        const LessonReading again = ReadLesson(lessons::LessonText(*reading.Read));
+        ASSERT_TRUE(again.Ok()) << again.Error.toStdString() << "\n" << text.toStdString();
+        ASSERT_EQ(*again.Read, *reading.Read) << text.toStdString();
+    }
+    // The run reaches both ways out of the reader.
+    EXPECT_GT(accepted, runs / 100);
+    EXPECT_LT(accepted, runs - runs / 100);
+}
+
+}  // namespace
