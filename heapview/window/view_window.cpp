@@ -211,6 +211,18 @@ HeapViewWindow::~HeapViewWindow() {
     owned_.clear();
 }
 
+void HeapViewWindow::AddCommands(const QString& caption, const QString& tip, const QList<QAction*>& actions,
+                                 const QString& name) {
+    commands_->AddGroup(caption, tip, actions, name);
+    FitTabs();
+}
+
+// Over the list of operations and the tabs, under the rows of the view's own.
+void HeapViewWindow::AddStrip(QWidget* strip) {
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    layout->insertWidget(layout->indexOf(split_), strip);
+}
+
 void HeapViewWindow::AddPage(std::unique_ptr<ViewPage> page) {
     tabs_->addTab(page->Widget(), page->Title());
     page->SetOnGuessing([this](bool on) { SetGuessing(on); });

@@ -74,6 +74,11 @@ public:
     }
 
     PictureCommands& Commands() const { return *commands_; }
+    // What a program adds of its own: commands beside the picture's (as
+    // PictureCommands::AddGroup), and a strip over the tabs for what it has
+    // to say (a lesson's title and note), owned by the view from then on.
+    void AddCommands(const QString& caption, const QString& tip, const QList<QAction*>& actions, const QString& name);
+    void AddStrip(QWidget* strip);
     void SetFileChooser(PictureCommands::FileChooser choose) { commands_->SetFileChooser(std::move(choose)); }
 
     // Below these, the view first opens with its list of operations, its
