@@ -221,6 +221,7 @@ void HeapViewWindow::AddCommands(const QString& caption, const QString& tip, con
 void HeapViewWindow::AddStrip(QWidget* strip) {
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     layout->insertWidget(layout->indexOf(split_), strip);
+    strips_.push_back(strip);
 }
 
 void HeapViewWindow::AddPage(std::unique_ptr<ViewPage> page) {
@@ -450,7 +451,14 @@ void HeapViewWindow::ShowPointers() {
 
 void HeapViewWindow::SetPresenting(bool presenting) {
     if (presenting) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const bool was = Presenting();
     presentation_->Set(presenting);
+    // Presenting, the screen is the replay's; a strip comes back as it was.
+    if (Presenting() != was)
+        for (QWidget* strip : strips_) {
+            if (Presenting()) strip->setProperty("shownBeforePresenting", !strip->isHidden());
+            strip->setVisible(!Presenting() && strip->property("shownBeforePresenting").toBool());
+        }
     KeepWithinScreen();
 }
 

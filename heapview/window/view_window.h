@@ -142,6 +142,7 @@ private:
     PictureCommands* commands_;
     LowerPanel* lower_;
     std::unique_ptr<Presentation> presentation_;
+    std::vector<QWidget*> strips_;  // a program's, owned by the layout
 
     friend class Presentation;
 };
