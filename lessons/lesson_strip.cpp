@@ -1,6 +1,9 @@
 #include "lessons/lesson_strip.h"
 
 #include <QGridLayout>
+#include <QResizeEvent>
+
+#include <algorithm>
 #include <QLabel>
 #include <QScrollArea>
 #include <QToolButton>
@@ -50,7 +53,6 @@ LessonStrip::LessonStrip(QWidget* parent) : QFrame(parent) {
     noteArea_->setWidgetResizable(true);
     noteArea_->setFrameShape(QFrame::NoFrame);
     noteArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    noteArea_->setMaximumHeight(kNoteLines * note_->fontMetrics().lineSpacing() + 4);
     layout->addWidget(noteArea_, 1, 0, 1, 2);
     layout->addWidget(news_, 2, 0, 1, 2);
     layout->setColumnStretch(0, 1);
@@ -65,6 +67,7 @@ void LessonStrip::ShowLesson(const QString& title, const QString& note) {
     title_->show();
     note_->setText(note);
     noteArea_->setVisible(!note.isEmpty());
+    FitNote();
     news_->hide();
     show();
 }
@@ -73,6 +76,20 @@ void LessonStrip::ShowNews(const QString& news) {
     news_->setText(news);
     news_->show();
     show();
+}
+
+void LessonStrip::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    FitNote();
+}
+
+// As tall as the note at the strip's width, up to a few lines; beyond, it scrolls.
+void LessonStrip::FitNote() {
+    const int most = kNoteLines * note_->fontMetrics().lineSpacing() + 2;
+    const QMargins around = layout()->contentsMargins();
+    const int width = std::max(this->width() - around.left() - around.right(), 50);
+    const int wanted = note_->heightForWidth(width);
+    noteArea_->setFixedHeight(std::min(wanted > 0 ? wanted : most, most));
 }
 
 }  // namespace lessons

@@ -25,7 +25,12 @@ public:
     QLabel* Note() const { return note_; }
     QLabel* News() const { return news_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void FitNote();
+
     QLabel* title_;
     QLabel* note_;
     QScrollArea* noteArea_;

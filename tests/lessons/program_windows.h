@@ -150,6 +150,11 @@ inline void PrintTo(const Seen& seen, std::ostream* os) {
     *os << "\n  allocated " << seen.Allocated << ", live " << seen.Live;
 }
 
+// The structure as the view reads it now.
+inline Lines SnapshotLinesOf(ProgramWindow& window) {
+    return window.View() ? testing_support::SnapshotLines(window.View()->Model().Snapshot(), 0) : Lines{};
+}
+
 inline Seen SeenIn(ProgramWindow& window) {
     Seen seen;
     const window_kinds::Look look = window.Look();
