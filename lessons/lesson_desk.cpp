@@ -149,7 +149,10 @@ void LessonDesk::Save() {
                                : platform::AskSaveFileName(DialogParent(), QStringLiteral("Uložit lekci"), proposed,
                                                            kFilters, nullptr);
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1String(kLessonSuffix);
+    // "Strom č. 1" has no suffix but " 1": a lesson's name ends as a lesson's.
+    if (!path.endsWith(QLatin1String(kLessonSuffix), Qt::CaseInsensitive) &&
+        !path.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+        path += QLatin1String(kLessonSuffix);
     folder_ = QFileInfo(path).absolutePath();
     if (const QString failed = SaveLesson(Current(*texts), path); !failed.isEmpty()) return Tell(failed);
     texts_ = *texts;

@@ -14,8 +14,10 @@ namespace {
 
 bool Shown(const heapview::HeapViewAttachment& heap) { return heap.View() && heap.View()->isVisible(); }
 
+// Shown or hidden as the teacher's was; its widgets wait for the end.
 void ShowView(heapview::HeapViewAttachment& heap, bool shown) {
     if (Shown(heap) != shown) heap.Toggle();
+    if (heap.View()) heap.View()->HoldWidgets(true);
 }
 
 }  // namespace
@@ -37,6 +39,7 @@ void PlayLesson(const Lesson& lesson, platform::TForm& form, heapview::HeapViewA
     }
     frame::PlanValues(lesson.Planned);
     ShowView(heap, true);
+    heap.View()->HoldWidgets(false);
 }
 
 }  // namespace lessons

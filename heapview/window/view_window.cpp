@@ -211,19 +211,6 @@ HeapViewWindow::~HeapViewWindow() {
     owned_.clear();
 }
 
-void HeapViewWindow::AddCommands(const QString& caption, const QString& tip, const QList<QAction*>& actions,
-                                 const QString& name) {
-    commands_->AddGroup(caption, tip, actions, name);
-    FitTabs();
-}
-
-// Over the list of operations and the tabs, under the rows of the view's own.
-void HeapViewWindow::AddStrip(QWidget* strip) {
-    auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    layout->insertWidget(layout->indexOf(split_), strip);
-    strips_.push_back(strip);
-}
-
 void HeapViewWindow::AddPage(std::unique_ptr<ViewPage> page) {
     tabs_->addTab(page->Widget(), page->Title());
     page->SetOnGuessing([this](bool on) { SetGuessing(on); });
@@ -365,6 +352,11 @@ void HeapViewWindow::BeginOperation(std::string name) {
 
 void HeapViewWindow::EndOperation() {
     dirty_ = false;
+    if (held_) {
+        if (model_.Watching()) model_.EndOperation();
+        heldChanges_ = heldChanges_ || model_.Watching();
+        return;
+    }
     program_->Refresh();
     if (!model_.Watching()) return;
     model_.EndOperation();
@@ -453,12 +445,7 @@ void HeapViewWindow::SetPresenting(bool presenting) {
     if (presenting) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const bool was = Presenting();
     presentation_->Set(presenting);
-    // Presenting, the screen is the replay's; a strip comes back as it was.
-    if (Presenting() != was)
-        for (QWidget* strip : strips_) {
-            if (Presenting()) strip->setProperty("shownBeforePresenting", !strip->isHidden());
-            strip->setVisible(!Presenting() && strip->property("shownBeforePresenting").toBool());
-        }
+    if (Presenting() != was) ShowStrips(!Presenting());
     KeepWithinScreen();
 }
 

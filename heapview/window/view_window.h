@@ -55,6 +55,10 @@ public:
     // end also catches up with what code run outside a handler changed.
     void BeginOperation(std::string name);
     void EndOperation();
+    // While held, an operation ends in the model alone, and the widgets
+    // catch up once when let go: presses played in one go (a lesson's)
+    // show their end, as if each had been shown.
+    void HoldWidgets(bool hold);
 
     const HeapModel& Model() const { return model_; }
     // The replays of the pages "Struktura" and of the last destroy.
@@ -109,6 +113,7 @@ private:
     void Withhold(bool asking);
     void ShowPointers();
     void ShowProgramControls();
+    void ShowStrips(bool shown);
     void KeepWithinScreen();
     void FitTabs();
     void MakeKeys();
@@ -120,6 +125,8 @@ private:
     bool dirty_ = false;
     bool withheld_ = false;
     bool guessing_ = false;
+    bool held_ = false;
+    bool heldChanges_ = false;  // an operation ended while held
     std::shared_ptr<const Replay> shownOperation_;
     std::shared_ptr<const Replay> lastDestroy_;  // the model's, once shown
 
