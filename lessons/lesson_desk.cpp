@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 #include <utility>
@@ -29,6 +31,8 @@ namespace lessons {
 namespace {
 
 const QString kFilters = QStringLiteral("Lekce (*.lekce);;Všechny soubory (*)");
+constexpr int kExposeCheckMs = 20;
+constexpr int kExposeChecks = 100;
 
 bool Recording(const heapview::HeapViewAttachment& heap) { return heap.View() && heap.View()->isVisible(); }
 
@@ -96,6 +100,21 @@ void LessonDesk::Play(const Lesson& lesson) {
     PlayLesson(lesson, form_, heap_);
     texts_ = {lesson.Title, lesson.Note};
     if (strip_) strip_->ShowLesson(lesson.Title, lesson.Note);
+}
+
+void LessonDesk::PlayWhenShown(Lesson lesson) {
+    // Where the window goes is known once it is exposed; a window that never
+    // is (a display gone wrong) gets the lesson after a while all the same.
+    auto* wait = new QTimer(this);
+    wait->setInterval(kExposeCheckMs);
+    QObject::connect(wait, &QTimer::timeout, this, [this, wait, tries = 0, lesson = std::move(lesson)]() mutable {
+        const QWindow* window = form_.Widget()->windowHandle();
+        if ((!window || !window->isExposed()) && ++tries < kExposeChecks) return;
+        wait->stop();
+        wait->deleteLater();
+        Play(lesson);
+    });
+    wait->start(0);
 }
 
 void LessonDesk::AskToOpen() {

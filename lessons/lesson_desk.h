@@ -52,6 +52,9 @@ public:
 
     // Plays a lesson read and checked for this program, and shows it.
     void Play(const Lesson& lesson);
+    // Plays it once the main window is on the screen, so that the heap view
+    // opens beside it, as after F2 (a lesson on the command line).
+    void PlayWhenShown(Lesson lesson);
     // Reads the file and plays it here if fresh, else in a new window;
     // refused, says why in a message.
     void Open(const QString& path);

@@ -1,7 +1,5 @@
 #include "viewer/start_lesson.h"
 
-#include <QTimer>
-
 #include "lessons/lesson_desk.h"
 #include "lessons/lesson_reader.h"
 #include "platform/program_arguments.h"
@@ -31,7 +29,7 @@ std::optional<int> StartLesson(lessons::LessonDesk& desk, const std::string& pat
                                std::string& err) {
     lessons::LessonReading reading = lessons::ReadLesson(text, {desk.Program(), desk.Buttons()});
     if (!reading.Ok()) return Refuse(err, platform::ToStd(desk.Program()), path, reading.Error);
-    QTimer::singleShot(0, &desk, [&desk, lesson = std::move(*reading.Read)] { desk.Play(lesson); });
+    desk.PlayWhenShown(std::move(*reading.Read));
     return std::nullopt;
 }
 
