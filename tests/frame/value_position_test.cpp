@@ -36,7 +36,9 @@ TEST_F(ValuePosition, NamesWhereTheValuesGoOn) {
         Draw(5);
         const frame::GeneratorPosition at = frame::CurrentPosition();
         EXPECT_EQ(at.Drawn, 5u);
-        if (fixed) EXPECT_EQ(at.Seed, 77u);
+        if (fixed) {
+            EXPECT_EQ(at.Seed, 77u);
+        }
         const std::vector<int> next = Draw(20);
         frame::ForgetSeed();
         frame::Randomize();

@@ -24,10 +24,6 @@ namespace {
 using lessons::LessonReading;
 using lessons::ReadLesson;
 
-void PrintTo(const LessonReading& reading, std::ostream* os) {
-    *os << (reading.Ok() ? "a lesson" : "refused: " + reading.Error.toStdString());
-}
-
 TEST(LessonFile, WhatIsWrittenReadsBackTheSame) {
     for (const lessons::Lesson& lesson : {lesson_samples::Full(), lessons::Lesson{QStringLiteral("duolist"),
                                                                                   QStringLiteral("Prázdná"), {}, {}, {}, {}}}) {
@@ -117,9 +113,10 @@ TEST(LessonFile, CutAtAnyLengthIsRefused) {
         ASSERT_FALSE(reading.Ok()) << "cut at " << length;
         EXPECT_FALSE(reading.Error.isEmpty());
         // A cut in the presses or at the end leaves the lesson unfinished.
-        if (length > 40 && length < whole.size() - 2)
+        if (length > 40 && length < whole.size() - 2) {
             EXPECT_NE(reading.Error.indexOf(QStringLiteral("soubor končí předčasně")), -1)
                 << "cut at " << length << ": " << reading.Error.toStdString();
+        }
     }
 }
 
