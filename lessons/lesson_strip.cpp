@@ -1,34 +1,35 @@
 #include "lessons/lesson_strip.h"
 
 #include <QGridLayout>
-#include <QResizeEvent>
-
-#include <algorithm>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace lessons {
 namespace {
 
-constexpr int kNoteLines = 4;
+// The most lines the title and the note take before they scroll.
+constexpr int kTextLines = 3;
 
 }  // namespace
 
 LessonStrip::LessonStrip(QWidget* parent) : QFrame(parent) {
     setObjectName("lessonStrip");
     setFrameShape(QFrame::StyledPanel);
-    title_ = new QLabel(this);
-    title_->setObjectName("lessonTitle");
-    QFont bold = title_->font();
-    bold.setBold(true);
-    title_->setFont(bold);
-    title_->setTextFormat(Qt::PlainText);
-    note_ = new QLabel(this);
-    note_->setObjectName("lessonNote");
-    note_->setTextFormat(Qt::PlainText);
-    note_->setWordWrap(true);
-    note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text_ = new QLabel;
+    text_->setObjectName("lessonText");
+    text_->setTextFormat(Qt::RichText);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    textArea_ = new QScrollArea(this);
+    textArea_->setWidget(text_);
+    textArea_->setWidgetResizable(true);
+    textArea_->setFrameShape(QFrame::NoFrame);
+    textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     news_ = new QLabel(this);
     news_->setObjectName("lessonNews");
     news_->setTextFormat(Qt::PlainText);
@@ -43,33 +44,24 @@ LessonStrip::LessonStrip(QWidget* parent) : QFrame(parent) {
     QObject::connect(fold_, &QToolButton::clicked, this, &QWidget::hide);
 
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(6, 3, 3, 3);
+    layout->setContentsMargins(6, 2, 2, 2);
     layout->setVerticalSpacing(2);
-    layout->addWidget(title_, 0, 0);
+    layout->addWidget(textArea_, 0, 0);
     layout->addWidget(fold_, 0, 1, Qt::AlignRight | Qt::AlignTop);
-    // A long note scrolls rather than push the picture off a small screen.
-    noteArea_ = new QScrollArea(this);
-    noteArea_->setWidget(note_);
-    noteArea_->setWidgetResizable(true);
-    noteArea_->setFrameShape(QFrame::NoFrame);
-    noteArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    layout->addWidget(noteArea_, 1, 0, 1, 2);
-    layout->addWidget(news_, 2, 0, 1, 2);
+    layout->addWidget(news_, 1, 0, 1, 2);
     layout->setColumnStretch(0, 1);
-    title_->hide();
-    noteArea_->hide();
     news_->hide();
     hide();  // until there is a lesson to say
 }
 
 void LessonStrip::ShowLesson(const QString& title, const QString& note) {
-    title_->setText(QStringLiteral("Lekce: ") + title);
-    title_->show();
-    note_->setText(note);
-    noteArea_->setVisible(!note.isEmpty());
-    FitNote();
+    QString text = QStringLiteral("<b>Lekce: %1</b>").arg(title.toHtmlEscaped());
+    if (!note.isEmpty())
+        text += QStringLiteral("&nbsp;&nbsp; ") + note.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+    text_->setText(text);
     news_->hide();
     show();
+    FitText();
 }
 
 void LessonStrip::ShowNews(const QString& news) {
@@ -80,16 +72,15 @@ void LessonStrip::ShowNews(const QString& news) {
 
 void LessonStrip::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    FitNote();
+    FitText();
 }
 
-// As tall as the note at the strip's width, up to a few lines; beyond, it scrolls.
-void LessonStrip::FitNote() {
-    const int most = kNoteLines * note_->fontMetrics().lineSpacing() + 2;
-    const QMargins around = layout()->contentsMargins();
-    const int width = std::max(this->width() - around.left() - around.right(), 50);
-    const int wanted = note_->heightForWidth(width);
-    noteArea_->setFixedHeight(std::min(wanted > 0 ? wanted : most, most));
+// As tall as the text at the strip's width, up to a few lines; beyond, it scrolls.
+void LessonStrip::FitText() {
+    const int most = kTextLines * text_->fontMetrics().lineSpacing() + 2;
+    const int width = std::max(textArea_->width() - 2, 50);
+    const int wanted = text_->heightForWidth(width);
+    textArea_->setFixedHeight(std::min(wanted > 0 ? wanted : most, most));
 }
 
 }  // namespace lessons

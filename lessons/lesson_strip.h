@@ -1,6 +1,7 @@
 // The strip over the heap view's tabs that says which lesson is open: its
-// title and the teacher's note for the class, and a line of what the last
-// command did with it. It folds away with its own button.
+// title in bold and the teacher's note for the class after it, as one text
+// that wraps and, where long, scrolls; and a line of what the last command
+// did with a lesson. It folds away with its own button.
 #pragma once
 
 #include <QFrame>
@@ -21,19 +22,15 @@ public:
     // Shows the strip with a line of news under the lesson, if any.
     void ShowNews(const QString& news);
 
-    QLabel* Title() const { return title_; }
-    QLabel* Note() const { return note_; }
-    QLabel* News() const { return news_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void FitNote();
+    void FitText();
 
-    QLabel* title_;
-    QLabel* note_;
-    QScrollArea* noteArea_;
+    QLabel* text_;
+    QScrollArea* textArea_;
     QLabel* news_;
     QToolButton* fold_;
 };

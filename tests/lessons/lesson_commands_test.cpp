@@ -156,8 +156,10 @@ TEST_F(LessonCommands, SaveThroughTheRealDialogsInCzech) {
     EXPECT_EQ(lesson.Presses, (std::vector<lessons::Press>{{QStringLiteral("Přidej prvek"), 50, true},
                                                             {QStringLiteral("Přidej prvek"), 30, true},
                                                             {QStringLiteral("Na levého potomka"), std::nullopt, true}}));
-    EXPECT_EQ(window_->Desk().Strip()->Title()->text(), QStringLiteral("Lekce: Strom č. 1"));
-    EXPECT_EQ(window_->Desk().Strip()->News()->text(), QStringLiteral("Uloženo do %1.").arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(lesson_windows::StripText(window_->Desk().Strip()),
+              QStringLiteral("Lekce: Strom č. 1   Kam půjde 35?\nTipněte si."));
+    EXPECT_EQ(lesson_windows::StripText(window_->Desk().Strip(), "lessonNews"),
+              QStringLiteral("Uloženo do %1.").arg(QDir::toNativeSeparators(path)));
 
     // And the class opens it from there.
     const std::unique_ptr<ProgramWindow> student = Maker<window_kinds::Bstpile>("bstpile")();
@@ -173,7 +175,8 @@ TEST_F(LessonCommands, SaveThroughTheRealDialogsInCzech) {
     }});
     student->Desk().OpenAction()->trigger();
     EXPECT_EQ(student->Look().Texts, window_->Look().Texts);
-    EXPECT_EQ(student->Desk().Strip()->Note()->text(), QStringLiteral("Kam půjde 35?\nTipněte si."));
+    EXPECT_EQ(lesson_windows::StripText(student->Desk().Strip()),
+              QStringLiteral("Lekce: Strom č. 1   Kam půjde 35?\nTipněte si."));
 }
 
 // Saving is refused with a message, and nothing is written: into a folder
@@ -221,8 +224,7 @@ TEST_F(LessonCommands, TheStripShowsTheLessonAndStepsAside) {
     EXPECT_FALSE(strip->isVisible()) << "no lesson yet";
     window_->Desk().Open(path);
     EXPECT_TRUE(strip->isVisible());
-    EXPECT_EQ(strip->Title()->text(), QStringLiteral("Lekce: Strom ze tří"));
-    EXPECT_EQ(strip->Note()->text(), QStringLiteral("Dívejte se na Current."));
+    EXPECT_EQ(lesson_windows::StripText(strip), QStringLiteral("Lekce: Strom ze tří   Dívejte se na Current."));
 
     window_->View()->SetPresenting(true);
     EXPECT_FALSE(strip->isVisible());

@@ -148,7 +148,7 @@ TEST_F(LessonRefusal, AGoodLessonWhereThereIsAStructureOpensInANewWindow) {
     EXPECT_TRUE(messages_.Messages().empty());
     EXPECT_EQ(started_, std::vector<QString>{Path("dobrá lekce.lekce")});
     EXPECT_EQ(SeenIn(*window_), before);
-    EXPECT_EQ(window_->Desk().Strip()->News()->text(),
+    EXPECT_EQ(lesson_windows::StripText(window_->Desk().Strip(), "lessonNews"),
               QStringLiteral("Lekce „Strom ze tří“ se otevřela v novém okně programu bstpile; toto okno zůstává, jak bylo."));
 
     // A program that cannot be started again says so.

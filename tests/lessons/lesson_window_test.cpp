@@ -124,8 +124,8 @@ TEST_P(LessonSession, OpensIntoAFreshWindowAsTheTeacherHadIt) {
         }
         EXPECT_EQ(log, expected);
         ASSERT_NE(student->Desk().Strip(), nullptr);
-        EXPECT_EQ(student->Desk().Strip()->Title()->text(), QStringLiteral("Lekce: Lekce: ") + QString::fromUtf8(c.Name));
-        EXPECT_EQ(student->Desk().Strip()->Note()->text(), QStringLiteral("Dívejte se."));
+        EXPECT_EQ(lesson_windows::StripText(student->Desk().Strip()),
+                  QStringLiteral("Lekce: Lekce: ") + QString::fromUtf8(c.Name) + QStringLiteral("   Dívejte se."));
         EXPECT_TRUE(student->Desk().Strip()->isVisible());
         EXPECT_EQ(frame::NewValue(), teachersNext) << "the random values go on as the teacher's";
         frame::PlanValues({});

@@ -10,7 +10,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTextDocumentFragment>
 #include <QTest>
 
 #include <functional>
@@ -28,6 +30,7 @@
 #include "heapview/window/view_window.h"
 #include "lessons/form_buttons.h"
 #include "lessons/lesson_desk.h"
+#include "lessons/lesson_strip.h"
 #include "tests/support/heap_snapshot_text.h"
 #include "tests/support/heap_view_reader.h"
 #include "tests/support/window_driver.h"
@@ -128,6 +131,14 @@ inline Lines ReplayText(const std::shared_ptr<const heapview::Replay>& replay) {
         for (const std::string& record : testing_support::SnapshotLines(step.Shown, 0)) lines.push_back("  " + record);
     }
     return lines;
+}
+
+// What the lesson strip shows, as read: the title and the note, or the news
+// under them.
+inline QString StripText(const lessons::LessonStrip* strip, const char* part = "lessonText") {
+    const auto* label = strip->findChild<QLabel*>(part);
+    if (!label || label->isHidden()) return {};
+    return QTextDocumentFragment::fromHtml(label->text()).toPlainText().replace(QChar(0x00A0), u' ');
 }
 
 // What a student must find as the teacher had it.
