@@ -12,9 +12,10 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lessons/lesson_reader.h"
-#include "platform/application_title.h"
+#include "platform/look.h"
 #include "platform/message_box.h"
 #include "platform/program_arguments.h"
 #include "platform/qt_text.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QCoreApplication> application;
     if (HasDisplay()) {
         application = std::make_unique<QApplication>(appArgc, appArgv);
+        platform::ApplyClassicLook();  // its message box looks as the programs' do
         platform::UseCzechToolkitTexts();
     } else {
         application = std::make_unique<QCoreApplication>(appArgc, appArgv);
