@@ -194,7 +194,8 @@ for file in "$work/Lekce ze středy.lekce" "$work/bez přípony"; do
   type=$(as_desktop gio info -a standard::content-type "$file" | sed -n 's/^ *standard::content-type: //p')
   [ "$type" = application/x-node-viewers-lesson ] || fail "$(basename "$file") is found to be ${type:-nothing}, not a lesson"
 done
-default=$(as_desktop gio mime application/x-node-viewers-lesson | head -n 1)
+default=$(as_desktop gio mime application/x-node-viewers-lesson)
+default=${default%%$'\n'*}
 [[ $default == *node-viewers-lesson.desktop* ]] || fail "lessons do not open with node-viewers-lesson.desktop: $default"
 
 expected_places='^\./usr/(bin|share/(applications|icons/hicolor/scalable/(apps|mimetypes)|man/man1|metainfo|mime/packages|doc/'"$package"'|lintian/overrides))/'
