@@ -28,17 +28,52 @@ bool& SeedFixed() {
     return fixed;
 }
 
+GeneratorPosition& Position() {
+    static GeneratorPosition position;
+    return position;
+}
+
+ValueObserver*& Observer() {
+    static ValueObserver* observer = nullptr;
+    return observer;
+}
+
+// The generator's one seeding: its position starts again.
+void Seed(std::uint32_t seed) {
+    Generator().seed(seed);
+    Position() = {seed, 0};
+}
+
+int Draw() {
+    std::uniform_int_distribution<int> draw(kMinValue, kMaxValue);
+    ++Position().Drawn;
+    return draw(Generator());
+}
+
+int Told(int value) {
+    if (ValueObserver* observer = Observer()) observer->OnNewValue(value);
+    return value;
+}
+
 }  // namespace
 
 void Randomize() {
     if (SeedFixed()) return;
+    // The generator keeps the low 32 bits of any seed: the position names them.
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    Generator().seed(static_cast<std::mt19937::result_type>(ticks));
+    Seed(static_cast<std::uint32_t>(ticks));
 }
 
 void FixSeed(std::uint32_t seed) {
-    Generator().seed(seed);
+    Seed(seed);
     SeedFixed() = true;
+}
+
+GeneratorPosition CurrentPosition() { return Position(); }
+
+void FixPosition(GeneratorPosition position) {
+    FixSeed(position.Seed);
+    for (std::uint64_t i = 0; i < position.Drawn; ++i) Draw();
 }
 
 void ForgetSeed() { SeedFixed() = false; }
@@ -47,16 +82,21 @@ int NewValue() {
     if (!Plan().empty()) {
         const int value = Plan().front();
         Plan().pop_front();
-        return value;
+        return Told(value);
     }
-    if (ValueSource* source = Replacement()) return source->Next();
-    std::uniform_int_distribution<int> draw(kMinValue, kMaxValue);
-    return draw(Generator());
+    if (ValueSource* source = Replacement()) return Told(source->Next());
+    return Told(Draw());
 }
 
 ValueSource* SetValueSource(ValueSource* source) {
     ValueSource* previous = Replacement();
     Replacement() = source;
+    return previous;
+}
+
+ValueObserver* SetValueObserver(ValueObserver* observer) {
+    ValueObserver* previous = Observer();
+    Observer() = observer;
     return previous;
 }
 

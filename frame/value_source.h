@@ -44,4 +44,28 @@ std::vector<int> PlannedValues();
 // restores the generator. Returns the previous replacement, if any.
 ValueSource* SetValueSource(ValueSource* source);
 
+// Told of every value NewValue gives, after it is drawn; a lesson notes with
+// it the value each add took.
+class ValueObserver {
+public:
+    virtual ~ValueObserver() = default;
+    virtual void OnNewValue(int value) = 0;
+};
+
+// Installs `observer` (not owned); nullptr removes it. Returns the previous one.
+ValueObserver* SetValueObserver(ValueObserver* observer);
+
+// Where the built-in generator stands: the seed it was last seeded with (a
+// fixed seed or the clock's) and how many values it has given since, so
+// that another run can go on with the same values.
+struct GeneratorPosition {
+    std::uint32_t Seed = 0;
+    std::uint64_t Drawn = 0;
+    bool operator==(const GeneratorPosition&) const = default;
+};
+GeneratorPosition CurrentPosition();
+
+// Fixes the seed as FixSeed does, then skips the values drawn from it.
+void FixPosition(GeneratorPosition position);
+
 }  // namespace frame

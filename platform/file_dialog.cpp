@@ -18,4 +18,14 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
     return dialog.selectedFiles().value(0);
 }
 
+QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filters) {
+    QFileDialog dialog(parent, caption, folder, filters);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    FitOnScreen(dialog, DialogCentre::Window);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
 }  // namespace platform

@@ -1,6 +1,6 @@
-// Asking where to save a file, in Qt's own file dialog rather than the
-// desktop's: that one speaks Czech with the programs whatever the desktop's
-// language, and fits the screen (platform/dialog_on_screen).
+// Asking where to save a file, or which to open, in Qt's own file dialog
+// rather than the desktop's: that one speaks Czech with the programs whatever
+// the desktop's language, and fits the screen (platform/dialog_on_screen).
 #pragma once
 
 #include <QString>
@@ -16,5 +16,9 @@ namespace platform {
 // in `chosenFilter`; an empty path when cancelled.
 QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& proposed, const QString& filters,
                         QString* chosenFilter);
+
+// As QFileDialog::getOpenFileName, in the same dialog: an existing file in
+// `folder` or elsewhere, offering `filters`; an empty path when cancelled.
+QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filters);
 
 }  // namespace platform

@@ -45,8 +45,14 @@ void HeapViewAttachment::Toggle() {
         const std::string program =
             platform::ApplicationTitleFromPath(platform::ToStd(QCoreApplication::applicationFilePath()));
         view_ = std::make_unique<HeapViewWindow>(program, describe_, form_.Widget(), pages_);
+        if (onMade_) onMade_(*view_);
     }
     view_->Toggle();
+}
+
+void HeapViewAttachment::SetOnViewMade(std::function<void(HeapViewWindow&)> onMade) {
+    onMade_ = std::move(onMade);
+    if (view_ && onMade_) onMade_(*view_);
 }
 
 // The main window closing takes the view along; the program ends with it.

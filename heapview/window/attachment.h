@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 #include "heapview/model/model.h"
@@ -23,6 +24,9 @@ public:
     void Toggle();
     // The view's window, or nullptr while it has never been opened.
     HeapViewWindow* View() const { return view_.get(); }
+    // Told once the view is made (at once if it has been), so that a
+    // program can add to it what it has of its own.
+    void SetOnViewMade(std::function<void(HeapViewWindow&)> onMade);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +38,7 @@ private:
     HeapModel::Describer describe_;
     PageMaker pages_;
     std::unique_ptr<HeapViewWindow> view_;
+    std::function<void(HeapViewWindow&)> onMade_;
 };
 
 HeapViewAttachment& AttachHeapView(platform::TForm& form, HeapModel::Describer describe, PageMaker pages = {});

@@ -31,6 +31,7 @@ QString WithSuffix(const QString& path, const QString& filter) {
 }
 
 constexpr int kCopiedNoteMs = 2500;
+constexpr int kGroupSpacing = 8;
 
 void Report(const QString& failed) {
     if (!failed.isEmpty()) platform::ShowMessage(platform::ToStd(failed));
@@ -72,28 +73,53 @@ PictureCommands::PictureCommands(QWidget* keys, std::function<ViewPage*()> curre
                      QStringLiteral("Uloží přehrávanou operaci do PDF, krok na stránku: obrázek, popis a kód"),
                      QKeySequence(), "heapSaveSteps", [this] { SaveSteps(); });
     // Where the tabs need the room, the same commands in one menu.
+    AddMenu(QStringLiteral("Obrázek"), QStringLiteral("Uložit nebo kopírovat obrázek, uložit kroky do PDF"),
+            {save_, copy_, steps_}, "heapPictureMenu");
+}
+
+void PictureCommands::AddMenu(const QString& caption, const QString& tip, const QList<QAction*>& actions,
+                              const QString& name) {
     auto* menu = new QMenu(this);
-    menu->addActions({save_, copy_, steps_});
-    menuButton_ = new QToolButton(this);
-    menuButton_->setObjectName("heapPictureMenu");
-    menuButton_->setText(QStringLiteral("Obrázek"));
-    menuButton_->setToolTip(QStringLiteral("Uložit nebo kopírovat obrázek, uložit kroky do PDF"));
-    menuButton_->setMenu(menu);
-    menuButton_->setPopupMode(QToolButton::InstantPopup);
-    menuButton_->hide();
-    layout->addWidget(menuButton_);
+    menu->addActions(actions);
+    auto* menuButton = new QToolButton(this);
+    menuButton->setObjectName(name);
+    menuButton->setText(caption);
+    menuButton->setToolTip(tip);
+    menuButton->setMenu(menu);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setVisible(!menus_.empty() && !menus_.front()->isHidden());
+    layout()->addWidget(menuButton);
+    menus_.push_back(menuButton);
+}
+
+void PictureCommands::AddGroup(const QString& caption, const QString& tip, const QList<QAction*>& actions,
+                               const QString& name) {
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    row->addSpacing(kGroupSpacing);
+    const bool folded = !menus_.front()->isHidden();
+    for (QAction* action : actions) {
+        keys_->addAction(action);
+        auto* button = new QToolButton(this);
+        button->setObjectName(action->objectName());
+        button->setDefaultAction(action);
+        button->setAccessibleName(QString(action->text()).remove(QChar(0x2026)));
+        button->setVisible(!folded);
+        row->addWidget(button);
+        buttons_.push_back(button);
+    }
+    AddMenu(caption, tip, actions, name);
 }
 
 int PictureCommands::FullWidth() const {
     int width = layout()->contentsMargins().left() + layout()->contentsMargins().right();
     for (const QToolButton* button : buttons_) width += button->sizeHint().width() + layout()->spacing();
-    return width;
+    return width + static_cast<int>(menus_.size() - 1) * kGroupSpacing;
 }
 
 void PictureCommands::SetCompact(bool compact) {
-    if (compact == menuButton_->isVisible()) return;
+    if (compact == !menus_.front()->isHidden()) return;
     for (QToolButton* button : buttons_) button->setVisible(!compact);
-    menuButton_->setVisible(compact);
+    for (QToolButton* menu : menus_) menu->setVisible(compact);
 }
 
 void PictureCommands::Update() {

@@ -4,6 +4,7 @@
 // written until the user has chosen the file; what fails is said in a message.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -38,6 +39,11 @@ public:
     void SetCompact(bool compact);
     int FullWidth() const;
 
+    // Commands a program adds after these, as a group of its own, each
+    // button named as its action; folded, they gather in a menu of their
+    // own, `caption`, named `name`.
+    void AddGroup(const QString& caption, const QString& tip, const QList<QAction*>& actions, const QString& name);
+
     void SavePicture();
     void CopyPicture();
     void SaveSteps();
@@ -46,6 +52,7 @@ private:
     // The path the user chose, with the suffix of the filter taken where
     // the name has none; empty when cancelled.
     QString ChooseFile(const QString& caption, const QString& filters, const QString& proposed);
+    void AddMenu(const QString& caption, const QString& tip, const QList<QAction*>& actions, const QString& name);
 
     QWidget* keys_;
     std::function<ViewPage*()> current_;
@@ -56,7 +63,7 @@ private:
     QTimer* copied_;  // until it runs out, the copy button says the picture was copied
     QAction* steps_;
     std::vector<QToolButton*> buttons_;
-    QToolButton* menuButton_;
+    std::vector<QToolButton*> menus_;  // each group's, shown instead of its buttons when folded
 };
 
 }  // namespace heapview

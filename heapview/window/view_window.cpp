@@ -352,6 +352,11 @@ void HeapViewWindow::BeginOperation(std::string name) {
 
 void HeapViewWindow::EndOperation() {
     dirty_ = false;
+    if (held_) {
+        if (model_.Watching()) model_.EndOperation();
+        heldChanges_ = heldChanges_ || model_.Watching();
+        return;
+    }
     program_->Refresh();
     if (!model_.Watching()) return;
     model_.EndOperation();
@@ -438,7 +443,9 @@ void HeapViewWindow::ShowPointers() {
 
 void HeapViewWindow::SetPresenting(bool presenting) {
     if (presenting) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const bool was = Presenting();
     presentation_->Set(presenting);
+    if (Presenting() != was) ShowStrips(!Presenting());
     KeepWithinScreen();
 }
 

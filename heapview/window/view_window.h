@@ -55,6 +55,10 @@ public:
     // end also catches up with what code run outside a handler changed.
     void BeginOperation(std::string name);
     void EndOperation();
+    // While held, an operation ends in the model alone, and the widgets
+    // catch up once when let go: presses played in one go (a lesson's)
+    // show their end, as if each had been shown.
+    void HoldWidgets(bool hold);
 
     const HeapModel& Model() const { return model_; }
     // The replays of the pages "Struktura" and of the last destroy.
@@ -74,6 +78,11 @@ public:
     }
 
     PictureCommands& Commands() const { return *commands_; }
+    // What a program adds of its own: commands beside the picture's (as
+    // PictureCommands::AddGroup), and a strip over the tabs for what it has
+    // to say (a lesson's title and note), owned by the view from then on.
+    void AddCommands(const QString& caption, const QString& tip, const QList<QAction*>& actions, const QString& name);
+    void AddStrip(QWidget* strip);
     void SetFileChooser(PictureCommands::FileChooser choose) { commands_->SetFileChooser(std::move(choose)); }
 
     // Below these, the view first opens with its list of operations, its
@@ -104,6 +113,7 @@ private:
     void Withhold(bool asking);
     void ShowPointers();
     void ShowProgramControls();
+    void ShowStrips(bool shown);
     void KeepWithinScreen();
     void FitTabs();
     void MakeKeys();
@@ -115,6 +125,8 @@ private:
     bool dirty_ = false;
     bool withheld_ = false;
     bool guessing_ = false;
+    bool held_ = false;
+    bool heldChanges_ = false;  // an operation ended while held
     std::shared_ptr<const Replay> shownOperation_;
     std::shared_ptr<const Replay> lastDestroy_;  // the model's, once shown
 
@@ -137,6 +149,7 @@ private:
     PictureCommands* commands_;
     LowerPanel* lower_;
     std::unique_ptr<Presentation> presentation_;
+    std::vector<QWidget*> strips_;  // a program's, owned by the layout
 
     friend class Presentation;
 };

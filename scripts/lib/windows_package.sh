@@ -20,7 +20,8 @@ windows_path() { echo "Z:${1//\//\\}"; }
 # dll_imports FILE: the DLLs a Windows executable or DLL names in its import table, one a line.
 dll_imports() { "$MINGW_OBJDUMP" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: \(.*\)$/\1/p'; }
 
-# windows_stage BUILD QT: prints the folder that holds what the programs need, made anew under BUILD: the programs,
+# windows_stage BUILD QT: prints the folder that holds what the programs need, made anew under BUILD: the programs and
+# the one that opens lesson files,
 # Qt's windows platform and windowsvista style plugins, Qt's Czech texts, and every DLL these load in turn from the
 # build, from Qt or from MinGW's runtime, stripped. A DLL found in none of these is Windows' own. Debian has no
 # windeployqt, so the import tables are followed here.
@@ -30,7 +31,7 @@ windows_stage() {
   rm -rf "$build/stage"
   mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations"
   local program
-  for program in "${PROGRAMS[@]}"; do cp "$build/bin/$program.exe" "$stage/"; done
+  for program in "${PROGRAMS[@]}" node-viewers-lesson; do cp "$build/bin/$program.exe" "$stage/"; done
   cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
   cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
   cp "$build/bin/translations/qtbase_cs.qm" "$stage/translations/"

@@ -6,7 +6,9 @@
 #   structures' folders; platform/ and viewer/ are the Qt side;
 # - platform/ is generic: it includes none of the programs' own folders;
 # - frame/ is the bottom layer;
-# - the heap view includes nothing of any structure;
+# - the heap view includes nothing of any structure, nor of lessons;
+# - lessons/ includes nothing of any structure nor of the program body: a
+#   lesson names the main window's buttons, nothing more;
 # - the structures know nothing of the heap view: the files of a library of
 #   theirs that does not link the heap view's model (and the headers of no
 #   library) include nothing of heapview/.
@@ -138,11 +140,13 @@ endif()
 
 check("Qt-free code" "${qt_free}" "^(<Q[A-Za-z]*>|<Qt[A-Za-z]*/|\"platform/|\"viewer/)" ${qt_headers})
 files_of(platform_files platform)
-check("the platform layer is generic" "${platform_files}" "^\"(frame|heapview|viewer|lists|trees|containers|programs)/")
+check("the platform layer is generic" "${platform_files}" "^\"(frame|heapview|lessons|viewer|lists|trees|containers|programs)/")
 files_of(frame_files frame)
-check("frame/ is the bottom layer" "${frame_files}" "^\"(heapview|viewer|lists|trees|containers)/")
+check("frame/ is the bottom layer" "${frame_files}" "^\"(heapview|lessons|viewer|lists|trees|containers)/")
 files_of(view_files heapview)
-check("the heap view knows no structure" "${view_files}" "^\"(lists|trees|containers|programs)/")
+check("the heap view knows no structure" "${view_files}" "^\"(lists|trees|containers|programs|lessons)/")
+files_of(lesson_files lessons)
+check("lessons know no structure" "${lesson_files}" "^\"(lists|trees|containers|programs|viewer)/")
 check("structures know nothing of the heap view" "${structure_code}" "^\"heapview/")
 
 if(violations)

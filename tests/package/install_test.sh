@@ -4,7 +4,10 @@
 # appstreamcli accepts its metainfo. Then it unpacks it into a temporary root and checks its files against
 # programs/programs.table: each program stripped, with a desktop entry that carries the table's names and comments and
 # names the program's icon, the icon, a manual page that describes the window's controls, and metainfo; the copyright
-# file made from the LICENSE, and the changelog. Last, it starts one installed program under Xvfb and opens its heap view.
+# file made from the LICENSE, and the changelog; and lesson files: their type, registered for files ending in .lekce,
+# opened by the one desktop entry that starts the program a lesson is for, with its manual page and the format's
+# description. Last, it starts one installed program under Xvfb and opens its heap view, and double-clicks a lesson as
+# a desktop does: the type found, its default application's Exec line run.
 # usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -132,11 +135,80 @@ else
   fail "usr/share/doc/$package/changelog.gz is missing"
 fi
 
-expected_places='^\./usr/(bin|share/(applications|icons/hicolor/scalable/apps|man/man1|metainfo|doc/'"$package"'|lintian/overrides))/'
+# Lesson files. The launcher, stripped, and its manual page; each program's manual page tells of lessons, and the
+# format's description is there.
+launcher="$installed/bin/node-viewers-lesson"
+if [ ! -x "$launcher" ]; then
+  fail "usr/bin/node-viewers-lesson is missing"
+elif [[ $(file -b "$launcher") != *", stripped"* ]]; then
+  fail "usr/bin/node-viewers-lesson is not stripped"
+fi
+page="$installed/share/man/man1/node-viewers-lesson.1.gz"
+if [ -f "$page" ]; then
+  gzipped_as_debian_wants "$page" || fail "node-viewers-lesson.1.gz is not compressed by gzip -9n"
+  LC_ALL=C.UTF-8 MANWIDTH=1000 man -E UTF-8 -l "$page" >"$work/page.txt" 2>/dev/null || fail "man cannot show node-viewers-lesson.1.gz"
+  grep -qF "application/x-node-viewers-lesson" "$work/page.txt" || fail "node-viewers-lesson(1) does not name the type"
+else
+  fail "the manual page node-viewers-lesson.1.gz is missing"
+fi
+for program in $(program_table program); do
+  LC_ALL=C.UTF-8 MANWIDTH=1000 man -E UTF-8 -l "$installed/share/man/man1/$program.1.gz" >"$work/page.txt" 2>/dev/null || true
+  for text in LESSONS "Uložit lekci…" "Otevřít lekci…" "lesson.lekce" "node-viewers-lesson(1)"; do
+    grep -qF "$text" "$work/page.txt" || fail "the manual page of $program does not tell of lessons: no \"$text\""
+  done
+done
+[ -f "$doc/lessons.md" ] || fail "usr/share/doc/$package/lessons.md is missing"
+
+# The type: a desktop's shared MIME database made from the package's finds it by the file's name and by its content,
+# and the package's desktop entry, which validates and stays out of the menu, is what opens it.
+share="$installed/share"
+entry="$share/applications/node-viewers-lesson.desktop"
+if [ -f "$entry" ]; then
+  desktop-file-validate "$entry" || failed=1
+  for line in "Exec=node-viewers-lesson %f" "MimeType=application/x-node-viewers-lesson;" "NoDisplay=true" \
+              "Icon=node-viewers-lesson"; do
+    grep -qxF "$line" "$entry" || fail "node-viewers-lesson.desktop lacks the line $line"
+  done
+else
+  fail "node-viewers-lesson.desktop is missing"
+fi
+for icon in apps/node-viewers-lesson.svg mimetypes/application-x-node-viewers-lesson.svg; do
+  rsvg-convert -w 16 -h 16 "$share/icons/hicolor/scalable/$icon" -o "$work/icon.png" 2>/dev/null || fail "the icon $icon does not render"
+done
+mkdir -p "$work/desktop/share"
+cp -r "$share/mime" "$share/applications" "$work/desktop/share/"
+update-mime-database "$work/desktop/share/mime" >/dev/null 2>&1
+update-desktop-database "$work/desktop/share/applications" >/dev/null 2>&1
+grep -qxF "50:application/x-node-viewers-lesson:*.lekce" "$work/desktop/share/mime/globs2" ||
+  fail "the shared MIME database has no glob *.lekce for lessons"
+# As a desktop asks: with the package's database, its programs on the path (a desktop takes no entry whose program
+# is not there), and no user's own choices.
+as_desktop() {
+  env PATH="$installed/bin:$PATH" XDG_DATA_DIRS="$work/desktop/share" XDG_DATA_HOME="$work/desktop/home" XDG_CONFIG_HOME="$work/desktop/config" \
+      XDG_CONFIG_DIRS="$work/desktop/config" "$@"
+}
+sample="$root/tests/lessons/samples/strom.lekce"
+cp "$sample" "$work/Lekce ze středy.lekce"
+cp "$sample" "$work/bez přípony"
+for file in "$work/Lekce ze středy.lekce" "$work/bez přípony"; do
+  type=$(as_desktop gio info -a standard::content-type "$file" | sed -n 's/^ *standard::content-type: //p')
+  [ "$type" = application/x-node-viewers-lesson ] || fail "$(basename "$file") is found to be ${type:-nothing}, not a lesson"
+done
+default=$(as_desktop gio mime application/x-node-viewers-lesson)
+default=${default%%$'\n'*}
+[[ $default == *node-viewers-lesson.desktop* ]] || fail "lessons do not open with node-viewers-lesson.desktop: $default"
+
+expected_places='^\./usr/(bin|share/(applications|icons/hicolor/scalable/(apps|mimetypes)|man/man1|metainfo|mime/packages|doc/'"$package"'|lintian/overrides))/'
 unexpected=$(cd "$work/root" && find . -type f | grep -vE "$expected_places" || true)
 [ -z "$unexpected" ] || fail "unexpected files in the package: $unexpected"
 [ $failed -eq 0 ] || exit 1
 
 "$here/../smoke/run_and_close.sh" "$installed/bin/duolist" "$(program_cell duolist caption)" heap-view
+# A double-click on the lesson: its default application's Exec line, the file in place of %f, with the package's
+# programs first on the path.
+read -r -a exec_line < <(sed -n 's/^Exec=//p' "$entry")
+exec_line=("${exec_line[@]/\%f/$work/Lekce ze středy.lekce}")
+PATH="$installed/bin:$PATH" "$here/../lessons/open_by_launcher.sh" good bstpile "$(program_cell bstpile caption)" \
+  "${exec_line[@]}"
 echo "ok: $(basename "$deb") passes lintian and appstreamcli and installs the programs of the table with their" \
-     "desktop entries, icons, manual pages and metainfo"
+     "desktop entries, icons, manual pages and metainfo, and lesson files' type, which opens in the program named"

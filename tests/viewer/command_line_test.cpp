@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "frame/value_source.h"
+#include "platform/program_arguments.h"
 #include "tests/support/scripted_values.h"
 #include "viewer/command_line.h"
 
@@ -110,6 +115,62 @@ TEST(CommandLine, TheSameSeedGivesTheSameValues) {
     EXPECT_EQ(draw("7"), seven);
     EXPECT_NE(draw("8"), seven);
     frame::ForgetSeed();
+}
+
+// A file on the command line is a lesson to open; it goes with no other
+// file and with neither --values nor --seed, and a word that names no file
+// is still an unknown argument. The path reaches the program whole, Czech
+// letters and spaces too.
+TEST(CommandLine, TakesOneLessonFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Učitel/úterý")));
+    const std::string lesson = QDir(folder.path()).filePath(QStringLiteral("Učitel/úterý/Strom č. 1.lekce")).toStdString();
+    const std::string dashed = QDir(folder.path()).filePath(QStringLiteral("-pozor.lekce")).toStdString();
+    for (const std::string& path : {lesson, dashed}) {
+        QFile file(platform::PathOfArgument(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        std::vector<std::string> Arguments;
+        std::optional<int> Stop;
+        std::string Lesson;
+        const char* Says;
+    };
+    for (const Case& c : {Case{{lesson}, std::nullopt, lesson, ""},
+                          Case{{"--", dashed}, std::nullopt, dashed, ""},
+                          Case{{lesson, lesson}, 2, "", "otevřu jen jednu lekci"},
+                          Case{{lesson, "--seed", "7"}, 2, "", "lekce sama určuje, jaké hodnoty přijdou"},
+                          Case{{"--values", "5", lesson}, 2, "", "--values ani --seed k ní nepatří"},
+                          Case{{"chybí.lekce"}, 2, "", "neznámý argument „chybí.lekce“: není to volba ani soubor lekce"},
+                          Case{{"--", "--help"}, 2, "", "neznámý argument „--help“"}}) {
+        std::vector<std::string> arguments{"/usr/bin/bstpile"};
+        arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
+        frame::PlanValues({99});
+        std::string out, err, opened;
+        EXPECT_EQ(viewer::ReadCommandLine(arguments, out, err, &opened), c.Stop) << err;
+        EXPECT_EQ(opened, c.Lesson);
+        EXPECT_NE(err.find(c.Says), std::string::npos) << err;
+        if (c.Stop) {
+            EXPECT_NE(err.find("        bstpile lekce.lekce\n"), std::string::npos) << "the usage names the lesson";
+            EXPECT_EQ(frame::PlannedValues(), std::vector<int>{99}) << "a refused command line changes nothing";
+        }
+    }
+    frame::PlanValues({});
+    frame::ForgetSeed();
+}
+
+// Off Windows the arguments are argv as it is, whatever its letters. (On
+// Windows they are the process's own wide command line, which a test cannot
+// make up.)
+TEST(CommandLine, ReadsTheArgumentsAsGiven) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the arguments come from the process's own command line";
+#else
+    const char* argv[] = {"/usr/bin/bstpile", "Učitel/lekce č. 1.lekce", "--seed=7"};
+    EXPECT_EQ(platform::ProgramArguments(3, argv),
+              (std::vector<std::string>{"/usr/bin/bstpile", "Učitel/lekce č. 1.lekce", "--seed=7"}));
+    EXPECT_EQ(platform::PathOfArgument("Učitel/lekce č. 1.lekce"), QStringLiteral("Učitel/lekce č. 1.lekce"));
+#endif
 }
 
 }  // namespace

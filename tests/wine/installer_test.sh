@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs with the installer's "/S" into a fresh Wine prefix, as on a lab machine: no question, no administrator. The
-# programs land under the user's %LOCALAPPDATA%\Programs, each with a Start menu entry, and Windows' list of installed
-# programs names the uninstaller; an installed program starts. The uninstaller, run as that list runs it quietly,
-# leaves the user's profile and registry as they were before.
+# programs land under the user's %LOCALAPPDATA%\Programs, each with a Start menu entry, Windows' list of installed
+# programs names the uninstaller, and lesson files (.lekce) open with the program that starts the one a lesson is for;
+# an installed program starts. The uninstaller, run as that list runs it quietly, leaves the user's profile and
+# registry as they were before.
 # usage: installer_test.sh INSTALLER CAPTION PROGRAM...
 set -euo pipefail
 installer=$1
@@ -52,6 +53,12 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\NodeViewers'
 uninstall=$(wine reg query "$key" /v QuietUninstallString 2>/dev/null | tr -d '\r' |
             sed -n 's/.*REG_SZ[[:space:]]*//p')
 [ -n "$uninstall" ] || fail "no quiet uninstaller registered under $key"
+# Lesson files open with the program that starts the one a lesson is for.
+lesson_keys=('HKCU\Software\Classes\.lekce' 'HKCU\Software\Classes\NodeViewers.Lekce\shell\open\command')
+lesson_type=$(wine reg query "${lesson_keys[0]}" 2>/dev/null | tr -d '\r' || true)
+[[ $lesson_type == *NodeViewers.Lekce* ]] || fail "no type registered for .lekce: $lesson_type"
+lesson_command=$(wine reg query "${lesson_keys[1]}" 2>/dev/null | tr -d '\r' || true)
+[[ $lesson_command == *node-viewers-lesson.exe* ]] || fail "lesson files do not open with node-viewers-lesson.exe"
 
 # The installed copy runs: its window shows and closes cleanly.
 wine "$home/${programs[0]}.exe" >"$work/program.log" 2>&1 &
@@ -68,6 +75,9 @@ wineserver -w
 [ ! -e "$home" ] || fail "the uninstaller left $(find "$home" | wc -l) entries in $home"
 [ ! -e "$menu" ] || fail "the uninstaller left the Start menu folder"
 if wine reg query "$key" >/dev/null 2>&1; then fail "the uninstaller left $key"; fi
+for lesson_key in "${lesson_keys[@]}"; do
+  if wine reg query "$lesson_key" >/dev/null 2>&1; then fail "the uninstaller left $lesson_key"; fi
+done
 snapshot >"$work/after.txt"
 diff "$work/before.txt" "$work/after.txt" >&2 || fail "the uninstaller left the profile changed"
 echo "ok: $(basename "$installer") /S installed ${#programs[@]} programs with their Start menu entries for the user," \
