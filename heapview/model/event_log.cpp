@@ -51,27 +51,20 @@ void EventLog::Add(const LoggedEvent& event) {
     }
 }
 
-void EventLog::Allocated(std::string_view type, RecordId id) {
+LoggedEvent EventLog::Event(LogKind kind, std::string_view type, RecordId id) {
     LoggedEvent event;
-    event.Kind = LogKind::Allocated;
+    event.Kind = kind;
     event.Type = Name(type);
     event.Id = id;
-    Add(event);
+    return event;
 }
 
-void EventLog::Freed(std::string_view type, RecordId id) {
-    LoggedEvent event;
-    event.Kind = LogKind::Freed;
-    event.Type = Name(type);
-    event.Id = id;
-    Add(event);
-}
+void EventLog::Allocated(std::string_view type, RecordId id) { Add(Event(LogKind::Allocated, type, id)); }
+
+void EventLog::Freed(std::string_view type, RecordId id) { Add(Event(LogKind::Freed, type, id)); }
 
 void EventLog::FreedWithValue(std::string_view type, RecordId id, std::int32_t value) {
-    LoggedEvent event;
-    event.Kind = LogKind::Freed;
-    event.Type = Name(type);
-    event.Id = id;
+    LoggedEvent event = Event(LogKind::Freed, type, id);
     event.Value = value;
     event.Flags = LoggedEvent::kRead | LoggedEvent::kHasValue;
     Add(event);
@@ -79,10 +72,7 @@ void EventLog::FreedWithValue(std::string_view type, RecordId id, std::int32_t v
 
 void EventLog::FreedWithLinks(std::string_view type, RecordId id, std::span<const std::string_view> names,
                               std::span<const RecordId> targets) {
-    LoggedEvent event;
-    event.Kind = LogKind::Freed;
-    event.Type = Name(type);
-    event.Id = id;
+    LoggedEvent event = Event(LogKind::Freed, type, id);
     const std::size_t kept = std::min({names.size(), targets.size(), HeapLogEntry::kLinksKept});
     for (std::size_t l = 0; l < kept; ++l) {
         event.LinkNames[l] = Name(names[l]);
@@ -93,20 +83,14 @@ void EventLog::FreedWithLinks(std::string_view type, RecordId id, std::span<cons
 }
 
 void EventLog::LinkWritten(std::string_view type, RecordId id, std::string_view field, RecordId before, RecordId now) {
-    LoggedEvent event;
-    event.Kind = LogKind::Written;
-    event.Type = Name(type);
-    event.Id = id;
+    LoggedEvent event = Event(LogKind::Written, type, id);
     event.LinkNames[0] = Name(field);
     event.Targets = {before, now};
     Add(event);
 }
 
 void EventLog::ValueWritten(std::string_view type, RecordId id, bool filled, std::int32_t before, std::int32_t now) {
-    LoggedEvent event;
-    event.Kind = LogKind::Written;
-    event.Type = Name(type);
-    event.Id = id;
+    LoggedEvent event = Event(LogKind::Written, type, id);
     event.Value = now;
     event.Before = before;
     event.Flags = static_cast<std::uint8_t>(LoggedEvent::kHasValue | (filled ? LoggedEvent::kFilled : 0));

@@ -132,6 +132,7 @@ public:
 private:
     // Numbers the event and keeps it.
     void Add(const LoggedEvent& event);
+    LoggedEvent Event(LogKind kind, std::string_view type, RecordId id);
     std::uint16_t Name(std::string_view name);
 
     std::size_t capacity_;

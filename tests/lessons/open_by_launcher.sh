@@ -8,23 +8,19 @@
 #        open_by_launcher.sh bad  MESSAGE COMMAND...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-xwindow="$here/../../scripts/lib/xwindow.py"
+source "$here/../../scripts/lib/common.sh"
+xwindow="$ROOT/scripts/lib/xwindow.py"
 work=$(mktemp -d)
-xvfb_pid=""
 launcher_pid=""
 cleanup() {
   [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; cat "$work/out.log" 2>/dev/null || true; exit 1; }
 
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 30 display_number <"$work/displayfd"
-export DISPLAY=":$display_number"
+start_xvfb 1600x1000
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY

@@ -9,22 +9,18 @@ program=$1
 caption=$2
 with_heap_view=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
-xwindow="$here/../../scripts/lib/xwindow.py"
+source "$here/../../scripts/lib/common.sh"
+xwindow="$ROOT/scripts/lib/xwindow.py"
 work=$(mktemp -d)
-xvfb_pid=""
 program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 30 display_number <"$work/displayfd"
-export DISPLAY=":$display_number"
+start_xvfb 1024x768
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
