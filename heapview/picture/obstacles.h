@@ -117,6 +117,10 @@ private:
 
     bool InFocus(const HeapRect& bounds) const {
         if (!focused_) return true;
+        // Most of a large picture lies wholly beside the focus's buckets.
+        if (bounds.Right() < fx0_ * kBucket || bounds.X >= (fx0_ + fcolumns_) * kBucket ||
+            bounds.Bottom() < fy0_ * kBucket || bounds.Y >= (fy0_ + frows_) * kBucket)
+            return false;
         const int cx0 = std::max(BucketOf(bounds.X), fx0_), cx1 = std::min(BucketOf(bounds.Right()), fx0_ + fcolumns_ - 1);
         const int cy0 = std::max(BucketOf(bounds.Y), fy0_), cy1 = std::min(BucketOf(bounds.Bottom()), fy0_ + frows_ - 1);
         for (int cy = cy0; cy <= cy1; ++cy)
