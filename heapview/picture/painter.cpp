@@ -37,7 +37,7 @@ QPolygonF Path(const HeapArrow& arrow) {
 // otherwise.
 std::vector<QPolygonF> RunsIn(const QPolygonF& path, const QRectF& sight, double period) {
     const QRectF bounds = path.boundingRect();
-    const double reach = 4 * std::max(sight.width(), sight.height());
+    const double reach = 2 * std::max(sight.width(), sight.height());
     if (sight.contains(bounds) || std::max(bounds.width(), bounds.height()) < reach) return {path};
     std::vector<QPolygonF> runs;
     double along = 0;
