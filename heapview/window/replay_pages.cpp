@@ -33,12 +33,32 @@ private:
 // picture keeps its room however large the structure was.
 constexpr std::size_t kOrderShown = 40;
 
+// The sentence of the page. Over a freed structure its height is fitted to
+// the page's width (FitText), so the page's layout need not measure it anew
+// for each destroy: a label whose text can be selected lays its whole text
+// out again for every size it is asked, and for a long order that costs
+// more than the rest of the press.
+class Sentence : public QLabel {
+public:
+    explicit Sentence(QWidget* parent) : QLabel(parent) {}
+    void SetFitted(bool fitted) {
+        if (fitted == fitted_) return;
+        fitted_ = fitted;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return fitted_ ? QSize(0, minimumHeight()) : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override { return fitted_ ? QSize(0, minimumHeight()) : QLabel::minimumSizeHint(); }
+
+private:
+    bool fitted_ = false;
+};
+
 }  // namespace
 
 OperationPage::OperationPage() : view_(new ReplayView(QStringLiteral("heapPicture"))) {}
 
 DestroyPage::DestroyPage() : page_(new QWidget) {
-    text_ = new QLabel(page_);
+    text_ = new Sentence(page_);
     text_->setObjectName("heapDestroy");
     text_->setWordWrap(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -93,7 +113,9 @@ std::optional<Drawing> DestroyPage::PictureDrawing() const {
 // structure it takes the lines it needs at the page's width, which a wrapped
 // label inside tabs is not asked for.
 void DestroyPage::FitText() {
+    auto* sentence = static_cast<Sentence*>(text_);
     if (!view_->isVisibleTo(page_)) {
+        sentence->SetFitted(false);
         text_->setMinimumHeight(0);
         text_->setMaximumHeight(QWIDGETSIZE_MAX);
         text_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -101,6 +123,7 @@ void DestroyPage::FitText() {
     }
     text_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     text_->setFixedHeight(text_->heightForWidth(std::max(page_->width(), 1)));
+    sentence->SetFitted(true);
 }
 
 }  // namespace heapview

@@ -33,6 +33,37 @@ TEST(HeapViewDestroyTab, BeforeAnyDestroySaysNothingWasFreed) {
     EXPECT_FALSE(w.view->DestroyView()->isVisible()) << "no picture of a structure nobody freed";
 }
 
+// Over the freed structure the order of freeing takes the page's width and
+// the lines its words need there, at every width the window is given: all of
+// it is read, and the picture keeps the rest of the page.
+TEST(HeapViewDestroyTab, TheOrderOverTheFreedTreeTakesTheLinesItNeedsAtThePagesWidth) {
+    WithView<treeview::TForm1> w{trees::FreeByStack};
+    ScriptedValues values{50, 30, 70, 20, 40, 60, 80, 10, 25, 35, 45, 55, 65, 75, 85, 5, 15, 95};
+    ClickTimes(w.form->Button1, 18);
+    ClickTimes(w.form->Button2, 1);
+    QApplication::processEvents();
+    auto* order = w.view->findChild<QLabel*>("heapDestroy");
+    ASSERT_NE(order, nullptr);
+    ASSERT_TRUE(order->isVisible());
+    ASSERT_TRUE(w.view->DestroyView()->isVisible());
+    const QSize start = w.view->size();
+    int lines = 0;
+    for (const int width : {start.width(), start.width() * 2 / 3, start.width()}) {
+        SCOPED_TRACE(width);
+        w.view->resize(width, start.height());
+        QApplication::processEvents();
+        const QWidget* page = order->parentWidget();
+        EXPECT_EQ(order->width(), page->width());
+        EXPECT_EQ(order->height(), order->heightForWidth(order->width()));
+        EXPECT_GE(w.view->DestroyView()->geometry().top(), order->geometry().bottom());
+        const int now = order->height() / order->fontMetrics().lineSpacing();
+        if (lines > 0 && width < start.width()) {
+            EXPECT_GT(now, lines) << "narrower, the order takes more lines";
+        }
+        lines = now;
+    }
+}
+
 // The pages that compare ways of freeing belong to the programs with more
 // than one: the tree programs, not the lists.
 TEST(HeapViewComparisonTabs, OnlyTheTreeProgramsHaveThem) {
