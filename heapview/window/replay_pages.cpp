@@ -122,6 +122,9 @@ void DestroyPage::FitText() {
         return;
     }
     text_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // A label is never measured shorter than its least height: the height
+    // it was fitted to before would keep lines a wider page no longer needs.
+    text_->setMinimumHeight(0);
     text_->setFixedHeight(text_->heightForWidth(std::max(page_->width(), 1)));
     sentence->SetFitted(true);
 }

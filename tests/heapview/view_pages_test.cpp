@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <vector>
+
 #include "heapview/window/replay_view.h"
 #include "heapview/window/view_window.h"
 #include "lists/sortlist_window.h"
@@ -47,21 +49,24 @@ TEST(HeapViewDestroyTab, TheOrderOverTheFreedTreeTakesTheLinesItNeedsAtThePagesW
     ASSERT_TRUE(order->isVisible());
     ASSERT_TRUE(w.view->DestroyView()->isVisible());
     const QSize start = w.view->size();
-    int lines = 0;
+    std::vector<int> heights;
     for (const int width : {start.width(), start.width() * 2 / 3, start.width()}) {
         SCOPED_TRACE(width);
         w.view->resize(width, start.height());
         QApplication::processEvents();
         const QWidget* page = order->parentWidget();
         EXPECT_EQ(order->width(), page->width());
-        EXPECT_EQ(order->height(), order->heightForWidth(order->width()));
+        // As tall as its lines at that width, found afresh by a label of its own.
+        QLabel alike(order->text());
+        alike.setFont(order->font());
+        alike.setWordWrap(true);
+        alike.setTextInteractionFlags(order->textInteractionFlags());
+        EXPECT_EQ(order->height(), alike.heightForWidth(order->width()));
         EXPECT_GE(w.view->DestroyView()->geometry().top(), order->geometry().bottom());
-        const int now = order->height() / order->fontMetrics().lineSpacing();
-        if (lines > 0 && width < start.width()) {
-            EXPECT_GT(now, lines) << "narrower, the order takes more lines";
-        }
-        lines = now;
+        heights.push_back(order->height());
     }
+    EXPECT_GT(heights[1], heights[0]) << "narrower, the order takes more lines";
+    EXPECT_EQ(heights[2], heights[0]) << "as wide again, as few lines again";
 }
 
 // The pages that compare ways of freeing belong to the programs with more
