@@ -148,13 +148,43 @@ QRectF PicturePainter::Bounds(const HeapArrow& arrow) {
     return QRectF(left, top, right - left, bottom - top).adjusted(-12, -12, 12, 12);
 }
 
+// In whole pixels: asked of every picture that may be taken away, and a
+// large one has tens of thousands of parts.
 QRectF PicturePainter::Drawn(const HeapPicture& picture, double margin) {
-    QRectF drawn;
-    for (const HeapBox& box : picture.Boxes) drawn |= ToQt(box.Rect).united(ToQt(NumberBadge(box)));
-    for (const HeapArrow& arrow : picture.Arrows) drawn |= Bounds(arrow);
-    for (const HeapTag& tag : picture.Tags) drawn |= ToQt(tag.Rect).united(Bounds(tag.Arrow));
-    for (const HeapCaption& note : picture.Notes) drawn |= ToQt(note.Rect);
-    for (const HeapCaption& caption : picture.Captions) drawn |= ToQt(caption.Rect);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    const auto cover = [&](int x0, int y0, int x1, int y1) {
+        left = any ? std::min(left, x0) : x0;
+        top = any ? std::min(top, y0) : y0;
+        right = any ? std::max(right, x1) : x1;
+        bottom = any ? std::max(bottom, y1) : y1;
+        any = true;
+    };
+    const auto rect = [&](const HeapRect& r) { cover(r.X, r.Y, r.Right(), r.Bottom()); };
+    // As Bounds says, without making a rectangle for each.
+    const auto line = [&](const HeapArrow& arrow) {
+        int x0 = std::min(arrow.X1, arrow.X2), x1 = std::max(arrow.X1, arrow.X2);
+        int y0 = std::min(arrow.Y1, arrow.Y2), y1 = std::max(arrow.Y1, arrow.Y2);
+        for (const HeapPoint& via : arrow.Via) {
+            x0 = std::min(x0, via.X);
+            x1 = std::max(x1, via.X);
+            y0 = std::min(y0, via.Y);
+            y1 = std::max(y1, via.Y);
+        }
+        cover(x0 - 12, y0 - 12, x1 + 12, y1 + 12);
+    };
+    for (const HeapBox& box : picture.Boxes) {
+        rect(box.Rect);
+        rect(NumberBadge(box));
+    }
+    for (const HeapArrow& arrow : picture.Arrows) line(arrow);
+    for (const HeapTag& tag : picture.Tags) {
+        rect(tag.Rect);
+        line(tag.Arrow);
+    }
+    for (const HeapCaption& note : picture.Notes) rect(note.Rect);
+    for (const HeapCaption& caption : picture.Captions) rect(caption.Rect);
+    const QRectF drawn = any ? QRectF(left, top, right - left, bottom - top) : QRectF();
     return drawn.isEmpty() ? drawn : drawn.adjusted(-margin, -margin, margin, margin);
 }
 
