@@ -18,6 +18,20 @@ using namespace look;
 
 QRectF ToQt(const HeapRect& r) { return QRectF(r.X, r.Y, r.Width, r.Height); }
 
+// The rectangle an arrow's path spans, counted without making the path:
+// every arrow of a large picture is asked whether it is in sight.
+HeapRect PathBox(const HeapArrow& arrow) {
+    int left = std::min(arrow.X1, arrow.X2), right = std::max(arrow.X1, arrow.X2);
+    int top = std::min(arrow.Y1, arrow.Y2), bottom = std::max(arrow.Y1, arrow.Y2);
+    for (const HeapPoint& via : arrow.Via) {
+        left = std::min(left, via.X);
+        right = std::max(right, via.X);
+        top = std::min(top, via.Y);
+        bottom = std::max(bottom, via.Y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 QPolygonF Path(const HeapArrow& arrow) {
     QPolygonF path;
     path << QPointF(arrow.X1, arrow.Y1);
@@ -134,19 +148,7 @@ PicturePainter::PicturePainter()
       rowValue_(platform::ValueFont(20)),
       treeValue_(platform::ValueFont(17)) {}
 
-// The bounding rectangle of the arrow's path, counted without making the path:
-// every arrow of a large picture is asked whether it is in sight.
-QRectF PicturePainter::Bounds(const HeapArrow& arrow) {
-    int left = std::min(arrow.X1, arrow.X2), right = std::max(arrow.X1, arrow.X2);
-    int top = std::min(arrow.Y1, arrow.Y2), bottom = std::max(arrow.Y1, arrow.Y2);
-    for (const HeapPoint& via : arrow.Via) {
-        left = std::min(left, via.X);
-        right = std::max(right, via.X);
-        top = std::min(top, via.Y);
-        bottom = std::max(bottom, via.Y);
-    }
-    return QRectF(left, top, right - left, bottom - top).adjusted(-12, -12, 12, 12);
-}
+QRectF PicturePainter::Bounds(const HeapArrow& arrow) { return ToQt(PathBox(arrow)).adjusted(-12, -12, 12, 12); }
 
 // In whole pixels: asked of every picture that may be taken away, and a
 // large one has tens of thousands of parts.
@@ -161,17 +163,10 @@ QRectF PicturePainter::Drawn(const HeapPicture& picture, double margin) {
         any = true;
     };
     const auto rect = [&](const HeapRect& r) { cover(r.X, r.Y, r.Right(), r.Bottom()); };
-    // As Bounds says, without making a rectangle for each.
+    // As Bounds says.
     const auto line = [&](const HeapArrow& arrow) {
-        int x0 = std::min(arrow.X1, arrow.X2), x1 = std::max(arrow.X1, arrow.X2);
-        int y0 = std::min(arrow.Y1, arrow.Y2), y1 = std::max(arrow.Y1, arrow.Y2);
-        for (const HeapPoint& via : arrow.Via) {
-            x0 = std::min(x0, via.X);
-            x1 = std::max(x1, via.X);
-            y0 = std::min(y0, via.Y);
-            y1 = std::max(y1, via.Y);
-        }
-        cover(x0 - 12, y0 - 12, x1 + 12, y1 + 12);
+        const HeapRect r = PathBox(arrow);
+        cover(r.X - 12, r.Y - 12, r.Right() + 12, r.Bottom() + 12);
     };
     for (const HeapBox& box : picture.Boxes) {
         rect(box.Rect);
