@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include <memory>
 #include <random>
 
 #include "bench/heap/recorded_destroy.h"
@@ -63,6 +64,21 @@ void BM_PictureLaidOut(benchmark::State& state) {
     state.counters["ghosts"] = static_cast<double>(ghosts);
 }
 
+// The first step of bstpile's destroy of a tree of n nodes, as the view
+// turns to it after the press: the whole tree, each node with its badge in
+// the free order, laid out at the view's designed size.
+void BM_DestroyFirstStepLaidOut(benchmark::State& state) {
+    const std::shared_ptr<const heapview::Replay> replay =
+        bench_support::RecordedDestroy(static_cast<int>(state.range(0)), trees::FreeByStack);
+    const heapview::HeapSnapshot first = heapview::ViewOf(replay, 0).Shown;
+    const heapview::HeapScene scene = heapview::SceneOf(*replay);
+    heapview::HeapLayoutLimits limits;
+    limits.AreaWidth = 860;
+    limits.AreaHeight = 280;
+    for (auto _ : state) benchmark::DoNotOptimize(heapview::LayOutHeap(first, limits, scene).Width);
+    state.counters["records"] = static_cast<double>(first.Records.size());
+}
+
 // The live picture of a tree of n nodes, as the view shows it between
 // operations: nothing freed, nothing apart, the root's and the cursor's tags.
 void BM_PictureOfATree(benchmark::State& state) {
@@ -99,4 +115,5 @@ void BM_PictureLaidOutAndDrawn(benchmark::State& state) {
 
 BENCHMARK(BM_PictureLaidOut)->ArgName("nodes")->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureLaidOutAndDrawn)->ArgName("nodes")->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyFirstStepLaidOut)->ArgName("nodes")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureOfATree)->ArgName("nodes")->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -35,14 +35,18 @@ bool SegmentCrosses(HeapPoint a, HeapPoint b, const HeapRect& r) {
     return true;
 }
 
-LinkWay WayOf(const HeapSnapshot& snapshot, std::string_view name) {
-    LinkWay way;
+LinkWays::LinkWays(const HeapSnapshot& snapshot) {
     if (const RecordType* node = snapshot.NodeType()) {
-        way.Backward = name == node->FirstOf(LinkRole::Back) && !name.empty();
-        const std::vector<std::string_view> along = node->LinksOf(LinkRole::Along);
-        for (std::size_t k = 0; k < along.size(); ++k)
-            if (along[k] == name) way.Forward = static_cast<int>(k);
+        back_ = node->FirstOf(LinkRole::Back);
+        along_ = node->LinksOf(LinkRole::Along);
     }
+}
+
+LinkWay LinkWays::Of(std::string_view name) const {
+    LinkWay way;
+    way.Backward = name == back_ && !name.empty();
+    for (std::size_t k = 0; k < along_.size(); ++k)
+        if (along_[k] == name) way.Forward = static_cast<int>(k);
     return way;
 }
 

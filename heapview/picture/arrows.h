@@ -28,7 +28,16 @@ struct LinkWay {
     bool Backward = false;
     int Forward = 0;
 };
-LinkWay WayOf(const HeapSnapshot& snapshot, std::string_view name);
+// The ways of the links of the structure's nodes, read once from their type.
+class LinkWays {
+public:
+    explicit LinkWays(const HeapSnapshot& snapshot);
+    LinkWay Of(std::string_view name) const;
+
+private:
+    std::string_view back_;
+    std::vector<std::string_view> along_;
+};
 
 // Makes the arrows of one picture: each link from the middle of its field.
 class ArrowMaker {

@@ -38,8 +38,8 @@ int FieldsOf(const HeapRecord& record, std::string_view textLink, const Widths& 
 }  // namespace
 
 int BoxWidth(const HeapRecord& record, const Widths& widths) {
-    HeapBox box;
-    return FieldsOf(record, {}, widths, box);
+    // As FieldsOf places them, with no link written out as text.
+    return static_cast<int>(record.Links.size()) * widths.Link + (record.HasValue ? widths.Value : 0);
 }
 
 void FillFields(const HeapSnapshot& snapshot, const Index& index, const HeapRecord& record, bool isWork,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 
 #include "heapview/model/record_texts.h"
 #include "heapview/model/step_texts.h"
@@ -17,9 +17,7 @@ namespace heapview {
 namespace layout {
 
 Layout::Layout(const HeapSnapshot& snapshot, const HeapLayoutLimits& limits, const HeapScene& scene)
-    : snapshot_(snapshot), limits_(limits), scene_(scene), n_(snapshot.Records.size()) {
-    index_.reserve(n_);
-    for (std::size_t i = 0; i < n_; ++i) index_.emplace(snapshot_.Records[i].Id, i);
+    : snapshot_(snapshot), limits_(limits), scene_(scene), n_(snapshot.Records.size()), index_(snapshot.Records) {
     places_ = Places(snapshot_, index_, scene_);
     picture_.Arranged = snapshot_.Arranged;
     boxOf_.assign(n_, kGapBox);
@@ -112,6 +110,8 @@ void Layout::MakeBoxes() {
     RecordId cursor = kNilId;
     for (const HeapPointer& pointer : snapshot_.Pointers)
         if (pointer.Cursor) cursor = pointer.Target;
+    picture_.Boxes.reserve(n_ + snapshot_.WorkItems.size() + snapshot_.WorkGhosts.size());
+    boxItem_.reserve(n_);
     for (std::size_t i = 0; i < n_; ++i) {
         const bool inGap = itemOf_[i] != kGapBox && items_[itemOf_[i]].Skipped > 0;
         if (inGap) {
@@ -127,7 +127,7 @@ void Layout::MakeBoxes() {
             gap.Rect.Width = kHeapGapBoxWidth;
             boxOf_[i] = picture_.Boxes.size();
             boxItem_.push_back(itemOf_[i]);
-            picture_.Boxes.push_back(gap);
+            picture_.Boxes.push_back(std::move(gap));
             continue;
         }
         const HeapRecord& record = snapshot_.Records[i];
@@ -146,7 +146,7 @@ void Layout::MakeBoxes() {
         FillFields(snapshot_, index_, record, false, box);
         boxOf_[i] = picture_.Boxes.size();
         boxItem_.push_back(itemOf_[i]);
-        picture_.Boxes.push_back(box);
+        picture_.Boxes.push_back(std::move(box));
     }
     structureBoxes_ = picture_.Boxes.size();
 }
@@ -154,13 +154,14 @@ void Layout::MakeBoxes() {
 void Layout::Link() {
     // Links: each from the middle of its field.
     ArrowMaker maker(snapshot_, widest_, picture_.PerLine);
+    const LinkWays ways(snapshot_);
     std::vector<std::size_t> slotOfBox(picture_.Boxes.size(), 0);
     for (std::size_t b = 0; b < structureBoxes_; ++b) slotOfBox[b] = boxItem_[b] == kGapBox ? 0 : boxItem_[b];
     const auto addLink = [&](std::size_t fromBox, const HeapRecord& record, std::size_t link, const HeapField& field) {
         const HeapBox& from = picture_.Boxes[fromBox];
         const int sx = field.Rect.CentreX();
         const HeapLink& l = record.Links[link];
-        const LinkWay role = WayOf(snapshot_, l.Name);
+        const LinkWay role = ways.Of(l.Name);
         const std::optional<std::size_t> target = Find(index_, l.Target);
         if (!target) {
             if (l.Target != kNilId && IsAlive(record))
@@ -187,7 +188,7 @@ void Layout::Link() {
                 for (std::size_t l = 0; l < record.Links.size(); ++l) {
                     const std::optional<std::size_t> target = Find(index_, record.Links[l].Target);
                     if (!target || itemOf_[*target] == boxItem_[b]) continue;
-                    const bool backward = WayOf(snapshot_, record.Links[l].Name).Backward;
+                    const bool backward = ways.Of(record.Links[l].Name).Backward;
                     HeapField edge;
                     edge.Rect = {backward ? box.Rect.X : box.Rect.Right() - 2, box.Rect.Y, 2, box.Rect.Height};
                     addLink(b, record, l, edge);

@@ -51,10 +51,11 @@ void Layout::PlaceNotes() {
     // picture of very many ghosts searches less for each, so that it is still
     // laid out in time; a note that finds no room stays under its box.
     int noteSearch = 40000;
+    const int freedWidth = TextWidth("uvolněn", kHeapNoteFont);
     for (const HeapBox& box : picture_.Boxes) {
         if ((box.Kind != BoxKind::Record && box.Kind != BoxKind::Work) || !box.Freed || box.FreedStep <= 0) continue;
         const std::string step = "v kroku " + std::to_string(box.FreedStep);
-        const int width = std::max(TextWidth("uvolněn", kHeapNoteFont), TextWidth(step, kHeapNoteFont));
+        const int width = std::max(freedWidth, TextWidth(step, kHeapNoteFont));
         const int height = 2 * kHeapNoteLine;
         HeapRect chosen = SpotAt(Side::South, box.Rect, width, height, 3);
         const auto fits = [&](const HeapRect& r) {

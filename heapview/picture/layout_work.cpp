@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "heapview/model/record_texts.h"
 #include "heapview/model/step_texts.h"
@@ -109,7 +110,7 @@ void Layout::AddWorkBoxes(const WorkPlace& place) {
             const std::optional<std::size_t> node = Find(index_, item.Holds);
             box.Text = RecordText(node ? &snapshot_.Records[*node] : nullptr, item.Holds);
         }
-        picture_.Boxes.push_back(box);
+        picture_.Boxes.push_back(std::move(box));
     }
     for (std::size_t g = 0; g < snapshot_.WorkGhosts.size(); ++g) {
         const HeapRecord& record = snapshot_.WorkGhosts[g];
@@ -125,7 +126,7 @@ void Layout::AddWorkBoxes(const WorkPlace& place) {
         // from, or the bottom of a column.
         box.Rect = place(next ? *next - 1 : workInRow_ ? -1 : count - 1, true);
         FillFields(snapshot_, index_, record, true, box);
-        picture_.Boxes.push_back(box);
+        picture_.Boxes.push_back(std::move(box));
     }
 }
 

@@ -23,6 +23,7 @@ bool Legend::SetFor(const LegendNeeds& needs) {
     if (known_ && needs == needs_) return false;
     known_ = true;
     needs_ = needs;
+    measured_ = false;
     return true;
 }
 
@@ -34,8 +35,10 @@ QString Legend::Text() const {
 
 int Legend::LineHeight() const { return std::max(QFontMetrics(font_).height(), kSwatchHeight) + 5; }
 
-std::vector<Legend::Entry> Legend::Entries() const {
-    std::vector<Entry> entries;
+const std::vector<Legend::Entry>& Legend::Entries() const {
+    if (measured_) return entries_;
+    std::vector<Entry>& entries = entries_;
+    entries.clear();
     if (needs_.Cursor) entries.push_back({Mark::Cursor, QStringLiteral("kurzor")});
     entries.push_back({Mark::Marked, QStringLiteral("změněn v kroku")});
     if (!needs_.Waiting.empty()) entries.push_back({Mark::Waiting, platform::ToQt(needs_.Waiting)});
@@ -44,16 +47,21 @@ std::vector<Legend::Entry> Legend::Entries() const {
     entries.push_back({Mark::Dangling, QStringLiteral("visící ukazatel")});
     entries.push_back({Mark::Nil, QStringLiteral("nil")});
     entries.push_back({Mark::Pointers, QStringLiteral("ukazatel okna / operace")});
+    const QFontMetrics metrics(font_);
+    for (Entry& entry : entries) {
+        const int swatch = entry.What == Mark::Pointers ? 2 * kSwatch : kSwatch;
+        entry.Width = swatch + 4 + metrics.horizontalAdvance(entry.Text) + 12;
+    }
+    measured_ = true;
     return entries;
 }
 
 int Legend::Flow(int width, int lines, QPainter* painter) const {
-    const QFontMetrics metrics(font_);
     const int line = LineHeight();
     int x = 6, y = 0, used = lines > 0 ? 1 : 0;
     for (const Entry& entry : Entries()) {
         const int swatch = entry.What == Mark::Pointers ? 2 * kSwatch : kSwatch;
-        const int w = swatch + 4 + metrics.horizontalAdvance(entry.Text) + 12;
+        const int w = entry.Width;
         if (x > 6 && x + w > width) {
             if (used >= lines) break;
             ++used;

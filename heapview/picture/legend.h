@@ -42,9 +42,12 @@ private:
     struct Entry {
         Mark What;
         QString Text;
+        int Width = 0;  // its swatch and words, with the room after them
     };
 
-    std::vector<Entry> Entries() const;
+    // Made and measured once for what the picture needs: the legend is
+    // asked its height at several line counts whenever its widget is placed.
+    const std::vector<Entry>& Entries() const;
     // Lays the entries out left to right, wrapping, in at most `lines`
     // lines; draws them when given a painter. Returns the height they take.
     int Flow(int width, int lines, QPainter* painter) const;
@@ -53,6 +56,8 @@ private:
     QFont font_;
     bool known_ = false;
     LegendNeeds needs_;
+    mutable std::vector<Entry> entries_;  // empty until asked for the needs
+    mutable bool measured_ = false;
 };
 
 }  // namespace heapview

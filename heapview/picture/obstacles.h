@@ -16,7 +16,7 @@ namespace heapview::layout {
 
 // What is known before any label is placed (boxes, arrows, headings) is
 // bucketed at once in one flat table, filled in two passes; the labels placed
-// after it go in buckets of their own.
+// after it are chained to the table's buckets.
 class Obstacles {
 public:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -37,12 +37,31 @@ public:
         }
         fcolumns_ = fx1 - fx0_ + 1;
         frows_ = fy1 - fy0_ + 1;
+        // Each rectangle's reach counted at its corners, then summed across
+        // the grid: a picture of thousands of ghosts has thousands of them.
+        const std::size_t columns = static_cast<std::size_t>(fcolumns_) + 1;
+        std::vector<int> corners(columns * (static_cast<std::size_t>(frows_) + 1), 0);
+        for (const HeapRect& r : near) {
+            const std::size_t x0 = static_cast<std::size_t>(BucketOf(r.X - reach) - fx0_);
+            const std::size_t x1 = static_cast<std::size_t>(BucketOf(r.Right() + reach) - fx0_) + 1;
+            const std::size_t y0 = static_cast<std::size_t>(BucketOf(r.Y - reach) - fy0_);
+            const std::size_t y1 = static_cast<std::size_t>(BucketOf(r.Bottom() + reach) - fy0_) + 1;
+            ++corners[y0 * columns + x0];
+            --corners[y0 * columns + x1];
+            --corners[y1 * columns + x0];
+            ++corners[y1 * columns + x1];
+        }
+        for (std::size_t y = 0; y <= static_cast<std::size_t>(frows_); ++y)
+            for (std::size_t x = 0; x < columns; ++x) {
+                int& c = corners[y * columns + x];
+                if (x > 0) c += corners[y * columns + x - 1];
+                if (y > 0) c += corners[(y - 1) * columns + x];
+                if (x > 0 && y > 0) c -= corners[(y - 1) * columns + x - 1];
+            }
         focus_.assign(static_cast<std::size_t>(fcolumns_) * static_cast<std::size_t>(frows_), 0);
-        for (const HeapRect& r : near)
-            for (int cy = BucketOf(r.Y - reach); cy <= BucketOf(r.Bottom() + reach); ++cy)
-                for (int cx = BucketOf(r.X - reach); cx <= BucketOf(r.Right() + reach); ++cx)
-                    focus_[static_cast<std::size_t>(cy - fy0_) * static_cast<std::size_t>(fcolumns_) +
-                           static_cast<std::size_t>(cx - fx0_)] = 1;
+        for (std::size_t y = 0; y < static_cast<std::size_t>(frows_); ++y)
+            for (std::size_t x = 0; x < static_cast<std::size_t>(fcolumns_); ++x)
+                focus_[y * static_cast<std::size_t>(fcolumns_) + x] = corners[y * columns + x] > 0;
     }
 
     std::size_t AddRect(const HeapRect& rect) { return Add({rect, false, {}, {}}); }
@@ -117,6 +136,10 @@ private:
 
     bool InFocus(const HeapRect& bounds) const {
         if (!focused_) return true;
+        // Most of a large picture lies wholly beside the focus's buckets.
+        if (bounds.Right() < fx0_ * kBucket || bounds.X >= (fx0_ + fcolumns_) * kBucket ||
+            bounds.Bottom() < fy0_ * kBucket || bounds.Y >= (fy0_ + frows_) * kBucket)
+            return false;
         const int cx0 = std::max(BucketOf(bounds.X), fx0_), cx1 = std::min(BucketOf(bounds.Right()), fx0_ + fcolumns_ - 1);
         const int cy0 = std::max(BucketOf(bounds.Y), fy0_), cy1 = std::min(BucketOf(bounds.Bottom()), fy0_ + frows_ - 1);
         for (int cy = cy0; cy <= cy1; ++cy)
@@ -133,8 +156,22 @@ private:
         items_.push_back(item);
         if (settled_ == kNone) return id;
         for (int cx = BucketOf(item.Bounds.X); cx <= BucketOf(item.Bounds.Right()); ++cx)
-            for (int cy = BucketOf(item.Bounds.Y); cy <= BucketOf(item.Bounds.Bottom()); ++cy) later_[Key(cx, cy)].push_back(id);
+            for (int cy = BucketOf(item.Bounds.Y); cy <= BucketOf(item.Bounds.Bottom()); ++cy) {
+                if (cx < cx0_ || cx - cx0_ >= columns_ || cy < cy0_ || cy - cy0_ >= rows_) {
+                    laterBeside_[Key(cx, cy)].push_back(id);
+                    continue;
+                }
+                if (laterHead_.empty())
+                    laterHead_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), kEnd);
+                std::uint32_t& head = laterHead_[TableBucket(cx, cy)];
+                laterChain_.push_back({id, head});
+                head = static_cast<std::uint32_t>(laterChain_.size() - 1);
+            }
         return id;
+    }
+
+    std::size_t TableBucket(int cx, int cy) const {
+        return static_cast<std::size_t>(cy - cy0_) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(cx - cx0_);
     }
 
     template <class Test>
@@ -142,14 +179,17 @@ private:
         for (int cy = BucketOf(rect.Y); cy <= BucketOf(rect.Bottom()); ++cy)
             for (int cx = BucketOf(rect.X); cx <= BucketOf(rect.Right()); ++cx) {
                 if (cx >= cx0_ && cx - cx0_ < columns_ && cy >= cy0_ && cy - cy0_ < rows_) {
-                    const std::size_t bucket =
-                        static_cast<std::size_t>(cy - cy0_) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(cx - cx0_);
+                    const std::size_t bucket = TableBucket(cx, cy);
                     for (std::size_t k = starts_[bucket]; k < starts_[bucket + 1]; ++k)
                         if (ids_[k] != except && test(items_[ids_[k]])) return true;
+                    if (laterHead_.empty()) continue;
+                    for (std::uint32_t at = laterHead_[bucket]; at != kEnd; at = laterChain_[at].Older)
+                        if (laterChain_[at].Id != except && test(items_[laterChain_[at].Id])) return true;
+                    continue;
                 }
-                if (later_.empty()) continue;
-                const auto bucket = later_.find(Key(cx, cy));
-                if (bucket == later_.end()) continue;
+                if (laterBeside_.empty()) continue;
+                const auto bucket = laterBeside_.find(Key(cx, cy));
+                if (bucket == laterBeside_.end()) continue;
                 for (const std::size_t id : bucket->second)
                     if (id != except && test(items_[id])) return true;
             }
@@ -164,7 +204,16 @@ private:
     int cx0_ = 0, cy0_ = 0, columns_ = 0, rows_ = 0;
     std::vector<std::size_t> starts_;  // per bucket, where its ids start in ids_
     std::vector<std::size_t> ids_;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> later_;
+    // What is added after Settle: in the table's buckets a chain for each,
+    // newest first; beside the table, a few buckets of their own.
+    static constexpr std::uint32_t kEnd = ~std::uint32_t{0};
+    struct Later {
+        std::size_t Id;
+        std::uint32_t Older;  // the one added before it to the bucket, or kEnd
+    };
+    std::vector<std::uint32_t> laterHead_;  // per bucket of the table: its newest in laterChain_, or kEnd
+    std::vector<Later> laterChain_;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> laterBeside_;
 };
 
 }  // namespace heapview::layout

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "heapview/picture/look.h"
 #include "platform/look.h"
@@ -17,6 +18,20 @@ using namespace look;
 
 QRectF ToQt(const HeapRect& r) { return QRectF(r.X, r.Y, r.Width, r.Height); }
 
+// The rectangle an arrow's path spans, counted without making the path:
+// every arrow of a large picture is asked whether it is in sight.
+HeapRect PathBox(const HeapArrow& arrow) {
+    int left = std::min(arrow.X1, arrow.X2), right = std::max(arrow.X1, arrow.X2);
+    int top = std::min(arrow.Y1, arrow.Y2), bottom = std::max(arrow.Y1, arrow.Y2);
+    for (const HeapPoint& via : arrow.Via) {
+        left = std::min(left, via.X);
+        right = std::max(right, via.X);
+        top = std::min(top, via.Y);
+        bottom = std::max(bottom, via.Y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 QPolygonF Path(const HeapArrow& arrow) {
     QPolygonF path;
     path << QPointF(arrow.X1, arrow.Y1);
@@ -25,17 +40,80 @@ QPolygonF Path(const HeapArrow& arrow) {
     return path;
 }
 
+// The parts of a long path within `sight`: a line of a large picture may
+// run across tens of thousands of pixels, and stroking it whole costs as
+// much as its length. Each part ends where the path leaves the rectangle,
+// so that its cut ends lie out of sight as long as the rectangle reaches
+// far enough past what is shown. A dashed line's part starts a whole number
+// of its dashes' `period` from the path's start, back out of sight, so that
+// its dashes fall where the whole line's do. A path not much larger than
+// the sight is drawn whole: cut, its edges would be smoothed a shade
+// otherwise.
+std::vector<QPolygonF> RunsIn(const QPolygonF& path, const QRectF& sight, double period) {
+    const QRectF bounds = path.boundingRect();
+    const double reach = 2 * std::max(sight.width(), sight.height());
+    if (sight.contains(bounds) || std::max(bounds.width(), bounds.height()) < reach) return {path};
+    std::vector<QPolygonF> runs;
+    double along = 0;
+    bool open = false;
+    for (qsizetype k = 0; k + 1 < path.size(); ++k) {
+        const QPointF a = path[k], b = path[k + 1];
+        const QPointF d = b - a;
+        // Liang and Barsky's clipping: the part of the segment inside.
+        double t0 = 0, t1 = 1;
+        bool inside = true;
+        const double p[4] = {-d.x(), d.x(), -d.y(), d.y()};
+        const double q[4] = {a.x() - sight.left(), sight.right() - a.x(), a.y() - sight.top(), sight.bottom() - a.y()};
+        for (int e = 0; e < 4 && inside; ++e) {
+            if (p[e] == 0) {
+                inside = q[e] >= 0;
+                continue;
+            }
+            const double t = q[e] / p[e];
+            if (p[e] < 0)
+                t0 = std::max(t0, t);
+            else
+                t1 = std::min(t1, t);
+            inside = t0 <= t1;
+        }
+        const double length = std::hypot(d.x(), d.y());
+        if (inside) {
+            if (!open || t0 > 0) {
+                double cut = t0 * length;
+                if (period > 0 && t0 > 0) {
+                    cut -= std::fmod(along + cut, period);
+                    // Its dashes would start in the segment before: the path whole, then.
+                    if (cut < 0) return {path};
+                }
+                runs.emplace_back();
+                runs.back() << (cut > 0 ? a + (cut / length) * d : a);
+            }
+            runs.back() << (t1 < 1 ? a + t1 * d : b);
+            open = t1 >= 1;
+        } else {
+            open = false;
+        }
+        along += length;
+    }
+    return runs;
+}
+
 // A link or a pointer: its line, and a filled head, or a cross where it
-// ends at nothing. A link starts with a dot in its field.
-void DrawArrow(QPainter& painter, const HeapArrow& arrow, const QColor& ink, bool fromField = true) {
+// ends at nothing. A link starts with a dot in its field. Only what lies in
+// sight is stroked.
+void DrawArrow(QPainter& painter, const HeapArrow& arrow, const QColor& ink, const QRectF& sight,
+               bool fromField = true) {
     const QPolygonF path = Path(arrow);
     const bool faint = arrow.Look == ArrowLook::OfGhost;
     const double width = faint ? 1.5 : kLine;
     QPen pen(ink, width, arrow.Look == ArrowLook::Dangling ? Qt::DashLine : faint ? Qt::DotLine : Qt::SolidLine,
              Qt::FlatCap, Qt::MiterJoin);
+    double period = 0;
+    if (pen.style() != Qt::SolidLine)
+        for (const double dash : pen.dashPattern()) period += dash * width;
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(path);
+    for (const QPolygonF& run : RunsIn(path, sight, period)) painter.drawPolyline(run);
     painter.setPen(QPen(ink, 1));
     painter.setBrush(ink);
     if (fromField) painter.drawEllipse(path.front(), 3.0, 3.0);
@@ -70,19 +148,45 @@ PicturePainter::PicturePainter()
       rowValue_(platform::ValueFont(20)),
       treeValue_(platform::ValueFont(17)) {}
 
-QRectF PicturePainter::Bounds(const HeapArrow& arrow) { return Path(arrow).boundingRect().adjusted(-12, -12, 12, 12); }
+QRectF PicturePainter::Bounds(const HeapArrow& arrow) { return ToQt(PathBox(arrow)).adjusted(-12, -12, 12, 12); }
 
+// In whole pixels: asked of every picture that may be taken away, and a
+// large one has tens of thousands of parts.
 QRectF PicturePainter::Drawn(const HeapPicture& picture, double margin) {
-    QRectF drawn;
-    for (const HeapBox& box : picture.Boxes) drawn |= ToQt(box.Rect).united(ToQt(NumberBadge(box)));
-    for (const HeapArrow& arrow : picture.Arrows) drawn |= Bounds(arrow);
-    for (const HeapTag& tag : picture.Tags) drawn |= ToQt(tag.Rect).united(Bounds(tag.Arrow));
-    for (const HeapCaption& note : picture.Notes) drawn |= ToQt(note.Rect);
-    for (const HeapCaption& caption : picture.Captions) drawn |= ToQt(caption.Rect);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+    const auto cover = [&](int x0, int y0, int x1, int y1) {
+        left = any ? std::min(left, x0) : x0;
+        top = any ? std::min(top, y0) : y0;
+        right = any ? std::max(right, x1) : x1;
+        bottom = any ? std::max(bottom, y1) : y1;
+        any = true;
+    };
+    const auto rect = [&](const HeapRect& r) { cover(r.X, r.Y, r.Right(), r.Bottom()); };
+    // As Bounds says.
+    const auto line = [&](const HeapArrow& arrow) {
+        const HeapRect r = PathBox(arrow);
+        cover(r.X - 12, r.Y - 12, r.Right() + 12, r.Bottom() + 12);
+    };
+    for (const HeapBox& box : picture.Boxes) {
+        rect(box.Rect);
+        rect(NumberBadge(box));
+    }
+    for (const HeapArrow& arrow : picture.Arrows) line(arrow);
+    for (const HeapTag& tag : picture.Tags) {
+        rect(tag.Rect);
+        line(tag.Arrow);
+    }
+    for (const HeapCaption& note : picture.Notes) rect(note.Rect);
+    for (const HeapCaption& caption : picture.Captions) rect(caption.Rect);
+    const QRectF drawn = any ? QRectF(left, top, right - left, bottom - top) : QRectF();
     return drawn.isEmpty() ? drawn : drawn.adjusted(-margin, -margin, margin, margin);
 }
 
 void PicturePainter::Paint(QPainter& painter, const HeapPicture& picture, const QRectF& dirty, bool orderHidden) const {
+    // Lines are stroked this far past what is painted: their cut ends, and
+    // the joins of corners beyond, stay out of sight.
+    const QRectF sight = dirty.adjusted(-32, -32, 32, 32);
     const bool waitingInCalls = picture.Legend.WaitingInCalls;
     for (const HeapBox& box : picture.Boxes)
         if (ToQt(box.Rect).adjusted(-14, -14, 14, 14).intersects(dirty))
@@ -94,7 +198,7 @@ void PicturePainter::Paint(QPainter& painter, const HeapPicture& picture, const 
         const QColor ink = arrow.Look == ArrowLook::Dangling ? kDanglingInk
                            : arrow.Look == ArrowLook::OfGhost ? kGhostInk
                                                               : QColor(Qt::black);
-        DrawArrow(painter, arrow, ink);
+        DrawArrow(painter, arrow, ink, sight);
     }
 
     painter.setFont(note_);
@@ -110,7 +214,8 @@ void PicturePainter::Paint(QPainter& painter, const HeapPicture& picture, const 
         if (!rect.united(Bounds(tag.Arrow)).intersects(dirty)) continue;
         bool anyField = false;
         for (std::size_t i = 0; i < tag.Lines.size(); ++i) anyField |= !(i < tag.Local.size() && tag.Local[i]);
-        DrawArrow(painter, tag.Arrow, tag.Dangling ? kDanglingInk : anyField ? kFieldTagInk : kLocalTagInk, false);
+        DrawArrow(painter, tag.Arrow, tag.Dangling ? kDanglingInk : anyField ? kFieldTagInk : kLocalTagInk, sight,
+                  false);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(255, 255, 255, 225));
         painter.drawRect(rect);

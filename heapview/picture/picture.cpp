@@ -26,7 +26,8 @@ const HeapBox* HeapPicture::BoxWithId(RecordId id) const {
 HeapRect ArrowHeadBounds(const HeapArrow& arrow) { return {arrow.X2 - 7, arrow.Y2 - 7, 14, 14}; }
 
 HeapRect NumberBadge(const HeapBox& box) {
-    const int digits = static_cast<int>(std::to_string(std::max(box.Number, 0)).size());
+    int digits = 1;
+    for (int rest = box.Number; rest >= 10; rest /= 10) ++digits;
     const int width = std::max(20, 10 + 8 * digits);
     return {box.Rect.Right() - width / 2, box.Rect.Y - 10, width, 20};
 }

@@ -64,11 +64,25 @@ std::vector<char> Reached(const HeapSnapshot& snapshot, const Index& index, cons
 
 }  // namespace
 
-std::optional<std::size_t> Find(const Index& index, RecordId id) {
-    if (id == kNilId || id == kDanglingId) return std::nullopt;
-    const auto found = index.find(id);
-    if (found == index.end()) return std::nullopt;
-    return found->second;
+Index::Index(const std::vector<HeapRecord>& records) {
+    const std::size_t n = records.size();
+    if (n == 0) return;
+    RecordId low = kDanglingId, high = kNilId;
+    for (const HeapRecord& record : records) {
+        low = std::min(low, record.Id);
+        high = std::max(high, record.Id);
+    }
+    // Neither nil nor a dangling pointer is ever a record's id: the table
+    // would find them.
+    const bool dense = low != kNilId && high != kDanglingId && high - low < 4 * n + 1024 && n < kAbsent;
+    if (!dense) {
+        spread_.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) spread_.emplace(records[i].Id, i);
+        return;
+    }
+    low_ = low;
+    table_.assign(static_cast<std::size_t>(high - low) + 1, kAbsent);
+    for (std::size_t i = n; i-- > 0;) table_[records[i].Id - low] = static_cast<std::uint32_t>(i);
 }
 
 std::vector<BoxPlace> Places(const HeapSnapshot& snapshot, const Index& index, const HeapScene& scene) {

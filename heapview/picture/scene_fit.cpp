@@ -30,4 +30,13 @@ HeapPicture SceneFit::LayOut(const HeapSnapshot& snapshot, int areaWidth, int ar
     return picture;
 }
 
+bool SceneFit::AreaShapes(const HeapSnapshot& snapshot) {
+    return snapshot.Arranged != Arrangement::Tree && !snapshot.OneLine;
+}
+
+void SceneFit::Refit(const HeapPicture& picture, int areaWidth, int areaHeight) {
+    scene_.PerLine = picture.PerLine;
+    scale_ = std::max(least_, SceneFitScale(picture, areaWidth, areaHeight, most_));
+}
+
 }  // namespace heapview

@@ -22,6 +22,13 @@ public:
     // Lays out a step of the scene in an area; `refit` fits the scene anew
     // (a new area, or fitting asked for).
     HeapPicture LayOut(const HeapSnapshot& snapshot, int areaWidth, int areaHeight, bool refit);
+    // Whether the area shapes a step's layout, not only its scale: a row or
+    // column wraps to fit it, a tree or a structure drawn in one line never.
+    static bool AreaShapes(const HeapSnapshot& snapshot);
+    // Fits the scene anew to an area, keeping the step's picture as it was
+    // laid out: for a step whose layout the area does not shape, the same
+    // as laying it out again with `refit`.
+    void Refit(const HeapPicture& picture, int areaWidth, int areaHeight);
     // The scale the scene fits its area at; 0 before any step is laid out.
     double Scale() const { return scale_; }
 

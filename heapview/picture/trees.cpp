@@ -1,14 +1,14 @@
 #include "heapview/picture/trees.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "heapview/picture/boxes.h"
 
 namespace heapview::layout {
 
 void PlaceTree(const HeapSnapshot& snapshot, const std::vector<BoxPlace>& places, std::vector<HeapRect>& rects) {
-    std::unordered_map<int, int> levelRight;
+    // The right end of each level's last box so far; -1 for none yet.
+    std::vector<int> levelRight;
     int x = kHeapMargin + kSideTagRoom;
     int before = -1;
     for (std::size_t i = 0; i < snapshot.Records.size(); ++i) {
@@ -16,12 +16,13 @@ void PlaceTree(const HeapSnapshot& snapshot, const std::vector<BoxPlace>& places
         const HeapRecord& record = snapshot.Records[i];
         const int width = BoxWidth(record, kTreeWidths);
         if (before >= 0) x = before + (width + kHeapTreeSpacing + 1) / 2;
-        if (const auto right = levelRight.find(record.Level); right != levelRight.end())
-            x = std::max(x, right->second + kHeapTreeSpacing);
+        const auto level = static_cast<std::size_t>(std::max(record.Level, 0));
+        if (level >= levelRight.size()) levelRight.resize(level + 1, -1);
+        if (levelRight[level] >= 0) x = std::max(x, levelRight[level] + kHeapTreeSpacing);
         HeapRect rect{x, TreeLevelY(record.Level), width, kHeapTreeBoxHeight};
         if (places[i] == BoxPlace::Out) rect.Y += (kHeapTreeBoxHeight + kHeapLevelSpacing) / 2;
         rects[i] = rect;
-        levelRight[record.Level] = x + width;
+        levelRight[level] = x + width;
         before = x;
     }
 }

@@ -154,7 +154,7 @@ void HeapPictureWidget::Show(bool newScene) {
 
 void HeapPictureWidget::LayOutNow() {
     const bool refit = refit_;
-    LayOut(refit);
+    LayOut();
     if (legend_.SetFor(picture_.Legend)) {
         strip_->Changed();
         PlaceLegend();
@@ -164,16 +164,21 @@ void HeapPictureWidget::LayOutNow() {
 }
 
 const HeapPicture& HeapPictureWidget::Picture() const {
-    if (stale_) LayOut(refit_);
+    if (stale_ || refit_) LayOut();
     return picture_;
 }
 
 double HeapPictureWidget::Scale() const { return fitting_ ? (fit_.Scale() > 0 ? fit_.Scale() : 1.0) : zoom_; }
 
-void HeapPictureWidget::LayOut(bool refit) const {
+// A step is laid out once; fitting it to another area lays it out again only
+// where the area shapes it, a row or column wrapping to fit.
+void HeapPictureWidget::LayOut() const {
     const QSize area = viewport()->size();
     const int width = std::max(area.width() - 4, 1), height = std::max(area.height() - 4, 1);
-    picture_ = fit_.LayOut(snapshot_, width, height, refit);
+    if (stale_ || (refit_ && SceneFit::AreaShapes(snapshot_)))
+        picture_ = fit_.LayOut(snapshot_, width, height, refit_);
+    else if (refit_)
+        fit_.Refit(picture_, width, height);
     stale_ = false;
     refit_ = false;
 }
@@ -416,7 +421,6 @@ void HeapPictureWidget::ZoomOut() { ZoomAbout(Scale() / kZoomStep, ZoomAnchor())
 void HeapPictureWidget::Fit() {
     fitting_ = true;
     refit_ = true;
-    stale_ = true;
     LayOutNow();
     if (onZoom_) onZoom_(Scale());
 }
@@ -425,13 +429,12 @@ void HeapPictureWidget::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     PlaceLegend();
     refit_ = true;
-    stale_ = true;
     if (isVisible()) LayOutNow();
 }
 
 void HeapPictureWidget::showEvent(QShowEvent* event) {
     QScrollArea::showEvent(event);
-    if (stale_) LayOutNow();
+    if (stale_ || refit_) LayOutNow();
 }
 
 bool HeapPictureWidget::eventFilter(QObject* watched, QEvent* event) {

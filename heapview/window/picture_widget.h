@@ -105,7 +105,7 @@ protected:
 private:
     friend class HeapPictureCanvas;
     void Show(bool newScene);
-    void LayOut(bool refit) const;
+    void LayOut() const;
     void LayOutNow();
     // Sizes the canvas to the picture at its scale and puts the picture in
     // it: where the scene put it, or, with an anchor, so that `point` of the
@@ -122,7 +122,7 @@ private:
     mutable SceneFit fit_;
     mutable HeapPicture picture_;
     mutable bool stale_ = false;  // a step not laid out yet
-    mutable bool refit_ = false;
+    mutable bool refit_ = false;  // the scene to be fitted anew to the area
     PicturePainter painter_;
     Legend legend_;
     HeapPictureCanvas* canvas_;

@@ -2,7 +2,10 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -33,12 +36,48 @@ private:
 // picture keeps its room however large the structure was.
 constexpr std::size_t kOrderShown = 40;
 
+// The sentence of the page. Over a freed structure its height is fitted to
+// the page's width (FitText), so the page's layout need not measure it anew
+// for each destroy: a label whose text can be selected lays its whole text
+// out again for every size it is asked, twice for each, and for a long
+// order that costs more than the rest of the press.
+class Sentence : public QLabel {
+public:
+    explicit Sentence(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+    void SetFitted(bool fitted) {
+        if (fitted == fitted_) return;
+        fitted_ = fitted;
+        updateGeometry();
+    }
+    // The height its lines take at that width, as its text laid out once
+    // in a document like its own; a label never measures itself shorter
+    // than its least height, which would keep lines a wider page no longer
+    // needs.
+    int HeightFor(int width) const {
+        const QMargins margins = contentsMargins();
+        QTextDocument document;
+        document.setDefaultFont(font());
+        document.setDocumentMargin(0);
+        QTextOption option = document.defaultTextOption();
+        option.setWrapMode(QTextOption::WordWrap);
+        document.setDefaultTextOption(option);
+        document.setTextWidth(std::max(width - 2 * margin() - margins.left() - margins.right(), 0));
+        document.setPlainText(text());
+        return qCeil(document.size().height()) + 2 * margin() + margins.top() + margins.bottom();
+    }
+    QSize sizeHint() const override { return fitted_ ? QSize(0, minimumHeight()) : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override { return fitted_ ? QSize(0, minimumHeight()) : QLabel::minimumSizeHint(); }
+
+private:
+    bool fitted_ = false;
+};
+
 }  // namespace
 
 OperationPage::OperationPage() : view_(new ReplayView(QStringLiteral("heapPicture"))) {}
 
 DestroyPage::DestroyPage() : page_(new QWidget) {
-    text_ = new QLabel(page_);
+    text_ = new Sentence(page_);
     text_->setObjectName("heapDestroy");
     text_->setWordWrap(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -93,14 +132,17 @@ std::optional<Drawing> DestroyPage::PictureDrawing() const {
 // structure it takes the lines it needs at the page's width, which a wrapped
 // label inside tabs is not asked for.
 void DestroyPage::FitText() {
+    auto* sentence = static_cast<Sentence*>(text_);
     if (!view_->isVisibleTo(page_)) {
+        sentence->SetFitted(false);
         text_->setMinimumHeight(0);
         text_->setMaximumHeight(QWIDGETSIZE_MAX);
         text_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         return;
     }
     text_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    text_->setFixedHeight(text_->heightForWidth(std::max(page_->width(), 1)));
+    text_->setFixedHeight(sentence->HeightFor(std::max(page_->width(), 1)));
+    sentence->SetFitted(true);
 }
 
 }  // namespace heapview

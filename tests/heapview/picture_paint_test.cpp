@@ -8,11 +8,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "heapview/picture/layout.h"
+#include "heapview/picture/painter.h"
 #include "heapview/window/picture_widget.h"
 #include "lists/cursor_list_steps.h"
 #include "tests/support/recorded_operations.h"
@@ -170,6 +174,57 @@ TEST(HeapPicturePaint, EveryBoxAndTagIsPaintedWhereItWasLaidOut) {
             }
         }
     }
+}
+
+// A large picture painted a window at a time, as scrolling exposes it: each
+// window shows what painting the whole picture shows there, though the long
+// links across it are stroked only where they are in sight; the dotted links
+// of ghosts keep their dots where the whole line has them.
+TEST(HeapPicturePaint, AWindowOfALargePictureShowsWhatTheWholeShowsThere) {
+    std::vector<int> values;
+    for (int i = 0; i < 400; ++i) values.push_back(1 + (i * 37 + i / 100) % 100);
+    testing_support::Tree tree(values);
+    const ReplayPtr replay = tree.Destroy(trees::FreeByStack);
+    ASSERT_NE(replay, nullptr);
+    const heapview::PicturePainter painter;
+    const QSize window(240, 120);
+    int crossing = 0;
+    for (const std::size_t step : {std::size_t{0}, replay->Size() / 2}) {
+        const heapview::HeapPicture picture =
+            heapview::LayOutHeap(heapview::ViewOf(replay, step).Shown, {}, heapview::SceneOf(*replay));
+        for (const double scale : {1.0, 0.6}) {
+            for (int k = 0; k < 8; ++k) {
+                SCOPED_TRACE(testing::Message() << "step " << step << ", scale " << scale << ", window " << k);
+                const QPointF corner(picture.Width * scale * k / 8, (k % 3) * 50);
+                QImage part(window, QImage::Format_ARGB32_Premultiplied), whole = part;
+                QRectF seen;
+                for (QImage* image : {&part, &whole}) {
+                    image->fill(Qt::white);
+                    QPainter p(image);
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.setRenderHint(QPainter::TextAntialiasing);
+                    p.translate(-corner);
+                    p.scale(scale, scale);
+                    seen = p.transform().inverted().mapRect(QRectF(QPointF(0, 0), window));
+                    painter.Paint(p, picture, image == &part ? seen : QRectF(-1e6, -1e6, 2e6, 2e6));
+                }
+                for (const heapview::HeapArrow& arrow : picture.Arrows) {
+                    const QRectF bounds = heapview::PicturePainter::Bounds(arrow);
+                    crossing += bounds.intersects(seen) && bounds.width() > 10 * seen.width();
+                }
+                int worst = 0;
+                for (int y = 0; y < window.height(); ++y)
+                    for (int x = 0; x < window.width(); ++x) {
+                        const QColor a = part.pixelColor(x, y), b = whole.pixelColor(x, y);
+                        worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                          std::abs(a.blue() - b.blue())});
+                    }
+                // Stroked from other ends, a line's edge may be smoothed a shade otherwise.
+                EXPECT_LE(worst, 4);
+            }
+        }
+    }
+    EXPECT_GT(crossing, 10) << "no window is crossed by a line much longer than it";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "heapview/window/picture_widget.h"
 #include "lists/cursor_list_steps.h"
+#include "tests/support/example_trees.h"
 #include "tests/support/recorded_operations.h"
 #include "tests/support/shown_step.h"
 
@@ -129,6 +130,44 @@ TEST(HeapPictureWidget, TheLegendStandsUnderThePictureWhileThereIsRoom) {
     QApplication::processEvents();
     EXPECT_FALSE(legend->isVisible());
     EXPECT_GE(widget.viewport()->height(), 100);
+}
+
+// Resized, the widget shows the step as a widget of the new size shown it
+// afresh would: a tree, laid out once, at the scale that fits the new area;
+// a long row wrapped anew to fit it.
+TEST(HeapPictureWidget, ResizedItFitsTheNewAreaAsIfShownThereAfresh) {
+    testing_support::Tree tree(testing_support::kFiveNodes);
+    testing_support::Duolist list({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 3);
+    const struct {
+        const char* name;
+        ReplayPtr replay;
+    } cases[] = {
+        {"tree", tree.Destroy(trees::FreeByStack)},
+        {"row", list.Record([](lists::TDListNode*& c) { lists::DeleteAtCursor(c); })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.replay, nullptr);
+        Shown resized(QSize(900, 420));
+        testing_support::ShowStep(resized.widget, c.replay, 0, true);
+        const double before = resized.widget.Scale();
+        resized.widget.resize(360, 440);
+        QApplication::processEvents();
+        Shown afresh(QSize(360, 440));
+        testing_support::ShowStep(afresh.widget, c.replay, 0, true);
+        QApplication::processEvents();
+
+        EXPECT_LT(afresh.widget.Scale(), before) << "the narrower area needs a smaller scale";
+        EXPECT_DOUBLE_EQ(resized.widget.Scale(), afresh.widget.Scale());
+        const heapview::HeapPicture& got = resized.widget.Picture();
+        const heapview::HeapPicture& want = afresh.widget.Picture();
+        EXPECT_EQ(got.PerLine, want.PerLine);
+        EXPECT_EQ(got.Width, want.Width);
+        EXPECT_EQ(got.Height, want.Height);
+        ASSERT_EQ(got.Boxes.size(), want.Boxes.size());
+        for (std::size_t b = 0; b < got.Boxes.size(); ++b) EXPECT_EQ(got.Boxes[b].Rect, want.Boxes[b].Rect) << b;
+        EXPECT_EQ(resized.widget.widget()->size(), afresh.widget.widget()->size());
+    }
 }
 
 // Given only the snapshots, as the view opens a replay at its last step: the

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <vector>
+
 #include "heapview/window/replay_view.h"
 #include "heapview/window/view_window.h"
 #include "lists/sortlist_window.h"
@@ -31,6 +33,40 @@ TEST(HeapViewDestroyTab, BeforeAnyDestroySaysNothingWasFreed) {
     QApplication::processEvents();
     EXPECT_EQ(w.view->findChild<QLabel*>("heapDestroy")->text(), "Zatím nic nebylo zrušeno.");
     EXPECT_FALSE(w.view->DestroyView()->isVisible()) << "no picture of a structure nobody freed";
+}
+
+// Over the freed structure the order of freeing takes the page's width and
+// the lines its words need there, at every width the window is given: all of
+// it is read, and the picture keeps the rest of the page.
+TEST(HeapViewDestroyTab, TheOrderOverTheFreedTreeTakesTheLinesItNeedsAtThePagesWidth) {
+    WithView<treeview::TForm1> w{trees::FreeByStack};
+    ScriptedValues values{50, 30, 70, 20, 40, 60, 80, 10, 25, 35, 45, 55, 65, 75, 85, 5, 15, 95};
+    ClickTimes(w.form->Button1, 18);
+    ClickTimes(w.form->Button2, 1);
+    QApplication::processEvents();
+    auto* order = w.view->findChild<QLabel*>("heapDestroy");
+    ASSERT_NE(order, nullptr);
+    ASSERT_TRUE(order->isVisible());
+    ASSERT_TRUE(w.view->DestroyView()->isVisible());
+    const QSize start = w.view->size();
+    std::vector<int> heights;
+    for (const int width : {start.width(), start.width() * 2 / 3, start.width()}) {
+        SCOPED_TRACE(width);
+        w.view->resize(width, start.height());
+        QApplication::processEvents();
+        const QWidget* page = order->parentWidget();
+        EXPECT_EQ(order->width(), page->width());
+        // As tall as its lines at that width, found afresh by a label of its own.
+        QLabel alike(order->text());
+        alike.setFont(order->font());
+        alike.setWordWrap(true);
+        alike.setTextInteractionFlags(order->textInteractionFlags());
+        EXPECT_EQ(order->height(), alike.heightForWidth(order->width()));
+        EXPECT_GE(w.view->DestroyView()->geometry().top(), order->geometry().bottom());
+        heights.push_back(order->height());
+    }
+    EXPECT_GT(heights[1], heights[0]) << "narrower, the order takes more lines";
+    EXPECT_EQ(heights[2], heights[0]) << "as wide again, as few lines again";
 }
 
 // The pages that compare ways of freeing belong to the programs with more
