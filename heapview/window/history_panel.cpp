@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <vector>
 
 #include "platform/qt_text.h"
 
@@ -53,12 +54,28 @@ HistoryPanel::HistoryPanel(QWidget* parent) : QWidget(parent) {
     });
 }
 
+// The rows listed stay: those of operations the model let go leave, and the
+// new ones come in at the top. The model only lets go and adds at the end.
 void HistoryPanel::Refresh(const std::deque<HistoryEntry>& kept) {
     const QSignalBlocker quiet(list_);
     kept_ = &kept;
-    list_->clear();
-    for (auto entry = kept.rbegin(); entry != kept.rend(); ++entry)
-        list_->addItem(TimeText(entry->When) + QStringLiteral("  ") + OperationName(*entry->Operation));
+    std::size_t k = 0;
+    std::vector<const Replay*> still;
+    still.reserve(listed_.size());
+    for (std::size_t l = 0; l < listed_.size(); ++l) {
+        if (k < kept.size() && kept[k].Operation.get() == listed_[l]) {
+            still.push_back(listed_[l]);
+            ++k;
+        } else {
+            // Row l from the bottom: the rows above it keep their places.
+            delete list_->takeItem(static_cast<int>(listed_.size() - 1 - l));
+        }
+    }
+    listed_ = std::move(still);
+    for (; k < kept.size(); ++k) {
+        list_->insertItem(0, TimeText(kept[k].When) + QStringLiteral("  ") + OperationName(*kept[k].Operation));
+        listed_.push_back(kept[k].Operation.get());
+    }
 }
 
 // The list's rows are the model's operations, newest first.

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "heapview/model/history.h"
 
@@ -19,7 +20,7 @@ class HistoryPanel : public QWidget {
 public:
     explicit HistoryPanel(QWidget* parent = nullptr);
 
-    // Writes the list afresh from the model's operations, oldest first.
+    // Brings the list up to the model's operations, oldest first.
     void Refresh(const std::deque<HistoryEntry>& kept);
     // Marks the row of the operation shown, if it is listed; tells nobody.
     void Select(const Replay* shown);
@@ -33,6 +34,7 @@ private:
     const HistoryEntry* Row(int row) const;
 
     const std::deque<HistoryEntry>* kept_ = nullptr;
+    std::vector<const Replay*> listed_;  // the operations of the rows, oldest first (the bottom row first)
     QListWidget* list_;
     std::function<void(const HistoryEntry&, const QString&)> onChoose_;
 };

@@ -375,6 +375,9 @@ void HeapViewWindow::UpdateWidgets() {
     values_->Refresh();
 
     lower_->ShowRecords(snapshot);
+    // A destroy turns the view to its own page first, so that the page it
+    // leaves waits to lay out the operation's last step until it is seen.
+    UpdateDestroy();
     const auto operation = model_.LastOperation();
     if (!operation)
         operation_->View()->ShowSnapshot(
@@ -386,7 +389,6 @@ void HeapViewWindow::UpdateWidgets() {
         operation_->View()->Show(operation, operation->Size() - 1);
     shownOperation_ = operation;
 
-    UpdateDestroy();
     if (ViewPage* page = CurrentPage()) page->Shown();
     history_->Refresh(model_.History());
     history_->Select(CurrentView()->Shown());
@@ -401,8 +403,10 @@ void HeapViewWindow::UpdateDestroy() {
     const auto destroyed = model_.LastDestroy();
     const HeapSnapshot& snapshot = model_.Snapshot();
     destroy_->SetStructure(snapshot.Structure);
-    tabs_->setTabText(1, destroy_->Title());
-    tabs_->setTabVisible(1, snapshot.DestroyAhead || destroyed || destroy_->Destroyed());
+    // Either change lays the whole view out again: made only when it is one.
+    if (tabs_->tabText(1) != destroy_->Title()) tabs_->setTabText(1, destroy_->Title());
+    const bool visible = snapshot.DestroyAhead || destroyed || destroy_->Destroyed();
+    if (tabs_->isTabVisible(1) != visible) tabs_->setTabVisible(1, visible);
     if (!destroyed || destroyed == lastDestroy_) return;
     lastDestroy_ = destroyed;
     destroy_->ShowDestroy(destroyed, {});

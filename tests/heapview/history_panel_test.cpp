@@ -149,6 +149,11 @@ TEST(HeapViewHistory, StepsOfTheCursorNeverPushADestroyOutOfReach) {
 
     QListWidget* list = HistoryList(w.view);
     const std::vector<std::string> operations = Operations(list);
+    // The list is what the model keeps, newest first, row for row.
+    std::vector<std::string> kept;
+    for (auto entry = w.view->Model().History().rbegin(); entry != w.view->Model().History().rend(); ++entry)
+        kept.push_back(entry->Operation->Operation);
+    EXPECT_EQ(operations, kept);
     ASSERT_EQ(operations.back(), "Zruš seznam");
     ClickRow(list, list->count() - 1);
     const heapview::Replay* shown = w.view->DestroyView()->Shown();
