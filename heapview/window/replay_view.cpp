@@ -18,6 +18,7 @@
 #include "heapview/window/code_listing.h"
 #include "heapview/window/exercise_end.h"
 #include "heapview/window/guessing.h"
+#include "heapview/window/measured_label.h"
 #include "heapview/window/picture_widget.h"
 #include "heapview/window/step_bar.h"
 #include "platform/look.h"
@@ -45,7 +46,7 @@ constexpr double kMostTextScale = 4.0;
 int Pixels(double pixels) { return std::max(6, static_cast<int>(std::lround(pixels))); }
 
 QLabel* WrappedLabel(const QString& name) {
-    auto* label = new QLabel;
+    auto* label = new MeasuredLabel;
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -79,7 +80,7 @@ ReplayView::ReplayView(const QString& pictureName, QWidget* parent) : QWidget(pa
     presentedStep_ = new QLabel;
     presentedStep_->setObjectName(pictureName + "PresentedStep");
     presentedStep_->setVisible(false);
-    values_ = new QLabel;
+    values_ = new MeasuredLabel;
     values_->setObjectName(pictureName + "Values");
     values_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     values_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
