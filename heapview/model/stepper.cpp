@@ -7,16 +7,18 @@ namespace heapview {
 
 void Stepper::Show(std::shared_ptr<const Replay> replay, std::size_t step) {
     if (!replay || replay->Size() == 0) {
+        replay_.reset();
         reader_.reset();
         exercise_.reset();
         asked_ = nullptr;
         step_ = 0;
         return;
     }
-    if (!reader_ || reader_->Shared() != replay) {
+    if (replay_ != replay) {
         asked_ = nullptr;
         exercise_.reset();
-        reader_.emplace(std::move(replay));
+        reader_.reset();
+        replay_ = std::move(replay);
         if (guessing_) {
             step = 0;
             StartExercise();
@@ -25,13 +27,19 @@ void Stepper::Show(std::shared_ptr<const Replay> replay, std::size_t step) {
     GoTo(step);
 }
 
+ReplayReader* Stepper::Reader() {
+    if (!replay_) return nullptr;
+    if (!reader_) reader_.emplace(replay_);
+    return &*reader_;
+}
+
 void Stepper::GoTo(std::size_t step) {
     asked_ = nullptr;
-    step_ = reader_ ? std::min(step, reader_->Size() - 1) : 0;
+    step_ = replay_ ? std::min(step, replay_->Size() - 1) : 0;
 }
 
 void Stepper::Back() {
-    if (!reader_) return;
+    if (!replay_) return;
     if (asked_)
         GoTo(step_);
     else if (step_ > 0)
@@ -39,7 +47,7 @@ void Stepper::Back() {
 }
 
 bool Stepper::Forward() {
-    if (!reader_) return false;
+    if (!replay_) return false;
     if (asked_) {
         if (!Waiting()) GoTo(asked_->Step);
         return true;
@@ -55,7 +63,7 @@ bool Stepper::Forward() {
 }
 
 void Stepper::Last() {
-    if (!reader_ || Waiting()) return;
+    if (!replay_ || Waiting()) return;
     if (const Question* question = Ahead(Size())) {
         Ask(*question);
         return;
@@ -89,7 +97,7 @@ void Stepper::ShowAnswer() {
 }
 
 void Stepper::Retry() {
-    if (!reader_ || !exercise_) return;
+    if (!replay_ || !exercise_) return;
     exercise_->Restart();
     GoTo(0);
 }
@@ -103,8 +111,8 @@ void Stepper::SetGuessing(bool guessing) {
 }
 
 void Stepper::StartExercise() {
-    if (!reader_) return;
-    std::vector<Question> questions = MakeQuestions(reader_->Read());
+    if (!replay_) return;
+    std::vector<Question> questions = MakeQuestions(*replay_);
     if (asks_ == Asks::Frees)
         std::erase_if(questions, [](const Question& question) { return question.Kind != QuestionKind::Free; });
     exercise_.emplace(std::move(questions));

@@ -33,14 +33,16 @@ public:
     // new exercise, taken from its start while guessing. Without a replay,
     // shows nothing.
     void Show(std::shared_ptr<const Replay> replay, std::size_t step);
-    const Replay* Shown() const { return reader_ ? &reader_->Read() : nullptr; }
-    const std::shared_ptr<const Replay>* SharedReplay() const { return reader_ ? &reader_->Shared() : nullptr; }
-    ReplayReader* Reader() { return reader_ ? &*reader_ : nullptr; }
-    std::size_t Size() const { return reader_ ? reader_->Size() : 0; }
+    const Replay* Shown() const { return replay_.get(); }
+    const std::shared_ptr<const Replay>* SharedReplay() const { return replay_ ? &replay_ : nullptr; }
+    // The replay's reader, made the first time a step is read: a replay shown
+    // on a page nobody sees yet costs no reading.
+    ReplayReader* Reader();
+    std::size_t Size() const { return replay_ ? replay_->Size() : 0; }
 
     std::size_t Step() const { return step_; }
     // The step shown, whole.
-    const StepView& View() { return reader_->Step(step_); }
+    const StepView& View() { return Reader()->Step(step_); }
     bool AtStart() const { return step_ == 0; }
     bool AtEnd() const { return step_ + 1 >= Size(); }
 
@@ -78,6 +80,7 @@ private:
     void StartExercise();
 
     Asks asks_;
+    std::shared_ptr<const Replay> replay_;
     std::optional<ReplayReader> reader_;
     std::size_t step_ = 0;
     bool guessing_ = false;
