@@ -14,28 +14,28 @@
 namespace heapview {
 namespace {
 
-// The indices of a replay's ids in the order of the ids. Ids are allocation
-// numbers, and those of one replay lie close together: placed by their
-// distance from the least, unless they lie far apart.
+// How a replay finds a record's index from its id. Ids are allocation
+// numbers, and those of one replay mostly lie close together: then a table
+// by distance from the least, else the indices sorted by id.
 void IndexById(Replay& replay) {
     const std::vector<RecordId>& ids = replay.Ids;
-    replay.ById.clear();
+    Replay::IdIndex& byId = replay.ById;
+    byId = {};
     if (ids.empty()) return;
     const auto [least, most] = std::minmax_element(ids.begin(), ids.end());
     const RecordId span = *most - *least;
-    if (span < 8 * ids.size()) {
-        std::vector<RecordIndex> at(span + 1, kNilIndex);
-        for (std::size_t k = 0; k < ids.size(); ++k) at[ids[k] - *least] = static_cast<RecordIndex>(k);
-        replay.ById.reserve(ids.size());
-        for (const RecordIndex index : at)
-            if (index != kNilIndex) replay.ById.push_back(index);
+    if (span < 2 * ids.size()) {
+        byId.Table = true;
+        byId.Least = *least;
+        byId.Indices.assign(span + 1, kNilIndex);
+        for (std::size_t k = 0; k < ids.size(); ++k) byId.Indices[ids[k] - *least] = static_cast<RecordIndex>(k);
         return;
     }
     std::vector<std::pair<RecordId, RecordIndex>> pairs(ids.size());
     for (std::size_t k = 0; k < ids.size(); ++k) pairs[k] = {ids[k], static_cast<RecordIndex>(k)};
     std::sort(pairs.begin(), pairs.end());
-    replay.ById.resize(ids.size());
-    for (std::size_t k = 0; k < pairs.size(); ++k) replay.ById[k] = pairs[k].second;
+    byId.Indices.resize(ids.size());
+    for (std::size_t k = 0; k < pairs.size(); ++k) byId.Indices[k] = pairs[k].second;
 }
 
 }  // namespace

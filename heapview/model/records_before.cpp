@@ -68,7 +68,7 @@ RecordId RecordsBefore::HeadHolds() const {
                 const RecordIndex next = replay_.LinksOf(*records_[index])[along];
                 if (next < ledTo.size()) ledTo[next] = 1;
             }
-    for (const RecordIndex index : replay_.ById) {
+    for (const RecordIndex index : replay_.InIdOrder()) {
         const StoredRecord* record = records_[index];
         if (!work_[index] || !Alive(record) || ledTo[index]) continue;
         if ((record->Unset & LinkField(holding)) != 0) return kNilId;

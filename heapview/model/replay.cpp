@@ -5,9 +5,20 @@
 namespace heapview {
 
 RecordIndex Replay::IndexOf(RecordId id) const {
-    const auto at = std::lower_bound(ById.begin(), ById.end(), id,
+    const std::vector<RecordIndex>& indices = ById.Indices;
+    if (ById.Table) return id >= ById.Least && id - ById.Least < indices.size() ? indices[id - ById.Least] : kNilIndex;
+    const auto at = std::lower_bound(indices.begin(), indices.end(), id,
                                      [&](RecordIndex index, RecordId key) { return Ids[index] < key; });
-    return at != ById.end() && Ids[*at] == id ? *at : kNilIndex;
+    return at != indices.end() && Ids[*at] == id ? *at : kNilIndex;
+}
+
+std::vector<RecordIndex> Replay::InIdOrder() const {
+    if (!ById.Table) return ById.Indices;
+    std::vector<RecordIndex> indices;
+    indices.reserve(Ids.size());
+    for (const RecordIndex index : ById.Indices)
+        if (index != kNilIndex) indices.push_back(index);
+    return indices;
 }
 
 HeapPointer StepPointers::operator[](std::size_t k) const {
@@ -41,7 +52,7 @@ std::size_t Replay::Bytes() const {
            Marks.capacity() * sizeof(const frame::StepMark*) + layouts + Initial.capacity() * sizeof(StoredRecord) +
            Steps.Bytes() + Targets.Bytes() + Values.Bytes() + Changes.Bytes() +
            Links.Bytes() + Order.capacity() * sizeof(OrderEntry) + FreeOrder.capacity() * sizeof(RecordId) +
-           FreedSteps.capacity() * sizeof(std::uint32_t) + ById.capacity() * sizeof(RecordIndex);
+           FreedSteps.capacity() * sizeof(std::uint32_t) + ById.Indices.capacity() * sizeof(RecordIndex);
 }
 
 bool Replay::DidSomething() const {

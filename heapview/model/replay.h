@@ -60,8 +60,11 @@
 //                 start and of the end merged, each with its level in a tree
 //   FreeOrder  := the ids of the structure's nodes the operation freed, in order
 //   FreedSteps := for each record of Ids, the step (from 1) that freed it, or 0
-//   ById       := the indices of Ids in the order of their ids, to find a
-//                 record's index from its id
+//   ById       := to find a record's index from its id: where the ids lie
+//                 close together (ById.Table), the index of each id by its
+//                 distance from the least (ById.Least), kNilIndex for an id
+//                 the replay does not name; else the indices of Ids in the
+//                 order of their ids
 //
 // Pools (chunked_pool.h) grow a chunk at a time and never move what they
 // hold, so a long recording never copies itself over, and a reader points
@@ -215,7 +218,11 @@ public:
     std::vector<OrderEntry> Order;
     std::vector<RecordId> FreeOrder;
     std::vector<std::uint32_t> FreedSteps;  // one for each of Ids
-    std::vector<RecordIndex> ById;
+    struct IdIndex {
+        bool Table = false;
+        RecordId Least = 0;
+        std::vector<RecordIndex> Indices;
+    } ById;
 
     std::size_t Size() const { return Steps.size(); }
     // What the replay holds in memory, about.
@@ -231,6 +238,8 @@ public:
     RecordId IdOf(const StoredRecord& stored) const { return Ids[stored.Index]; }
     // The index that names the record of that id; kNilIndex where the replay names none.
     RecordIndex IndexOf(RecordId id) const;
+    // The indices of the records the replay names, in the order of their ids.
+    std::vector<RecordIndex> InIdOrder() const;
 
     const frame::StepMark* MarkAt(std::size_t i) const {
         return Steps[i].Mark == ReplayStep::kNoMark ? nullptr : Marks[Steps[i].Mark];

@@ -140,6 +140,36 @@ TEST(HeapModel, ADestroyKeepsItsRecordsAsNumberedGhostsAndItsWholeFreeOrder) {
     EXPECT_EQ(model.LastDestroy(), destroyed);
 }
 
+// A replay finds each record it names by its id, and no other, whether the
+// ids lie close together or far apart (records allocated and freed between).
+TEST(HeapModel, AReplayFindsItsRecordsByTheirIds) {
+    for (const int apart : {0, 1000}) {
+        SCOPED_TRACE(apart);
+        Chain chain;
+        std::vector<heapview::RecordId> pushed;
+        for (int v = 1; v <= 4; ++v) {
+            chain.Push(v);
+            pushed.push_back(frame::IdOf(chain.First));
+            for (int k = 0; k < apart; ++k) frame::FreeRecord(frame::NewRecord<TItem>());
+        }
+        HeapModel model([&](HeapSnapshot& out) { chain.Describe(out); });
+        model.BeginOperation("Zruš");
+        chain.FreeAll();
+        model.EndOperation();
+        const Replay& replay = *model.LastDestroy();
+        for (const heapview::RecordId id : pushed) {
+            const heapview::RecordIndex index = replay.IndexOf(id);
+            ASSERT_NE(index, heapview::kNilIndex);
+            EXPECT_EQ(replay.Ids[index], id);
+        }
+        EXPECT_EQ(replay.IndexOf(pushed.back() + 1), heapview::kNilIndex);
+        EXPECT_EQ(replay.IndexOf(pushed.front() - 1), heapview::kNilIndex);
+        std::vector<heapview::RecordId> inOrder;
+        for (const heapview::RecordIndex index : replay.InIdOrder()) inOrder.push_back(replay.Ids[index]);
+        EXPECT_EQ(inOrder, pushed);
+    }
+}
+
 // A pointer that still holds the address of a record freed by this operation
 // points at its ghost; one freed long ago is dangling.
 TEST(HeapModel, PointersToFreedRecordsAreNeverFollowed) {
