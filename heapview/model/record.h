@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/record_heap.h"
+#include "heapview/model/small_list.h"
 
 namespace heapview {
 
@@ -43,8 +44,8 @@ struct HeapRecord {
     std::string_view Type;
     RecordId Id = kNilId;
     // In the order its type declares them; the value stands before link
-    // ValueAt.
-    std::vector<HeapLink> Links;
+    // ValueAt. Two links stand in the record itself, as most types have.
+    SmallList<HeapLink, 2> Links;
     std::int32_t Value = 0;
     bool HasValue = true;
     std::uint8_t ValueAt = 0;
