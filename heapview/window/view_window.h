@@ -27,6 +27,7 @@
 #include "heapview/window/page.h"
 #include "heapview/window/picture_commands.h"
 
+class QHBoxLayout;
 class QLabel;
 class QSplitter;
 class QTabWidget;
@@ -42,6 +43,7 @@ class PlannedValuesWidget;
 class Presentation;
 class ProgramControls;
 class ReplayView;
+class ResultsCommands;
 
 class HeapViewWindow : public QWidget {
 public:
@@ -78,11 +80,17 @@ public:
     }
 
     PictureCommands& Commands() const { return *commands_; }
+    // The answers guessing gathered, and the commands that save them and
+    // the worksheet.
+    ResultsCommands& Answers() const { return *results_; }
     // What a program adds of its own: commands beside the picture's (as
     // PictureCommands::AddGroup), and a strip over the tabs for what it has
     // to say (a lesson's title and note), owned by the view from then on.
     void AddCommands(const QString& caption, const QString& tip, const QList<QAction*>& actions, const QString& name);
     void AddStrip(QWidget* strip);
+    // A button of the view's own over the tabs, beside the panels' buttons,
+    // where it never folds away.
+    void AddTopButton(QWidget* button);
     void SetFileChooser(PictureCommands::FileChooser choose) { commands_->SetFileChooser(std::move(choose)); }
 
     // Below these, the view first opens with its list of operations, its
@@ -142,11 +150,13 @@ private:
     QToolButton* showHistory_;
     QToolButton* showLower_;
     QToolButton* showValues_;
+    QHBoxLayout* panels_;
     HistoryPanel* history_;
     QSplitter* split_;
     QSplitter* upper_;
     QTabWidget* tabs_;
     PictureCommands* commands_;
+    ResultsCommands* results_;
     LowerPanel* lower_;
     std::unique_ptr<Presentation> presentation_;
     std::vector<QWidget*> strips_;  // a program's, owned by the layout
