@@ -12,7 +12,8 @@ constexpr int kLegendLines = 4;
 
 }  // namespace
 
-PrintedPicture::PrintedPicture(const Replay& replay, double most, double least) : fit_(most, least) {
+PrintedPicture::PrintedPicture(const Replay& replay, double most, double least, bool orderHidden)
+    : fit_(most, least), orderHidden_(orderHidden) {
     fit_.Start(SceneOf(replay));
 }
 
@@ -30,7 +31,7 @@ double PrintedPicture::Draw(QPainter& painter, const QRectF& area, const StepVie
     const QSizeF whole = WholeSize(picture, legend_, scale, false);
     painter.save();
     painter.translate(area.center().x() - whole.width() / 2, area.top());
-    PaintWhole(painter, picture, legend_, paint_, scale, false);
+    PaintWhole(painter, picture, legend_, paint_, scale, false, orderHidden_);
     painter.restore();
     return area.top() + whole.height();
 }

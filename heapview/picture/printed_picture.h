@@ -18,8 +18,9 @@ namespace heapview {
 class PrintedPicture {
 public:
     // The replay's scene, not blown up beyond `most` nor laid out smaller
-    // than `least` before it is scaled down to fit.
-    PrintedPicture(const Replay& replay, double most, double least);
+    // than `least` before it is scaled down to fit; `orderHidden` keeps
+    // back the order a destroy frees its nodes in, as guessing does.
+    PrintedPicture(const Replay& replay, double most, double least, bool orderHidden = false);
 
     // Draws the step from the area's top; `first` fits the scene to the
     // area. Returns the bottom of what it drew.
@@ -29,6 +30,7 @@ private:
     SceneFit fit_;
     Legend legend_;
     PicturePainter paint_;
+    bool orderHidden_;
 };
 
 }  // namespace heapview

@@ -15,7 +15,7 @@ namespace heapview {
 // The type of the table's rows, in the pixels of a 96 dpi screen: as large
 // as one page allows, not smaller than the floor.
 inline constexpr int kResultsPixels = 12;
-inline constexpr int kLeastResultsPixels = 8;
+inline constexpr int kLeastResultsPixels = 9;
 
 // Each returns the Czech message of what failed, empty once written whole.
 QString SaveResultsCsv(const Results& results, const ResultsHeading& heading, const QString& path);

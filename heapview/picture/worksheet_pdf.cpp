@@ -60,7 +60,8 @@ public:
         y = Paragraph(y + 8, platform::WindowFont(kQuestionPixels, false),
                       QStringLiteral("Jméno: ") + kBlank + QStringLiteral("    Datum: ______________"));
         y = Paragraph(y + 10, platform::WindowFont(kHeadingPixels, true), QStringLiteral("Struktura před operací"));
-        PrintedPicture picture(reader_.Read(), kMostFit, kLeastFit);
+        // The order a destroy frees its nodes in is what the questions ask.
+        PrintedPicture picture(reader_.Read(), kMostFit, kLeastFit, true);
         const QRectF area(page_.left(), y, page_.width(), page_.height() * kPictureShare);
         y = picture.Draw(painter_, area, reader_.Step(0), true) + 8;
         if (!sheet_.Allocated.empty())
