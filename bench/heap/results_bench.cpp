@@ -27,7 +27,9 @@ heapview::Results Session(int size) {
     while (results.Asked() < size) {
         heapview::Stepper stepper;
         stepper.SetOnAnswered([&results](heapview::ReplayReader& reader, const heapview::Question& question,
-                                         const heapview::Exercise& exercise) { results.Note(reader, question, exercise); });
+                                         const heapview::Exercise& exercise) {
+            results.Note(reader, question, exercise);
+        });
         stepper.Show(bench_support::RecordedDestroy(31, trees::FreeByStack), 0);
         stepper.SetGuessing(true);
         while (results.Asked() < size && stepper.Forward())

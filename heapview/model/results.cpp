@@ -25,7 +25,8 @@ void Results::Note(ReplayReader& reader, const Question& question, const Exercis
 }
 
 int Results::RightAtFirst() const {
-    return static_cast<int>(std::count_if(listed_.begin(), listed_.end(), [](const Result& r) { return r.RightAtFirst; }));
+    return static_cast<int>(
+        std::count_if(listed_.begin(), listed_.end(), [](const Result& result) { return result.RightAtFirst; }));
 }
 
 std::string SourceText(std::string_view lessonTitle, std::string_view lessonFile, std::optional<std::uint32_t> seed) {

@@ -43,7 +43,8 @@ std::string ResultsCsv(const Results& results, const ResultsHeading& heading) {
                      result.FirstAnswer.empty() ? std::string(kShownAnswer) : result.FirstAnswer, result.RightAnswer,
                      std::string(YesNo(result.RightAtFirst))});
     }
-    AddRow(out, {heading.Student, heading.Source, heading.Program, "celkem", "", "", "", "", "", RightOutOfAsked(results)});
+    AddRow(out,
+           {heading.Student, heading.Source, heading.Program, "celkem", "", "", "", "", "", RightOutOfAsked(results)});
     return out;
 }
 

@@ -159,7 +159,8 @@ private:
         line(platform::WindowFont(kTitlePixels, true), QStringLiteral("Výsledky: ") + platform::ToQt(heading_.Student));
         line(platform::WindowFont(kLinePixels, false),
              QStringLiteral("Program %1, %2, uloženo %3")
-                 .arg(platform::ToQt(heading_.Program), platform::ToQt(heading_.Source), platform::ToQt(heading_.Date)));
+                 .arg(platform::ToQt(heading_.Program), platform::ToQt(heading_.Source),
+                      platform::ToQt(heading_.Date)));
         return y + 8;
     }
 
@@ -188,9 +189,13 @@ private:
     void DrawFooter(std::size_t page, std::size_t pages) {
         painter_.setFont(platform::WindowFont(kFooterPixels, false));
         painter_.setPen(Qt::black);
-        painter_.drawText(QRectF(page_.left(), page_.bottom() - kFooterPixels * 1.5, page_.width(), kFooterPixels * 1.5),
+        const double height = kFooterPixels * 1.5;
+        painter_.drawText(QRectF(page_.left(), page_.bottom() - height, page_.width(), height),
                           Qt::AlignRight | Qt::AlignBottom,
-                          QStringLiteral("%1, strana %2 z %3").arg(platform::ToQt(heading_.Student)).arg(page + 1).arg(pages));
+                          QStringLiteral("%1, strana %2 z %3")
+                              .arg(platform::ToQt(heading_.Student))
+                              .arg(page + 1)
+                              .arg(pages));
     }
 
     const Results& results_;

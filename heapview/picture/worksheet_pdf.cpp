@@ -55,8 +55,7 @@ public:
         double y = page_.top();
         y = Paragraph(y, platform::WindowFont(kTitlePixels, true),
                       QStringLiteral("Pracovní list: ") + platform::ToQt(sheet_.Operation));
-        y = Paragraph(y, platform::WindowFont(kLinePixels, false),
-                      QStringLiteral("Program %1, %2").arg(platform::ToQt(heading_.Program), platform::ToQt(heading_.Source)));
+        y = Paragraph(y, platform::WindowFont(kLinePixels, false), SourceLine());
         y = Paragraph(y + 8, platform::WindowFont(kQuestionPixels, false),
                       QStringLiteral("Jméno: ") + kBlank + QStringLiteral("    Datum: ______________"));
         y = Paragraph(y + 10, platform::WindowFont(kHeadingPixels, true), QStringLiteral("Struktura před operací"));
@@ -79,11 +78,15 @@ public:
     }
 
 private:
+    // "Program bstpile, lekce „Rušení stromu“ (strom.lekce)".
+    QString SourceLine() const {
+        return QStringLiteral("Program %1, %2").arg(platform::ToQt(heading_.Program), platform::ToQt(heading_.Source));
+    }
+
     double Height(const QFont& font, const QString& text, double indent = 0) {
         painter_.setFont(font);
-        return painter_.boundingRect(QRectF(page_.left() + indent, 0, page_.width() - indent, 1e6), Qt::TextWordWrap, text)
-                   .height() +
-               3;
+        const QRectF room(page_.left() + indent, 0, page_.width() - indent, 1e6);
+        return painter_.boundingRect(room, Qt::TextWordWrap, text).height() + 3;
     }
 
     // On the page where `height` fits under y, else at the top of the next.
@@ -106,7 +109,8 @@ private:
     // The code's title and its lines, each line wrapped where it is too long.
     double Code(double y, const frame::OperationCode& code) {
         y = Kept(y, Height(platform::WindowFont(kLinePixels, false), QStringLiteral("Kód")) * 3);
-        y = Paragraph(y, platform::WindowFont(kLinePixels, false), QStringLiteral("Kód: ") + platform::ToQt(code.Title));
+        const QFont title = platform::WindowFont(kLinePixels, false);
+        y = Paragraph(y, title, QStringLiteral("Kód: ") + platform::ToQt(code.Title));
         const QFont font = platform::CodeFont(kCodePixels);
         painter_.setFont(font);
         const double indent = 12;
@@ -160,8 +164,8 @@ private:
                 const double top = y + (rows - 1) * (kOptionBox + 12);
                 painter_.setPen(QPen(Qt::black, 1));
                 painter_.drawRect(QRectF(x, top + 1, kOptionBox, kOptionBox));
-                painter_.drawText(QRectF(x + kOptionBox + 6, top, width, kOptionBox + 4), Qt::AlignLeft | Qt::AlignVCenter,
-                                  text);
+                painter_.drawText(QRectF(x + kOptionBox + 6, top, width, kOptionBox + 4),
+                                  Qt::AlignLeft | Qt::AlignVCenter, text);
             }
             x += width;
         }
@@ -176,8 +180,9 @@ private:
                 painter_.setPen(QPen(Qt::black, 1));
                 const QString label = QStringLiteral("Počet:");
                 const double labelWidth = QFontMetricsF(font, painter_.device()).horizontalAdvance(label) + 8;
-                painter_.drawText(QRectF(page_.left() + indent, y, labelWidth, kNumberBoxHeight), Qt::AlignVCenter, label);
-                painter_.drawRect(QRectF(page_.left() + indent + labelWidth, y, kNumberBoxWidth, kNumberBoxHeight));
+                const double left = page_.left() + indent;
+                painter_.drawText(QRectF(left, y, labelWidth, kNumberBoxHeight), Qt::AlignVCenter, label);
+                painter_.drawRect(QRectF(left + labelWidth, y, kNumberBoxWidth, kNumberBoxHeight));
                 return y + kNumberBoxHeight + 8;
             }
             case AnswerForm::Option: return y + OptionRows(question, indent, y) * (kOptionBox + 12) + 4;
@@ -198,9 +203,7 @@ private:
     double KeyEntries(double y, int pixels, bool draw) {
         y = Paragraph(y, platform::WindowFont(kTitlePixels, true),
                       QStringLiteral("Řešení: ") + platform::ToQt(sheet_.Operation), 0, draw);
-        y = Paragraph(y, platform::WindowFont(kLinePixels, false),
-                      QStringLiteral("Program %1, %2").arg(platform::ToQt(heading_.Program), platform::ToQt(heading_.Source)),
-                      0, draw) + 6;
+        y = Paragraph(y, platform::WindowFont(kLinePixels, false), SourceLine(), 0, draw) + 6;
         const double indent = 22;
         for (std::size_t n = 0; n < sheet_.Questions.size(); ++n) {
             const WorksheetQuestion& question = sheet_.Questions[n];

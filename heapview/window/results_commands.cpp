@@ -57,25 +57,25 @@ QString WithPdfSuffix(const QString& path) {
 
 ResultsCommands::ResultsCommands(HeapViewWindow& view)
     : QObject(&view), view_(view), program_(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()) {
-    results_action_ = new QAction(QStringLiteral("Uložit výsledky…"), &view);
-    results_action_->setObjectName("heapSaveResults");
-    results_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    results_action_->setToolTip(QStringLiteral("Uloží odpovědi při hádání od spuštění programu, první pokus u každé "
-                                               "otázky, jako tabulku CSV a vedle ní PDF k tisku (%1)")
-                                    .arg(results_action_->shortcut().toString(QKeySequence::NativeText)));
-    QObject::connect(results_action_, &QAction::triggered, this, [this] { SaveResults(); });
-    worksheet_ = new QAction(QStringLiteral("Uložit pracovní list…"), &view);
-    worksheet_->setObjectName("heapSaveWorksheet");
-    worksheet_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    worksheet_->setToolTip(QStringLiteral("Uloží otázky přehrávané operace do PDF k vyplnění na papíře, s řešením "
-                                          "na poslední stránce (%1)")
-                               .arg(worksheet_->shortcut().toString(QKeySequence::NativeText)));
-    QObject::connect(worksheet_, &QAction::triggered, this, [this] { SaveWorksheet(); });
+    saveResults_ = new QAction(QStringLiteral("Uložit výsledky…"), &view);
+    saveResults_->setObjectName("heapSaveResults");
+    saveResults_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    saveResults_->setToolTip(QStringLiteral("Uloží odpovědi při hádání od spuštění programu, první pokus u každé "
+                                            "otázky, jako tabulku CSV a vedle ní PDF k tisku (%1)")
+                                 .arg(saveResults_->shortcut().toString(QKeySequence::NativeText)));
+    QObject::connect(saveResults_, &QAction::triggered, this, [this] { SaveResults(); });
+    saveWorksheet_ = new QAction(QStringLiteral("Uložit pracovní list…"), &view);
+    saveWorksheet_->setObjectName("heapSaveWorksheet");
+    saveWorksheet_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    saveWorksheet_->setToolTip(QStringLiteral("Uloží otázky přehrávané operace do PDF k vyplnění na papíře, s "
+                                              "řešením na poslední stránce (%1)")
+                                   .arg(saveWorksheet_->shortcut().toString(QKeySequence::NativeText)));
+    QObject::connect(saveWorksheet_, &QAction::triggered, this, [this] { SaveWorksheet(); });
+    view.addActions({saveResults_, saveWorksheet_});  // their keys work anywhere in the view
     // Over the tabs, where it never folds: the row beside the tabs is full
     // on a view of a tree program 1200 pixels wide already.
-    view.addActions({results_action_, worksheet_});  // their keys work anywhere in the view
     auto* menu = new QMenu(&view);
-    menu->addActions({results_action_, worksheet_});
+    menu->addActions({saveResults_, saveWorksheet_});
     button_ = new QToolButton(&view);
     button_->setObjectName("heapResultsMenu");
     button_->setText(QStringLiteral("Výsledky"));
@@ -84,7 +84,9 @@ ResultsCommands::ResultsCommands(HeapViewWindow& view)
     button_->setPopupMode(QToolButton::InstantPopup);
     button_->setFocusPolicy(Qt::NoFocus);
     view.AddTopButton(button_);
-    view.Commands().AddOnUpdate([this](const ViewPage* page) { worksheet_->setEnabled(page && page->StepsReplay()); });
+    // The worksheet is of the replay in sight, where there is one.
+    view.Commands().AddOnUpdate(
+        [this](const ViewPage* page) { saveWorksheet_->setEnabled(page && page->StepsReplay()); });
     for (ViewPage* page : view.Pages()) page->NoteAnswers(results_);
 }
 
@@ -98,7 +100,8 @@ ResultsHeading ResultsCommands::Heading() const {
     heading.Student = platform::ToStd(student_);
     heading.Program = platform::ToStd(program_);
     heading.Source = SourceText(platform::ToStd(lesson_), platform::ToStd(lessonFile_), frame::FixedSeed());
-    heading.Date = platform::ToStd(QLocale(QLocale::Czech).toString(QDateTime::currentDateTime(), QStringLiteral("d. M. yyyy H:mm")));
+    heading.Date = platform::ToStd(
+        QLocale(QLocale::Czech).toString(QDateTime::currentDateTime(), QStringLiteral("d. M. yyyy H:mm")));
     return heading;
 }
 

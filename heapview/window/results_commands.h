@@ -43,8 +43,8 @@ public:
 
     void SaveResults();
     void SaveWorksheet();
-    QAction* ResultsAction() const { return results_action_; }
-    QAction* WorksheetAction() const { return worksheet_; }
+    QAction* ResultsAction() const { return saveResults_; }
+    QAction* WorksheetAction() const { return saveWorksheet_; }
     QToolButton* Button() const { return button_; }
 
     // What a test puts in place of the dialogs.
@@ -63,8 +63,8 @@ private:
     QString program_;
     QString student_;
     QString folder_;  // where the last file was saved
-    QAction* results_action_;
-    QAction* worksheet_;
+    QAction* saveResults_;
+    QAction* saveWorksheet_;
     QToolButton* button_;
     NameAsker askName_;
     PictureCommands::FileChooser choose_;

@@ -34,7 +34,9 @@ ReplayPtr SevenFreedByStack() {
 struct Guessing {
     Guessing(ReplayPtr replay, Results& results) {
         stepper.SetOnAnswered([&results](heapview::ReplayReader& reader, const heapview::Question& question,
-                                         const heapview::Exercise& exercise) { results.Note(reader, question, exercise); });
+                                         const heapview::Exercise& exercise) {
+            results.Note(reader, question, exercise);
+        });
         stepper.Show(std::move(replay), 0);
         stepper.SetGuessing(true);
     }
@@ -81,7 +83,7 @@ TEST(Results, NoteEachQuestionOnceWithItsFirstTryInTheOrderAnswered) {
     EXPECT_EQ(missed.Operation, replay->Operation);
     EXPECT_EQ(missed.Step, first.Step + 1) << "as the missed list says \"krok\"";
     EXPECT_EQ(missed.Question, heapview::QuestionText(reader, first));
-    EXPECT_EQ(missed.FirstAnswer, heapview::ChoiceName(reader, first, first.Answer + 1)) << "the wrong one, given first";
+    EXPECT_EQ(missed.FirstAnswer, heapview::ChoiceName(reader, first, first.Answer + 1)) << "the wrong one, first";
     EXPECT_EQ(missed.RightAnswer, heapview::ChoiceName(reader, first, first.Answer));
     EXPECT_FALSE(missed.RightAtFirst);
     const Result& shown = results.Listed()[1];
@@ -97,7 +99,8 @@ TEST(Results, NoteEachQuestionOnceWithItsFirstTryInTheOrderAnswered) {
         << "the questions not reached before are noted as they come";
     EXPECT_FALSE(results.Listed()[0].RightAtFirst);
     EXPECT_EQ(results.Listed()[1].FirstAnswer, "");
-    EXPECT_EQ(heapview::RightOutOfAsked(results), std::to_string(results.Asked() - 2) + " z " + std::to_string(results.Asked()));
+    EXPECT_EQ(heapview::RightOutOfAsked(results),
+              std::to_string(results.Asked() - 2) + " z " + std::to_string(results.Asked()));
 }
 
 // The same replay stepped by another viewer, or shown afresh, is the same
@@ -211,8 +214,10 @@ TEST(ResultsCsv, ReadsBackFieldForFieldWithItsHeaderAndSummary) {
         all.insert(all.end(), rest.begin(), rest.end());
         return all;
     };
-    EXPECT_EQ(csv.Rows[1], row({"1", "Přidej prvek", "3", "Kam dál; vlevo, nebo \"vpravo\"?", "doleva", "doprava", "ne"}));
-    EXPECT_EQ(csv.Rows[2], row({"2", "Zruš strom", "9", "Který uzel se uvolní\njako další?", "(ukázáno)", "#4, 20", "ne"}));
+    EXPECT_EQ(csv.Rows[1],
+              row({"1", "Přidej prvek", "3", "Kam dál; vlevo, nebo \"vpravo\"?", "doleva", "doprava", "ne"}));
+    EXPECT_EQ(csv.Rows[2],
+              row({"2", "Zruš strom", "9", "Který uzel se uvolní\njako další?", "(ukázáno)", "#4, 20", "ne"}));
     EXPECT_EQ(csv.Rows[3], row({"3", "Zruš strom", "12", "Kolik buněk je teď na zásobníku?", "3", "3", "ano"}));
     EXPECT_EQ(csv.Rows[4], row({"celkem", "", "", "", "", "", "1 z 3"}));
 }
@@ -223,7 +228,8 @@ TEST(ResultsCsv, QuotesOnlyWhatNeedsIt) {
         const char* Field;
     };
     for (const Case& c : {Case{"Kam se posune Current?", "Kam se posune Current?"}, Case{"#3, 70", "#3, 70"},
-                          Case{"a;b", "\"a;b\""}, Case{"řekl \"ne\"", "\"řekl \"\"ne\"\"\""}, Case{"dva\r\nřádky", "\"dva\r\nřádky\""},
+                          Case{"a;b", "\"a;b\""}, Case{"řekl \"ne\"", "\"řekl \"\"ne\"\"\""},
+                          Case{"dva\r\nřádky", "\"dva\r\nřádky\""},
                           Case{"", ""}})
         EXPECT_EQ(heapview::CsvField(c.Text), c.Field) << c.Text;
 }

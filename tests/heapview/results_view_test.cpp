@@ -236,8 +236,8 @@ TEST(ResultsView, SaveTheFirstTriesAsACsvAndAPageOfPdfUnderTheNameAskedOnce) {
     for (int k = 0; k < questions; ++k) {
         const QStringList& row = rows[static_cast<std::size_t>(k) + 1];
         ASSERT_EQ(row.size(), 10);
-        EXPECT_EQ(row.mid(0, 5), (QStringList{QStringLiteral("Jana Nováková"), QStringLiteral("náhodné hodnoty"), program,
-                                              QString::number(k + 1), QStringLiteral("Zruš strom")}));
+        EXPECT_EQ(row.mid(0, 5), (QStringList{QStringLiteral("Jana Nováková"), QStringLiteral("náhodné hodnoty"),
+                                              program, QString::number(k + 1), QStringLiteral("Zruš strom")}));
         EXPECT_EQ(row[5], QString::number(exercise.Questions()[static_cast<std::size_t>(k)].Step + 1));
         EXPECT_EQ(row[9], k < 2 ? QStringLiteral("ne") : QStringLiteral("ano")) << "the first try, not the second";
     }
@@ -254,7 +254,8 @@ TEST(ResultsView, SaveTheFirstTriesAsACsvAndAPageOfPdfUnderTheNameAskedOnce) {
         EXPECT_TRUE(text.contains(QStringLiteral("Program %1, náhodné hodnoty, uloženo").arg(program)));
         EXPECT_TRUE(text.contains(QStringLiteral("Který uzel je teď na začátku fronty?")));
         EXPECT_TRUE(text.contains(QStringLiteral("(ukázáno)")));
-        EXPECT_TRUE(text.contains(QStringLiteral("Celkem napoprvé správně %1 z %2 otázek.").arg(questions - 2).arg(questions)));
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("Celkem napoprvé správně %1 z %2 otázek.").arg(questions - 2).arg(questions)));
     }
 
     // Saved again, under the same name: nobody asks it twice.
@@ -372,7 +373,8 @@ TEST(ResultsPdf, ShrinksToOnePageThenGoesOnOverMore) {
         const QString text = Flowing(PdfText(path).value_or(QString()));
         for (int k = 1; k <= c.Size; ++k)
             ASSERT_TRUE(text.contains(QStringLiteral("Otázka číslo %1?").arg(k))) << "row " << k;
-        EXPECT_TRUE(text.contains(QStringLiteral("Celkem napoprvé správně %1 z %2 otázek.").arg(c.Size / 2).arg(c.Size)));
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("Celkem napoprvé správně %1 z %2 otázek.").arg(c.Size / 2).arg(c.Size)));
         if (c.One) continue;
         for (int page = 1; page <= pages; ++page) {
             const QString one = Flowing(PdfText(path, page, page).value_or(QString()));
@@ -505,7 +507,8 @@ TEST(WorksheetView, NeedsAReplayThatAsks) {
     Choose(w.view, w.view->Answers().WorksheetAction());
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].Text,
-              "Operace „Zpět na kořen“ se na nic neptá, pracovní list by byl prázdný. Vyberte v seznamu Operace jinou.");
+              "Operace „Zpět na kořen“ se na nic neptá, pracovní list by byl prázdný. "
+              "Vyberte v seznamu Operace jinou.");
     EXPECT_EQ(asked, 0);
 }
 

@@ -121,7 +121,8 @@ TEST_F(LessonResults, AProgramStartedWithASeedNamesIt) {
     std::string out, err;
     ASSERT_EQ(viewer::ReadCommandLine({"bstpile", "--seed", "7"}, out, err), std::nullopt) << err;
     const std::unique_ptr<ProgramWindow> student = Maker<window_kinds::Bstpile>("bstpile")();
-    lesson_windows::Run(*student, {"F2", "Přidej prvek", "Přidej prvek", "Přidej prvek", "Přidej prvek", "Přidej prvek"});
+    lesson_windows::Run(*student,
+                        {"F2", "Přidej prvek", "Přidej prvek", "Přidej prvek", "Přidej prvek", "Přidej prvek"});
     const std::vector<QString> rows = Rows(GuessAndSave(*student, QStringLiteral("Jana")));
     ASSERT_GT(rows.size(), 2u);
     EXPECT_TRUE(rows[1].startsWith(QStringLiteral("semínko 7;bstpile;1;Zruš strom;"))) << rows[1].toStdString();

@@ -33,8 +33,8 @@ inline std::optional<QString> PdfText(const QString& path, int first = 1, int la
     QProcess tool;
     // Laid out as on the page, a line of the page a line of text, so that a
     // row of a table or the options of a question stay together.
-    QStringList arguments{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
-                          QString::number(first)};
+    QStringList arguments{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                          QStringLiteral("-f"), QString::number(first)};
     if (last > 0) arguments << QStringLiteral("-l") << QString::number(last);
     arguments << path << QStringLiteral("-");
     tool.start(QStringLiteral("pdftotext"), arguments);
