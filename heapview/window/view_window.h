@@ -10,9 +10,10 @@
 // Keys anywhere in the view, unless the field with the keyboard takes them
 // itself: Home, Left, P, Right, End step through the page in sight; F11
 // presents it full screen, F11 again or Esc returns (presentation.h); Ctrl+S
-// saves the picture in sight and Ctrl+C copies it (picture_commands.h); H
-// turns guessing on or off in every page of the view, U shows the answer to
-// the open question. While a question is open, the view keeps back whatever
+// saves the picture in sight and Ctrl+C copies it (picture_commands.h);
+// Ctrl+R saves the results and Ctrl+Shift+P the worksheet
+// (results_commands.h); H turns guessing on or off in every page of the
+// view, U shows the answer to the open question. While a question is open, the view keeps back whatever
 // would answer it: the table of records, the log and the window's pointers
 // as they are now.
 #pragma once
