@@ -266,6 +266,30 @@ TEST(ResultsView, SaveTheFirstTriesAsACsvAndAPageOfPdfUnderTheNameAskedOnce) {
     EXPECT_EQ(ReadCsv(w.chosen), rows) << "the same results";
 }
 
+// The menu stands over the tabs beside the panels' buttons and keeps its
+// place however narrow the view: the commands beside the tabs fold, it does
+// not. Its items say their keys.
+TEST(ResultsView, TheMenuStaysOverTheTabsWhateverTheWidth) {
+    Tree w{trees::FreeByStack};
+    QToolButton* button = w.view->Answers().Button();
+    EXPECT_EQ(button->text(), QStringLiteral("Výsledky"));
+    EXPECT_EQ(button->menu()->actions(),
+              (QList<QAction*>{w.view->Answers().ResultsAction(), w.view->Answers().WorksheetAction()}));
+    EXPECT_EQ(w.view->Answers().ResultsAction()->text(), QStringLiteral("Uložit výsledky…"));
+    EXPECT_EQ(w.view->Answers().WorksheetAction()->text(), QStringLiteral("Uložit pracovní list…"));
+    EXPECT_TRUE(w.view->Answers().ResultsAction()->toolTip().endsWith(QStringLiteral("(Ctrl+R)")));
+    EXPECT_TRUE(w.view->Answers().WorksheetAction()->toolTip().endsWith(QStringLiteral("(Ctrl+Shift+P)")));
+    const QWidget* panels = w.view->findChild<QToolButton*>("heapShowHistory");
+    for (const int width : {1200, 560}) {
+        SCOPED_TRACE(width);
+        w.view->resize(width, 700);
+        QApplication::processEvents();
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_LT(button->mapTo(w.view, QPoint()).x(), panels->mapTo(w.view, QPoint()).x()) << "before the panels'";
+        EXPECT_EQ(button->mapTo(w.view, QPoint()).y(), panels->mapTo(w.view, QPoint()).y()) << "in their row";
+    }
+}
+
 // Refusing the name saves nothing and asks nothing more; the name is asked
 // again next time. Refusing the file saves nothing either.
 TEST(ResultsView, RefusingTheNameOrTheFileSavesNothing) {
