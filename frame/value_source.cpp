@@ -78,6 +78,11 @@ void FixPosition(GeneratorPosition position) {
 
 void ForgetSeed() { SeedFixed() = false; }
 
+std::optional<std::uint32_t> FixedSeed() {
+    if (!SeedFixed()) return std::nullopt;
+    return Position().Seed;
+}
+
 int NewValue() {
     if (!Plan().empty()) {
         const int value = Plan().front();

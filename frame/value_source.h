@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace frame {
@@ -27,6 +28,8 @@ void Randomize();
 void FixSeed(std::uint32_t seed);
 // Lets Randomize seed from the clock again.
 void ForgetSeed();
+// The seed fixed for the run, or nothing where the clock gives it.
+std::optional<std::uint32_t> FixedSeed();
 
 // The next value, in 1..100: the first planned value if any is left,
 // otherwise one from the installed source or the built-in generator.

@@ -16,6 +16,7 @@
 
 #include "frame/value_source.h"
 #include "heapview/window/attachment.h"
+#include "heapview/window/results_commands.h"
 #include "heapview/window/view_window.h"
 #include "lessons/form_buttons.h"
 #include "lessons/lesson_player.h"
@@ -84,6 +85,12 @@ void LessonDesk::AddTo(heapview::HeapViewWindow& view) {
                      QStringLiteral("heapLessonMenu"));
     strip_ = new LessonStrip;
     view.AddStrip(strip_);
+    NameInResults(view);
+}
+
+void LessonDesk::NameInResults(heapview::HeapViewWindow& view) const {
+    view.Answers().SetProgram(program_);
+    if (played_) view.Answers().SetLesson(played_->first, played_->second);
 }
 
 QWidget* LessonDesk::DialogParent() const {
@@ -96,23 +103,25 @@ QString LessonDesk::Folder() const {
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
-void LessonDesk::Play(const Lesson& lesson) {
+void LessonDesk::Play(const Lesson& lesson, const QString& path) {
     PlayLesson(lesson, form_, heap_);
+    played_ = {lesson.Title, path.isEmpty() ? QString() : QFileInfo(path).fileName()};
+    if (heap_.View()) NameInResults(*heap_.View());
     texts_ = {lesson.Title, lesson.Note};
     if (strip_) strip_->ShowLesson(lesson.Title, lesson.Note);
 }
 
-void LessonDesk::PlayWhenShown(Lesson lesson) {
+void LessonDesk::PlayWhenShown(Lesson lesson, const QString& path) {
     // Where the window goes is known once it is exposed; a window that never
     // is (a display gone wrong) gets the lesson after a while all the same.
     auto* wait = new QTimer(this);
     wait->setInterval(kExposeCheckMs);
-    QObject::connect(wait, &QTimer::timeout, this, [this, wait, tries = 0, lesson = std::move(lesson)]() mutable {
+    QObject::connect(wait, &QTimer::timeout, this, [this, wait, tries = 0, lesson = std::move(lesson), path]() mutable {
         const QWindow* window = form_.Widget()->windowHandle();
         if ((!window || !window->isExposed()) && ++tries < kExposeChecks) return;
         wait->stop();
         wait->deleteLater();
-        Play(lesson);
+        Play(lesson, path);
     });
     wait->start(0);
 }
@@ -133,7 +142,7 @@ void LessonDesk::Open(const QString& path) {
     if (!file.Text) return refuse(file.Error);
     const LessonReading reading = ReadLesson(*file.Text, {program_, Buttons()});
     if (!reading.Ok()) return refuse(reading.Error);
-    if (Fresh()) return Play(*reading.Read);
+    if (Fresh()) return Play(*reading.Read, path);
     // The structure open here stays as it is; the lesson starts afresh.
     const bool started = start_ ? start_(path)
                                 : QProcess::startDetached(QCoreApplication::applicationFilePath(), {path});

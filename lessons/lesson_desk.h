@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "lessons/lesson.h"
 #include "lessons/lesson_texts_dialog.h"
@@ -50,11 +51,13 @@ public:
     // No press has been made yet: a lesson opens here.
     bool Fresh() const { return log_.Empty(); }
 
-    // Plays a lesson read and checked for this program, and shows it.
-    void Play(const Lesson& lesson);
+    // Plays a lesson read and checked for this program, and shows it; its
+    // title and the name of its file, where it came from one, name the
+    // questions in the results a student saves.
+    void Play(const Lesson& lesson, const QString& path = {});
     // Plays it once the main window is on the screen, so that the heap view
     // opens beside it, as after F2 (a lesson on the command line).
-    void PlayWhenShown(Lesson lesson);
+    void PlayWhenShown(Lesson lesson, const QString& path = {});
     // Reads the file and plays it here if fresh, else in a new window;
     // refused, says why in a message.
     void Open(const QString& path);
@@ -80,6 +83,7 @@ public:
 
 private:
     void AddTo(heapview::HeapViewWindow& view);
+    void NameInResults(heapview::HeapViewWindow& view) const;
     void AskToOpen();
     QWidget* DialogParent() const;
     QString Folder() const;
@@ -89,6 +93,7 @@ private:
     QString program_;
     PressLog log_;
     LessonTexts texts_;  // of the lesson opened or saved last
+    std::optional<std::pair<QString, QString>> played_;  // the title and file name of the lesson played
     QString folder_;     // where the last lesson was opened or saved
     QAction* save_ = nullptr;
     QAction* open_ = nullptr;

@@ -61,9 +61,17 @@ ComparedPane::ComparedPane(int index, QWidget* parent) : QWidget(parent) {
 void ComparedPane::Show(const ComparedStrategy& compared) {
     stepper_.Show(compared.Destroy, 0);
     figure_ = stepper_.Shown() ? FigureShape(stepper_.View().Shown, compared.Peak) : ComparedFigure{};
+    operation_ = "Porovnání: " + std::string(compared.Strategy->Name);
     QString name = platform::ToQt(compared.Strategy->Name);
     if (!name.isEmpty()) name[0] = name[0].toUpper();
     title_->setText(QStringLiteral("%1 — nejvíc naráz %2").arg(name).arg(compared.Peak));
+}
+
+void ComparedPane::NoteAnswers(heapview::Results& results) {
+    stepper_.SetOnAnswered([this, &results](heapview::ReplayReader& reader, const heapview::Question& question,
+                                            const heapview::Exercise& exercise) {
+        results.Note(reader, question, exercise, operation_);
+    });
 }
 
 void ComparedPane::GoTo(std::size_t step, bool newScene) {

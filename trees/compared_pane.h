@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
+#include "heapview/model/results.h"
 #include "heapview/model/stepper.h"
 #include "trees/compared_figure.h"
 #include "trees/free_comparison.h"
@@ -38,6 +40,9 @@ public:
     void Retry();
     // Told when an answer is given or shown, so that the control may go on.
     void SetOnAnswered(std::function<void()> onAnswered) { onAnswered_ = std::move(onAnswered); }
+    // Every answer from now on goes to the results, under the comparison's
+    // name and the pane's strategy ("Porovnání: zásobník").
+    void NoteAnswers(heapview::Results& results);
 
     std::size_t Step() const { return stepper_.Step(); }
     ComparedDrawing* Picture() const { return picture_; }
@@ -51,6 +56,7 @@ private:
 
     heapview::Stepper stepper_{heapview::Stepper::Asks::Frees};
     ComparedFigure figure_;
+    std::string operation_;  // as the results name it
     std::function<void()> onAnswered_;
     QLabel* verdict_;
     QLabel* title_;

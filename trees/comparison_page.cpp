@@ -114,6 +114,11 @@ void ComparisonPage::Shown() {
     Show(now);
 }
 
+void ComparisonPage::NoteAnswers(heapview::Results& results) {
+    results_ = &results;
+    for (ComparedPane* pane : panes_) pane->NoteAnswers(results);
+}
+
 void ComparisonPage::Show(FreeComparison comparison) {
     bar_->Stop();
     comparison_ = std::move(comparison);
@@ -123,6 +128,7 @@ void ComparisonPage::Show(FreeComparison comparison) {
         panes_.back()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         static_cast<QHBoxLayout*>(panesBox_->layout())->addWidget(panes_.back(), 1);
         panes_.back()->SetOnAnswered([this] { UpdateBar(); });
+        if (results_) panes_.back()->NoteAnswers(*results_);
         panes_.back()->Picture()->SetOnWheelZoom([this](int steps) { ZoomTo(zoom_ * std::pow(kZoomStep, steps)); });
         panes_.back()->Picture()->SetZoom(zoom_);
     }

@@ -84,6 +84,7 @@ public:
 
     void SetGuessing(bool guessing) override;
     bool Guessing() const { return guessing_; }
+    void NoteAnswers(heapview::Results& results) override;
     // Guessing, every pane's questions again from the start.
     void Retry();
     // Whether a pane waits for its answer.
@@ -102,6 +103,7 @@ private:
     bool AskAhead();
 
     std::shared_ptr<ComparedTree> tree_;
+    heapview::Results* results_ = nullptr;  // where every pane's answers go
     std::uint64_t shownComparison_ = 0;
     FreeComparison comparison_;
     bool guessing_ = false;

@@ -29,7 +29,7 @@ std::optional<int> StartLesson(lessons::LessonDesk& desk, const std::string& pat
                                std::string& err) {
     lessons::LessonReading reading = lessons::ReadLesson(text, {desk.Program(), desk.Buttons()});
     if (!reading.Ok()) return Refuse(err, platform::ToStd(desk.Program()), path, reading.Error);
-    desk.PlayWhenShown(std::move(*reading.Read));
+    desk.PlayWhenShown(std::move(*reading.Read), platform::PathOfArgument(path));
     return std::nullopt;
 }
 

@@ -11,8 +11,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "heapview/model/exercise.h"
 #include "heapview/model/questions.h"
@@ -75,6 +77,10 @@ public:
     // Guessing, asks the same questions again from the replay's start, with
     // nothing answered yet ("Zkusit znovu").
     void Retry();
+    // Told each time a question leaves open, answered or shown, with the
+    // exercise it is in: what results note (results.h).
+    using OnAnswered = std::function<void(ReplayReader& reader, const Question& question, const Exercise& exercise)>;
+    void SetOnAnswered(OnAnswered onAnswered) { onAnswered_ = std::move(onAnswered); }
 
 private:
     void StartExercise();
@@ -86,6 +92,7 @@ private:
     bool guessing_ = false;
     std::optional<Exercise> exercise_;
     const Question* asked_ = nullptr;
+    OnAnswered onAnswered_;
 };
 
 }  // namespace heapview

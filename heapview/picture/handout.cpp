@@ -13,11 +13,8 @@
 #include <vector>
 
 #include "heapview/model/stepper.h"
-#include "heapview/picture/legend.h"
-#include "heapview/picture/painter.h"
+#include "heapview/picture/printed_picture.h"
 #include "heapview/picture/save_file.h"
-#include "heapview/picture/scene_fit.h"
-#include "heapview/picture/whole_picture.h"
 #include "platform/look.h"
 #include "platform/qt_text.h"
 
@@ -33,7 +30,6 @@ constexpr double kPageMarginMm = 12;
 constexpr double kPictureShare = 0.5;
 constexpr double kMostFit = 1.25;
 constexpr double kLeastFit = 0.6;
-constexpr int kLegendLines = 4;
 constexpr int kHeaderPixels = 16;
 constexpr int kNarrationPixels = 15;
 constexpr int kValuesPixels = 13;
@@ -43,13 +39,12 @@ const QColor kLitFill{0xFF, 0xEC, 0x80};
 
 // One page of the handout after another. Each step is laid out for the
 // page's picture area, the replay one scene at one scale, whatever the view's
-// size, and painted as the screen paints it.
+// size, and painted as the screen paints it (printed_picture.h).
 class Handout {
 public:
     Handout(std::shared_ptr<const Replay> replay, const QString& title, QPainter& painter, const QRectF& page)
-        : title_(title), painter_(painter), page_(page), fit_(kMostFit, kLeastFit) {
+        : title_(title), painter_(painter), page_(page), picture_(*replay, kMostFit, kLeastFit) {
         stepper_.Show(std::move(replay), 0);
-        fit_.Start(SceneOf(*stepper_.Shown()));
     }
 
     std::size_t Size() const { return stepper_.Size(); }
@@ -81,27 +76,9 @@ private:
         return line.bottom() + 10;
     }
 
-    // At the scene's scale, smaller only for a step that would not fit,
-    // centred across the page.
     double DrawPicture(double top, const StepView& view, bool first) {
         const QRectF area(page_.left(), top, page_.width(), page_.height() * kPictureShare);
-        legend_.SetFor({});
-        const int legendHeight = legend_.HeightFor(static_cast<int>(area.width()), kLegendLines);
-        const HeapPicture picture =
-            fit_.LayOut(view.Shown, std::max(1, static_cast<int>(area.width()) - 4),
-                        std::max(1, static_cast<int>(area.height()) - legendHeight - 4), first);
-        legend_.SetFor(picture.Legend);
-        const double width = std::max(1.0, static_cast<double>(picture.Width));
-        const double height = std::max(1.0, static_cast<double>(picture.Height));
-        double scale = std::min(fit_.Scale(), area.width() / width);
-        const double legend = WholeSize(picture, legend_, scale, false).height() - height * scale;
-        scale = std::min(scale, std::max(1.0, area.height() - legend) / height);
-        const QSizeF whole = WholeSize(picture, legend_, scale, false);
-        painter_.save();
-        painter_.translate(area.center().x() - whole.width() / 2, area.top());
-        PaintWhole(painter_, picture, legend_, paint_, scale, false);
-        painter_.restore();
-        return area.top() + whole.height() + 8;
+        return picture_.Draw(painter_, area, view, first) + 8;
     }
 
     double DrawText(double top, const QFont& font, const QString& text) {
@@ -162,9 +139,7 @@ private:
     QPainter& painter_;
     QRectF page_;
     Stepper stepper_;
-    SceneFit fit_;
-    Legend legend_;
-    PicturePainter paint_;
+    PrintedPicture picture_;
 };
 
 }  // namespace

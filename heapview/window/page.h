@@ -20,6 +20,8 @@ class QWidget;
 
 namespace heapview {
 
+class Results;
+
 class ViewPage {
 public:
     virtual ~ViewPage() = default;
@@ -47,6 +49,8 @@ public:
 
     // Guessing, in every page of the view at once.
     virtual void SetGuessing(bool /*guessing*/) {}
+    // Every question answered on the page from now on goes to the results.
+    virtual void NoteAnswers(Results& /*results*/) {}
     // Presenting the page full screen, in large type (F11).
     virtual void SetPresenting(bool /*presenting*/) {}
     // Told when the user turns guessing on or off on the page itself.

@@ -128,6 +128,7 @@ void PictureCommands::Update() {
     save_->setEnabled(picture);
     copy_->setEnabled(picture);
     steps_->setEnabled(page && page->StepsReplay());
+    for (const auto& update : updates_) update(page);
 }
 
 QString PictureCommands::ChooseFile(const QString& caption, const QString& filters, const QString& proposed) {

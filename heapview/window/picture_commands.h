@@ -43,6 +43,9 @@ public:
     // button named as its action; folded, they gather in a menu of their
     // own, `caption`, named `name`.
     void AddGroup(const QString& caption, const QString& tip, const QList<QAction*>& actions, const QString& name);
+    // Told with the page in sight whenever the commands are enabled anew,
+    // so that a group's own may follow it.
+    void AddOnUpdate(std::function<void(const ViewPage* page)> update) { updates_.push_back(std::move(update)); }
 
     void SavePicture();
     void CopyPicture();
@@ -64,6 +67,7 @@ private:
     QAction* steps_;
     std::vector<QToolButton*> buttons_;
     std::vector<QToolButton*> menus_;  // each group's, shown instead of its buttons when folded
+    std::vector<std::function<void(const ViewPage*)>> updates_;
 };
 
 }  // namespace heapview

@@ -33,6 +33,7 @@ public:
     void Last() override { View()->Last(); }
     void ShowAnswer() override { View()->ShowAnswer(); }
     void SetGuessing(bool guessing) override { View()->SetGuessing(guessing); }
+    void NoteAnswers(Results& results) override { View()->NoteAnswers(results); }
     void SetPresenting(bool presenting) override { View()->SetPresenting(presenting); }
 };
 

@@ -23,6 +23,7 @@
 
 #include "heapview/model/questions.h"
 #include "heapview/model/replay.h"
+#include "heapview/model/results.h"
 #include "heapview/model/snapshot.h"
 #include "heapview/model/stepper.h"
 #include "heapview/picture/export.h"
@@ -85,6 +86,12 @@ public:
     void ShowAnswer();
     // The same questions again from the start, nothing answered yet.
     void Retry();
+    // Every question answered or shown from now on goes to the results.
+    void NoteAnswers(Results& results) {
+        stepper_.SetOnAnswered([&results](ReplayReader& reader, const Question& question, const Exercise& exercise) {
+            results.Note(reader, question, exercise);
+        });
+    }
     // To the step that answers a missed question, saying what was missed.
     void Review(std::size_t step);
     // Told when the user turns guessing on or off here.

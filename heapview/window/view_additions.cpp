@@ -1,6 +1,8 @@
 // What a program adds to the heap view and asks of it beyond the view's own:
 // commands beside the picture's and strips over the tabs, which step aside
-// while presenting; and the widgets held while presses are played in one go.
+// while presenting; a button over the tabs; and the widgets held while
+// presses are played in one go.
+#include <QHBoxLayout>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -17,6 +19,12 @@ void HeapViewWindow::AddCommands(const QString& caption, const QString& tip, con
                                  const QString& name) {
     commands_->AddGroup(caption, tip, actions, name);
     FitTabs();
+}
+
+// Before the panels' buttons, a little apart.
+void HeapViewWindow::AddTopButton(QWidget* button) {
+    panels_->insertWidget(0, button);
+    panels_->insertSpacing(1, 12);
 }
 
 // Over the list of operations and the tabs, under the rows of the view's own.

@@ -25,6 +25,7 @@
 #include "heapview/window/presentation.h"
 #include "heapview/window/program_controls.h"
 #include "heapview/window/replay_pages.h"
+#include "heapview/window/results_commands.h"
 #include "heapview/window/screen_placement.h"
 #include "platform/qt_text.h"
 
@@ -145,12 +146,12 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
     heapLine->setSpacing(24);
     heapLine->addWidget(counts_);
     heapLine->addWidget(pointers_, 1);
-    auto* panels = new QHBoxLayout;
-    panels->setSpacing(2);
-    panels->addWidget(showHistory_);
-    panels->addWidget(showLower_);
-    panels->addWidget(showValues_);
-    heapLine->addLayout(panels);
+    panels_ = new QHBoxLayout;
+    panels_->setSpacing(2);
+    panels_->addWidget(showHistory_);
+    panels_->addWidget(showLower_);
+    panels_->addWidget(showValues_);
+    heapLine->addLayout(panels_);
     layout->addLayout(heapLine);
     layout->addWidget(program_);
     layout->addWidget(values_);
@@ -182,6 +183,7 @@ HeapViewWindow::HeapViewWindow(const std::string& programTitle, HeapModel::Descr
         page->View()->SetOnAsking([this](bool asking) { Withhold(asking); });
         page->View()->Picture()->SetOnShown([this] { ShowPointers(); });
     }
+    results_ = new ResultsCommands(*this);
     commands_->Update();
     MakeKeys();
     // The keyboard starts in the picture, where the replay's and the zoom's

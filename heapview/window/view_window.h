@@ -10,9 +10,10 @@
 // Keys anywhere in the view, unless the field with the keyboard takes them
 // itself: Home, Left, P, Right, End step through the page in sight; F11
 // presents it full screen, F11 again or Esc returns (presentation.h); Ctrl+S
-// saves the picture in sight and Ctrl+C copies it (picture_commands.h); H
-// turns guessing on or off in every page of the view, U shows the answer to
-// the open question. While a question is open, the view keeps back whatever
+// saves the picture in sight and Ctrl+C copies it (picture_commands.h);
+// Ctrl+R saves the results and Ctrl+Shift+P the worksheet
+// (results_commands.h); H turns guessing on or off in every page of the
+// view, U shows the answer to the open question. While a question is open, the view keeps back whatever
 // would answer it: the table of records, the log and the window's pointers
 // as they are now.
 #pragma once
@@ -27,6 +28,7 @@
 #include "heapview/window/page.h"
 #include "heapview/window/picture_commands.h"
 
+class QHBoxLayout;
 class QLabel;
 class QSplitter;
 class QTabWidget;
@@ -42,6 +44,7 @@ class PlannedValuesWidget;
 class Presentation;
 class ProgramControls;
 class ReplayView;
+class ResultsCommands;
 
 class HeapViewWindow : public QWidget {
 public:
@@ -78,11 +81,17 @@ public:
     }
 
     PictureCommands& Commands() const { return *commands_; }
+    // The answers guessing gathered, and the commands that save them and
+    // the worksheet.
+    ResultsCommands& Answers() const { return *results_; }
     // What a program adds of its own: commands beside the picture's (as
     // PictureCommands::AddGroup), and a strip over the tabs for what it has
     // to say (a lesson's title and note), owned by the view from then on.
     void AddCommands(const QString& caption, const QString& tip, const QList<QAction*>& actions, const QString& name);
     void AddStrip(QWidget* strip);
+    // A button of the view's own over the tabs, beside the panels' buttons,
+    // where it never folds away.
+    void AddTopButton(QWidget* button);
     void SetFileChooser(PictureCommands::FileChooser choose) { commands_->SetFileChooser(std::move(choose)); }
 
     // Below these, the view first opens with its list of operations, its
@@ -142,11 +151,13 @@ private:
     QToolButton* showHistory_;
     QToolButton* showLower_;
     QToolButton* showValues_;
+    QHBoxLayout* panels_;
     HistoryPanel* history_;
     QSplitter* split_;
     QSplitter* upper_;
     QTabWidget* tabs_;
     PictureCommands* commands_;
+    ResultsCommands* results_;
     LowerPanel* lower_;
     std::unique_ptr<Presentation> presentation_;
     std::vector<QWidget*> strips_;  // a program's, owned by the layout

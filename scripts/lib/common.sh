@@ -12,10 +12,12 @@ unset program_names
 # man-db: the package test checks the package, validates its metainfo, renders its icons and shows its manual pages;
 # shared-mime-info and libglib2.0-bin (gio): it finds lesson files' type and what opens them, as a desktop does.
 # qt6-svg-dev: pictures saved as SVG. qt6-translations-l10n: Qt's own texts in Czech (the file dialog, a text box's
-# context menu), which the window tests check.
+# context menu), which the window tests check. poppler-utils: the tests read the text of the PDFs the programs write
+# (pdftotext).
 PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland qt6-translations-l10n libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation2 xvfb xauth x11-utils imagemagick python3 python3-xlib xdotool sway grim
-          dpkg-dev file desktop-file-utils librsvg2-bin lintian appstream man-db shared-mime-info libglib2.0-bin)
+          dpkg-dev file desktop-file-utils librsvg2-bin lintian appstream man-db shared-mime-info libglib2.0-bin
+          poppler-utils)
 
 # Installs whatever is missing; without root, names the packages and stops.
 ensure_packages() {

@@ -78,9 +78,10 @@ list(JOIN type_words "|" type_word_regex)
 set(type_word_regex "(^|[^A-Z])(${type_word_regex})s?([^a-z]|$)")
 
 set(violations "")
-# flag_words(<text> <forbidden words> <where>): adds each forbidden word of the text to the violations.
+# flag_words(<text> <forbidden words> <where>): adds each forbidden word of the text to the violations. A word runs
+# between ASCII marks and spaces, so that a Czech word keeps its letters beyond ASCII: "semínko" is not "sem".
 function(flag_words text forbidden where)
-  string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" words "${text}")
+  string(REGEX MATCHALL "[^] \t\"'.,:;!?(){}<>=+*/|&%#@~`^$\\[-]+" words "${text}")
   foreach(word ${words})
     if(word IN_LIST forbidden)
       set(violations "${violations}\n  ${relative}: ${word} ${where}")
