@@ -22,9 +22,14 @@ void AddRow(std::string& out, const std::array<std::string, kColumns.size()>& fi
 }  // namespace
 
 std::string CsvField(std::string_view text) {
-    if (text.find_first_of(";\"\r\n") == std::string_view::npos) return std::string(text);
+    // A field a spreadsheet would take for a formula (a name typed so, a
+    // lesson's title) is written as text, behind an apostrophe it does not show.
+    std::string field = !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos
+                            ? "'" + std::string(text)
+                            : std::string(text);
+    if (field.find_first_of(";\"\r\n") == std::string::npos) return field;
     std::string quoted = "\"";
-    for (const char c : text) {
+    for (const char c : field) {
         if (c == '"') quoted += '"';
         quoted += c;
     }

@@ -20,7 +20,8 @@ inline constexpr char kCsvSeparator = ';';
 
 std::string ResultsCsv(const Results& results, const ResultsHeading& heading);
 
-// One field as it goes into the file: as it is, or quoted.
+// One field as it goes into the file: as it is, or quoted; one that begins
+// as a formula does ("=", "+", "-", "@"), behind an apostrophe, as text.
 std::string CsvField(std::string_view text);
 
 }  // namespace heapview

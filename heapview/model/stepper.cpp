@@ -88,7 +88,7 @@ Exercise::Verdict Stepper::Answer(Choice chosen) {
     if (!Waiting()) return Exercise::Verdict::Open;
     const Question& question = *asked_;
     const Exercise::Verdict verdict = exercise_->Answer(question, chosen);
-    if (onAnswered_) onAnswered_(*reader_, question, *exercise_);
+    if (onAnswered_) onAnswered_(*Reader(), question, *exercise_);
     if (verdict == Exercise::Verdict::Correct) GoTo(question.Step);
     return verdict;
 }
@@ -96,7 +96,7 @@ Exercise::Verdict Stepper::Answer(Choice chosen) {
 void Stepper::ShowAnswer() {
     if (!Waiting()) return;
     exercise_->Show(*asked_);
-    if (onAnswered_) onAnswered_(*reader_, *asked_, *exercise_);
+    if (onAnswered_) onAnswered_(*Reader(), *asked_, *exercise_);
 }
 
 void Stepper::Retry() {

@@ -222,7 +222,7 @@ TEST(ResultsCsv, ReadsBackFieldForFieldWithItsHeaderAndSummary) {
     EXPECT_EQ(csv.Rows[4], row({"celkem", "", "", "", "", "", "1 z 3"}));
 }
 
-TEST(ResultsCsv, QuotesOnlyWhatNeedsIt) {
+TEST(ResultsCsv, QuotesOnlyWhatNeedsItAndNeverWritesAFormula) {
     struct Case {
         const char* Text;
         const char* Field;
@@ -230,7 +230,10 @@ TEST(ResultsCsv, QuotesOnlyWhatNeedsIt) {
     for (const Case& c : {Case{"Kam se posune Current?", "Kam se posune Current?"}, Case{"#3, 70", "#3, 70"},
                           Case{"a;b", "\"a;b\""}, Case{"řekl \"ne\"", "\"řekl \"\"ne\"\"\""},
                           Case{"dva\r\nřádky", "\"dva\r\nřádky\""},
-                          Case{"", ""}})
+                          Case{"", ""},
+                          // What a spreadsheet would run, kept as text.
+                          Case{"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""}, Case{"+420 123", "'+420 123"},
+                          Case{"-1", "'-1"}, Case{"@SUM(A1)", "'@SUM(A1)"}, Case{"Jana = 1", "Jana = 1"}})
         EXPECT_EQ(heapview::CsvField(c.Text), c.Field) << c.Text;
 }
 
