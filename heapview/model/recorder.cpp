@@ -78,8 +78,6 @@ void Recorder::Reset() {
     moved_ = false;
     relaid_ = false;
     rebound_ = false;
-    sources_.clear();
-    valueSources_.clear();
     sourceWatched_.clear();
     sourcePlaces_.clear();
     sourceWindow_ = nullptr;

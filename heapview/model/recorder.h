@@ -135,7 +135,7 @@ private:
     // whether any pointer moved since the last look. Values not set yet at
     // a step mark are UnsetValues'.
     bool Variables(const HeapSnapshot& window, bool withWatch);
-    bool Rebind(const HeapSnapshot& window, const frame::Watch* watch, bool& moved);
+    bool Rebind(const HeapSnapshot& window, std::span<const frame::Watched> variables, bool& moved);
     bool PlaceVariables(const HeapSnapshot& window, const frame::Watch* watch);
     void Move(std::size_t k, const void* address);
     void UnsetValues(const frame::StepMark& mark);
@@ -208,14 +208,12 @@ private:
     bool moved_ = false;
     bool relaid_ = false;   // the layout changed: other names or parts
     bool rebound_ = false;  // the same layout, over other variables
-    // Where the last look found the variables: each pointer of the layout
-    // and each value, read through these while the window is the same and
-    // the watch declares the same (sourceWatched_ is the watch's own list,
-    // and sourcePlaces_ where each of it went: its pointer's place in the
-    // layout, its value's among the values, or kWindowsField).
+    // Where the last look found the variables, read so again while the
+    // window is the same and the watch declares the same: sourceWatched_ is
+    // the watch's own list, and sourcePlaces_ where each of it went: its
+    // pointer's place in the layout (after the window's), its value's among
+    // the values, or kWindowsField.
     static constexpr int kWindowsField = -1;
-    std::vector<frame::Watched> sources_;
-    std::vector<frame::Watched> valueSources_;
     std::vector<frame::Watched> sourceWatched_;
     std::vector<int> sourcePlaces_;
     const HeapSnapshot* sourceWindow_ = nullptr;

@@ -43,15 +43,34 @@ const std::string_view* DeclaredSets(const frame::StepMark& mark) {
 // name compared.
 bool Recorder::Variables(const HeapSnapshot& window, bool withWatch) {
     const frame::Watch* watch = withWatch ? frame::Watch::Innermost() : nullptr;
+    const std::span<const frame::Watched> variables = watch ? watch->Variables() : std::span<const frame::Watched>{};
+    if (&window != sourceWindow_ || variables.size() != sourceWatched_.size()) return PlaceVariables(window, watch);
     bool moved = false;
-    if (!Rebind(window, watch, moved)) return PlaceVariables(window, watch);
-    for (std::size_t k = 0; k < sources_.size(); ++k) {
-        const void* address = sources_[k].Target();
+    for (std::size_t i = 0; i < variables.size(); ++i)
+        if (variables[i].Variable() != sourceWatched_[i].Variable() ||
+            variables[i].Name.data() != sourceWatched_[i].Name.data()) {
+            if (!Rebind(window, variables, moved)) return PlaceVariables(window, watch);
+            break;
+        }
+    const std::size_t windows = window.WindowPointers.size();
+    for (std::size_t k = 0; k < windows; ++k) {
+        const void* address = window.WindowPointers[k].Field.Target();
         if (watched_[k].Address == address) continue;
         Move(k, address);
         moved = true;
     }
-    for (std::size_t v = 0; v < valueSources_.size(); ++v) values_[v] = valueSources_[v].Value();
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+        const int place = sourcePlaces_[i];
+        if (variables[i].IsValue()) {
+            values_[static_cast<std::size_t>(place)] = variables[i].Value();
+        } else if (place != kWindowsField) {
+            const auto k = static_cast<std::size_t>(place);
+            const void* address = variables[i].Target();
+            if (watched_[k].Address == address) continue;
+            Move(k, address);
+            moved = true;
+        }
+    }
     return moved;
 }
 
@@ -59,10 +78,7 @@ bool Recorder::Variables(const HeapSnapshot& window, bool withWatch) {
 // kinds in the same order, over the same window: a variable at another
 // address (a recursive call's own node) then takes the place of the one of
 // its name, and the layout stays.
-bool Recorder::Rebind(const HeapSnapshot& window, const frame::Watch* watch, bool& moved) {
-    if (&window != sourceWindow_) return false;
-    const std::span<const frame::Watched> variables = watch ? watch->Variables() : std::span<const frame::Watched>{};
-    if (variables.size() != sourceWatched_.size()) return false;
+bool Recorder::Rebind(const HeapSnapshot& window, std::span<const frame::Watched> variables, bool& moved) {
     std::uint32_t others = 0;  // bit i: variable i is not the one of the look before
     for (std::size_t i = 0; i < variables.size(); ++i) {
         const frame::Watched& now = variables[i];
@@ -71,7 +87,6 @@ bool Recorder::Rebind(const HeapSnapshot& window, const frame::Watch* watch, boo
             return false;
         if (now.Variable() != was.Variable()) others |= 1u << i;
     }
-    if (others == 0) return true;
     // A variable stands where its name stood only while it is the window's
     // field exactly when that one was.
     for (std::size_t i = 0; i < variables.size(); ++i) {
@@ -85,13 +100,10 @@ bool Recorder::Rebind(const HeapSnapshot& window, const frame::Watch* watch, boo
         const frame::Watched& variable = variables[i];
         sourceWatched_[i] = variable;
         const int place = sourcePlaces_[i];
-        if (variable.IsValue()) {
-            valueSources_[static_cast<std::size_t>(place)] = variable;
-        } else if (place != kWindowsField) {
+        if (!variable.IsValue() && place != kWindowsField) {
             const auto k = static_cast<std::size_t>(place);
             const void* address = variable.Target();
             const Slot slot = address ? known_.SlotAt(address) : KnownRecords::kNoSlot;
-            sources_[k] = variable;
             watched_[k] = {variable.Variable(), address, slot, slot};
             targets_[k] = IndexAt(address);
             rebound_ = true;
@@ -118,12 +130,9 @@ bool Recorder::PlaceVariables(const HeapSnapshot& window, const frame::Watch* wa
     std::size_t k = 0;
     std::size_t v = 0;
     bool moved = false;
-    sources_.clear();
-    valueSources_.clear();
     sourcePlaces_.clear();
     const auto put = [&](const frame::Watched& variable, bool cursor, bool local, bool entry) {
         const void* address = variable.Target();
-        sources_.push_back(variable);
         if (k < watched_.size() && watched_[k].Variable == variable.Variable()) {
             if (watched_[k].Address != address) {
                 Move(k, address);
@@ -165,7 +174,6 @@ bool Recorder::PlaceVariables(const HeapSnapshot& window, const frame::Watch* wa
             if (v >= values_.size()) values_.resize(v + 1);
             sourcePlaces_.push_back(static_cast<int>(v));
             values_[v++] = variable.Value();
-            valueSources_.push_back(variable);
             continue;
         }
         bool windows = false;
