@@ -96,12 +96,12 @@ build_qt_windows() {
   local build="$prefix.build"
   mkdir -p "$prefix"
   cp "$WINDOWS_TOOLCHAIN" "$prefix/mingw-w64.cmake"
-  echo "Building Qt $QT_WINDOWS_VERSION for Windows into $prefix (once; about half an hour on two cores)"
+  echo "Building Qt $QT_WINDOWS_VERSION for Windows into $prefix (once; about half an hour on two cores, less on more)"
   local started=$SECONDS
   WINEPREFIX="$WINDOWS_CACHE/wine-build" WINEDEBUG=-all \
     nice -n 15 cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
       -DCMAKE_INSTALL_PREFIX="$prefix" "${QT_WINDOWS_OPTIONS[@]}"
-  WINEPREFIX="$WINDOWS_CACHE/wine-build" WINEDEBUG=-all nice -n 15 cmake --build "$build" --parallel 2
+  WINEPREFIX="$WINDOWS_CACHE/wine-build" WINEDEBUG=-all nice -n 15 cmake --build "$build" --parallel "$(nproc)"
   cmake --install "$build" >/dev/null
   echo "Qt for Windows built in $(( (SECONDS - started) / 60 )) min"
   touch "$prefix/.complete"
