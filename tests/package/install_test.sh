@@ -3,8 +3,8 @@
 # and checks it as a Debian reviewer would: lintian finds no error or warning and no override left unused, and
 # appstreamcli accepts its metainfo. Then it unpacks it into a temporary root and checks its files against
 # programs/programs.table: each program stripped, with a desktop entry that carries the table's names and comments and
-# names the program's icon, the icon, a manual page that describes the window's controls, and metainfo; the copyright
-# file made from the LICENSE, and the changelog. Last, it starts one installed program under Xvfb and opens its heap view.
+# names the program's icon, the icon, a manual page that describes the window's controls, and metainfo; the plugin that
+# writes SVG where the programs look for it; the copyright file made from the LICENSE, and the changelog. Last, it starts one installed program under Xvfb and opens its heap view.
 # usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -107,6 +107,22 @@ while IFS='|' read -r program name name_cs comment comment_cs; do
   [ "$(wc -w <<<"$metainfo")" -eq 1 ] || fail "not one metainfo file launches $program.desktop: ${metainfo:-none}"
 done <<<"$rows"
 
+# The plugin that writes SVG: stripped, in the folder the programs look in (bin/ and the folder relative to it, as
+# compiled into each program), and the one file that links Qt SVG, so that no program loads it when it starts.
+plugin=$(cd "$installed" && find lib -name libsvg_writer.so)
+if [ "$(wc -w <<<"$plugin")" -ne 1 ]; then
+  fail "not one usr/lib/.../libsvg_writer.so in the package: ${plugin:-none}"
+else
+  [[ $(file -b "$installed/$plugin") == *", stripped"* ]] || fail "usr/$plugin is not stripped"
+  folder=$(realpath -m --relative-to="$installed/bin" "$installed/$(dirname "$plugin")")
+  while IFS='|' read -r program _; do
+    binary="$installed/bin/$program"
+    [ -x "$binary" ] || continue
+    grep -qaF "$folder" "$binary" || fail "$program does not look for its plugins in $folder"
+    ! readelf -d "$binary" | grep -q 'NEEDED.*libQt6Svg' || fail "$program links Qt SVG itself"
+  done <<<"$rows"
+fi
+
 # The copyright file: machine-readable, with the LICENSE's copyright line and, as the Expat licence, its text.
 copyright="$doc/copyright"
 if [ -f "$copyright" ]; then
@@ -132,7 +148,7 @@ else
   fail "usr/share/doc/$package/changelog.gz is missing"
 fi
 
-expected_places='^\./usr/(bin|share/(applications|icons/hicolor/scalable/apps|man/man1|metainfo|doc/'"$package"'|lintian/overrides))/'
+expected_places='^\./usr/(bin|lib/([^/]+/)?node-viewers|share/(applications|icons/hicolor/scalable/apps|man/man1|metainfo|doc/'"$package"'|lintian/overrides))/'
 unexpected=$(cd "$work/root" && find . -type f | grep -vE "$expected_places" || true)
 [ -z "$unexpected" ] || fail "unexpected files in the package: $unexpected"
 [ $failed -eq 0 ] || exit 1
