@@ -4,7 +4,8 @@
 # appstreamcli accepts its metainfo. Then it unpacks it into a temporary root and checks its files against
 # programs/programs.table: each program stripped, with a desktop entry that carries the table's names and comments and
 # names the program's icon, the icon, a manual page that describes the window's controls, and metainfo; the plugin that
-# writes SVG where the programs look for it; the copyright file made from the LICENSE, and the changelog. Last, it starts one installed program under Xvfb and opens its heap view.
+# writes SVG where the programs look for it; the copyright file made from the LICENSE, and the changelog. Last, it
+# starts one installed program under Xvfb, opens its heap view and saves its picture as SVG.
 # usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -153,6 +154,7 @@ unexpected=$(cd "$work/root" && find . -type f | grep -vE "$expected_places" || 
 [ -z "$unexpected" ] || fail "unexpected files in the package: $unexpected"
 [ $failed -eq 0 ] || exit 1
 
-"$here/../smoke/run_and_close.sh" "$installed/bin/duolist" "$(program_cell duolist caption)" heap-view
+# The installed program finds its plugin: the heap view's picture saved as SVG.
+"$here/../smoke/run_and_close.sh" "$installed/bin/duolist" "$(program_cell duolist caption)" heap-view "$work/krok.svg"
 echo "ok: $(basename "$deb") passes lintian and appstreamcli and installs the programs of the table with their" \
      "desktop entries, icons, manual pages and metainfo"
