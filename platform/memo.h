@@ -5,6 +5,8 @@
 // the window's first appearance by 10-15 ms. So the memo's place is a plain
 // widget at first, and the text box is made in it once the window is up, or
 // as soon as anyone writes, reads or types its lines, whichever comes first.
+// The text box is also the most a list's or tree's window takes beyond a
+// bare Qt window, about 0.85 MiB of resident memory (scripts/bench startup).
 #pragma once
 
 #include <string>

@@ -12,7 +12,10 @@ it has gone. Prints, for each program, the median milliseconds of the program
 and of the bare window in the same rounds, and their ratio, to the mapped
 window and to its first picture; then the median resident memory of each, read
 once the window has settled after its first picture, and its ratio to the
-bare window's. A ratio above its goal is starred. With --launcher (wine, for
+bare window's, and where the program's memory beyond the bare window's lies:
+in its own file, in Qt's libraries, in the other libraries, in the heap and
+anonymous memory, in fonts, or in other files (/proc/<pid>/smaps). A ratio
+above its goal is starred. With --launcher (wine, for
 the Windows build), every program and the bare window are started through it.
 """
 import argparse
@@ -44,6 +47,43 @@ def resident_kib(pid):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     raise SystemExit(f"no VmRSS for process {pid}")
+
+
+# Where resident memory lies, by the file a mapping shows, in the order printed.
+KINDS = ("own file", "Qt", "libraries", "heap, anon", "fonts", "other files")
+FONT_SUFFIXES = (".ttf", ".otf", ".ttc", ".pfb", ".pcf", ".pcf.gz")
+
+
+def kind_of(mapped, program):
+    """The kind of a mapping of program, by the path it maps ('' for none)."""
+    name = os.path.basename(mapped)
+    if not mapped or mapped.startswith("["):
+        return "heap, anon"
+    if os.path.basename(program).lower() == name.lower():
+        return "own file"
+    if name.lower().endswith(FONT_SUFFIXES):
+        return "fonts"
+    if name.startswith(("libQt6", "Qt6")) or "/qt6/plugins/" in mapped:
+        return "Qt"
+    if ".so" in name or name.lower().endswith(".dll"):
+        return "libraries"
+    return "other files"
+
+
+def resident_by_kind(pid, program):
+    """The process's resident memory in KiB by kind (KINDS), from /proc/<pid>/smaps."""
+    kinds = dict.fromkeys(KINDS, 0)
+    kind = "heap, anon"
+    with open(f"/proc/{pid}/smaps") as smaps:
+        for line in smaps:
+            fields = line.split(maxsplit=5)
+            if fields and fields[0].endswith(":"):
+                if fields[0] == "Rss:":
+                    kinds[kind] += int(fields[1])
+            elif len(fields) >= 5:
+                # A mapping's first line: range, permissions, offset, device, inode, path.
+                kind = kind_of(fields[5].strip() if len(fields) > 5 else "", program)
+    return kinds
 
 
 class Screen:
@@ -129,7 +169,7 @@ def child_environment(launcher):
 def time_one(screen, path, env, launcher):
     """Milliseconds from the spawn of path until its top-level window is
     mapped, and until the program first draws into it; and its resident
-    memory in KiB once settled."""
+    memory in KiB once settled, whole and by kind."""
     screen.drain()
     with tempfile.TemporaryFile() as errors:
         start = time.perf_counter()
@@ -163,7 +203,7 @@ def time_one(screen, path, env, launcher):
             elif event.type == screen.damage_notify and window is not None and event.drawable.id == window.id:
                 painted_at = time.perf_counter()
         time.sleep(SETTLE_S)
-        resident = resident_kib(process.pid)
+        resident = resident_kib(process.pid), resident_by_kind(process.pid, path)
         close(screen, process, window)
         if process.returncode not in (0, -9):
             errors.seek(0)
@@ -243,12 +283,20 @@ def main(argv):
     print(f"{'program':<10} {'program':>8} {'bare':>8} {'ratio':>8}")
     for path in args.programs:
         own, bare = times[path]
-        own_mib = statistics.median(t[2] for t in own) / 1024
-        bare_mib = statistics.median(t[2] for t in bare) / 1024
+        own_mib = statistics.median(t[2][0] for t in own) / 1024
+        bare_mib = statistics.median(t[2][0] for t in bare) / 1024
         ratio = own_mib / bare_mib
         star = "*" if ratio > args.memory_goal else " "
         print(f"{os.path.basename(path):<10} {own_mib:>8.1f} {bare_mib:>8.1f} {ratio:>7.3f}{star}")
     print(f"* above {args.memory_goal:.2f} times the bare window")
+    print()
+    print("where the program's resident memory beyond the bare window's lies, in KiB, medians of each")
+    print(f"{'program':<10} " + " ".join(f"{kind:>11}" for kind in KINDS))
+    for path in args.programs:
+        own, bare = times[path]
+        cells = [statistics.median(t[2][1][kind] for t in own) - statistics.median(t[2][1][kind] for t in bare)
+                 for kind in KINDS]
+        print(f"{os.path.basename(path):<10} " + " ".join(f"{cell:>+11.0f}" for cell in cells))
     return 0
 
 

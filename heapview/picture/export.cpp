@@ -4,12 +4,12 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
 
 #include "heapview/picture/save_file.h"
+#include "heapview/picture/svg_writer.h"
 
 namespace heapview {
 namespace {
@@ -21,15 +21,11 @@ constexpr double kScreenDpi = 96;
 constexpr double kMostImagePixels = 64e6;
 constexpr double kLargestImageSide = 32000;
 
-QString WriteSvg(const Drawing& drawing, QSaveFile& file) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(drawing.Size.toSize());
-    svg.setViewBox(QRectF(QPointF(0, 0), drawing.Size));
-    svg.setResolution(static_cast<int>(kScreenDpi));
-    svg.setTitle(QStringLiteral("Halda"));
+QString WriteSvg(const SvgWriter& writer, const Drawing& drawing, QSaveFile& file) {
+    const std::unique_ptr<QPaintDevice> svg =
+        writer.Device(file, drawing.Size, static_cast<int>(kScreenDpi), QStringLiteral("Halda"));
     QPainter painter;
-    if (!painter.begin(&svg)) return QStringLiteral("obrázek SVG nelze začít psát.");
+    if (!painter.begin(svg.get())) return QStringLiteral("obrázek SVG nelze začít psát.");
     drawing.Paint(painter);
     painter.end();
     return {};
@@ -64,16 +60,22 @@ QString SavePicture(const Drawing& drawing, const QString& path, double screenRa
     if (!png && suffix != QLatin1String("svg"))
         return QStringLiteral("Soubor %1 nelze uložit: obrázek se ukládá jako PNG (.png) nebo SVG (.svg).")
             .arg(QDir::toNativeSeparators(path));
+    // Whatever can fail before writing fails before the file is opened, so that nothing is left behind.
     QImage image;
+    const SvgWriter* writer = nullptr;
     if (png) {
         image = PictureImage(drawing, screenRatio);
         if (image.isNull()) return QStringLiteral("Obrázek je na PNG příliš velký; uložte jej jako SVG (.svg).");
+    } else {
+        QString why;
+        writer = ProgramSvgWriter(why);
+        if (!writer) return CannotWrite(path, why);
     }
     QSaveFile file(path);
     if (const QString failed = OpenWhole(file, path); !failed.isEmpty()) return failed;
     if (png) {
         if (!image.save(&file, "PNG")) return CannotWrite(path, file.errorString());
-    } else if (const QString failed = WriteSvg(drawing, file); !failed.isEmpty()) {
+    } else if (const QString failed = WriteSvg(*writer, drawing, file); !failed.isEmpty()) {
         return CannotWrite(path, failed);
     }
     return CommitWhole(file, path);

@@ -30,8 +30,8 @@ inline constexpr double kImagePixelRatio = 2;
 QImage PictureImage(const Drawing& drawing, double screenRatio = 1);
 
 // Writes the drawing as PNG or SVG, as the path's suffix says; an SVG keeps
-// every text as text. Returns the Czech message of what failed, empty once
-// written.
+// every text as text, written by the plugin that writes SVG (svg_writer.h).
+// Returns the Czech message of what failed, empty once written.
 QString SavePicture(const Drawing& drawing, const QString& path, double screenRatio = 1);
 
 }  // namespace heapview

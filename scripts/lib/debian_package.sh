@@ -14,8 +14,11 @@ build_debian_package() {
   cxxflags=$(cd "$root" && dpkg-buildflags --get CXXFLAGS)
   ldflags=$(cd "$root" && dpkg-buildflags --get LDFLAGS)
   unset DEB_BUILD_MAINT_OPTIONS DEB_CXXFLAGS_MAINT_STRIP
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVIEWER_TESTS=OFF \
-        -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null || return 1
+  # Configured for /usr, where the package installs, so that the programs' plugins go to Debian's folder for this
+  # architecture's libraries.
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVIEWER_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+        -DCMAKE_CXX_FLAGS="$cppflags $cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+        -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" >/dev/null || return 1
   cmake --build "$build" --parallel "$(nproc)" >&2 || return 1
   rm -f "$build"/*.deb
   (cd "$build" && cpack -G DEB) >/dev/null || return 1

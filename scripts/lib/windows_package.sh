@@ -21,9 +21,9 @@ windows_path() { echo "Z:${1//\//\\}"; }
 dll_imports() { "$MINGW_OBJDUMP" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: \(.*\)$/\1/p'; }
 
 # windows_stage BUILD QT: prints the folder that holds what the programs need, made anew under BUILD: the programs and
-# the one that opens lesson files,
-# Qt's windows platform and windowsvista style plugins, Qt's Czech texts, and every DLL these load in turn from the
-# build, from Qt or from MinGW's runtime, stripped. A DLL found in none of these is Windows' own. Debian has no
+# the one that opens lesson files, their plugin, Qt's windows platform and windowsvista style plugins, Qt's Czech
+# texts, and every DLL these load in turn from the build, from Qt or from MinGW's runtime, stripped. A DLL found in
+# none of these is Windows' own. Debian has no
 # windeployqt, so the import tables are followed here.
 windows_stage() {
   local build=$1 qt=$2
@@ -32,6 +32,8 @@ windows_stage() {
   mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations"
   local program
   for program in "${PROGRAMS[@]}" node-viewers-lesson; do cp "$build/bin/$program.exe" "$stage/"; done
+  # The programs' plugin that writes SVG, beside them, where they look for it; no import table names it.
+  cp "$build/bin/svg_writer.dll" "$stage/"
   cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
   cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
   cp "$build/bin/translations/qtbase_cs.qm" "$stage/translations/"

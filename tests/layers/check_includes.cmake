@@ -25,6 +25,8 @@ foreach(layer ${layers})
     get_filename_component(dir "${list}" DIRECTORY)
     file(READ "${list}" text)
     string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+    # A plugin the programs load (cmake/ViewerPlugin.cmake) is read as a library.
+    string(REGEX REPLACE "add_viewer_plugin\\(([A-Za-z0-9_]+)" "add_library(\\1 STATIC" text "${text}")
     string(REGEX MATCHALL "add_library\\([A-Za-z0-9_]+ +STATIC[^)]*\\)" added "${text}")
     foreach(library ${added})
       string(REGEX REPLACE "add_library\\(([A-Za-z0-9_]+) +STATIC([^)]*)\\)" "\\1" name "${library}")

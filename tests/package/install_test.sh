@@ -3,11 +3,12 @@
 # and checks it as a Debian reviewer would: lintian finds no error or warning and no override left unused, and
 # appstreamcli accepts its metainfo. Then it unpacks it into a temporary root and checks its files against
 # programs/programs.table: each program stripped, with a desktop entry that carries the table's names and comments and
-# names the program's icon, the icon, a manual page that describes the window's controls, and metainfo; the copyright
-# file made from the LICENSE, and the changelog; and lesson files: their type, registered for files ending in .lekce,
-# opened by the one desktop entry that starts the program a lesson is for, with its manual page and the format's
-# description. Last, it starts one installed program under Xvfb and opens its heap view, and double-clicks a lesson as
-# a desktop does: the type found, its default application's Exec line run.
+# names the program's icon, the icon, a manual page that describes the window's controls, and metainfo; the plugin that
+# writes SVG where the programs look for it; the copyright file made from the LICENSE, and the changelog; and lesson
+# files: their type, registered for files ending in .lekce, opened by the one desktop entry that starts the program a
+# lesson is for, with its manual page and the format's description. Last, it starts one installed program under Xvfb,
+# opens its heap view and saves its picture as SVG, and double-clicks a lesson as a desktop does: the type found, its
+# default application's Exec line run.
 # usage: install_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -110,6 +111,22 @@ while IFS='|' read -r program name name_cs comment comment_cs; do
   [ "$(wc -w <<<"$metainfo")" -eq 1 ] || fail "not one metainfo file launches $program.desktop: ${metainfo:-none}"
 done <<<"$rows"
 
+# The plugin that writes SVG: stripped, in the folder the programs look in (bin/ and the folder relative to it, as
+# compiled into each program), and the one file that links Qt SVG, so that no program loads it when it starts.
+plugin=$(cd "$installed" && find lib -name libsvg_writer.so)
+if [ "$(wc -w <<<"$plugin")" -ne 1 ]; then
+  fail "not one usr/lib/.../libsvg_writer.so in the package: ${plugin:-none}"
+else
+  [[ $(file -b "$installed/$plugin") == *", stripped"* ]] || fail "usr/$plugin is not stripped"
+  folder=$(realpath -m --relative-to="$installed/bin" "$installed/$(dirname "$plugin")")
+  while IFS='|' read -r program _; do
+    binary="$installed/bin/$program"
+    [ -x "$binary" ] || continue
+    grep -qaF "$folder" "$binary" || fail "$program does not look for its plugins in $folder"
+    ! readelf -d "$binary" | grep -q 'NEEDED.*libQt6Svg' || fail "$program links Qt SVG itself"
+  done <<<"$rows"
+fi
+
 # The copyright file: machine-readable, with the LICENSE's copyright line and, as the Expat licence, its text.
 copyright="$doc/copyright"
 if [ -f "$copyright" ]; then
@@ -198,12 +215,13 @@ default=$(as_desktop gio mime application/x-node-viewers-lesson)
 default=${default%%$'\n'*}
 [[ $default == *node-viewers-lesson.desktop* ]] || fail "lessons do not open with node-viewers-lesson.desktop: $default"
 
-expected_places='^\./usr/(bin|share/(applications|icons/hicolor/scalable/(apps|mimetypes)|man/man1|metainfo|mime/packages|doc/'"$package"'|lintian/overrides))/'
+expected_places='^\./usr/(bin|lib/([^/]+/)?node-viewers|share/(applications|icons/hicolor/scalable/(apps|mimetypes)|man/man1|metainfo|mime/packages|doc/'"$package"'|lintian/overrides))/'
 unexpected=$(cd "$work/root" && find . -type f | grep -vE "$expected_places" || true)
 [ -z "$unexpected" ] || fail "unexpected files in the package: $unexpected"
 [ $failed -eq 0 ] || exit 1
 
-"$here/../smoke/run_and_close.sh" "$installed/bin/duolist" "$(program_cell duolist caption)" heap-view
+# The installed program finds its plugin: the heap view's picture saved as SVG.
+"$here/../smoke/run_and_close.sh" "$installed/bin/duolist" "$(program_cell duolist caption)" heap-view "$work/krok.svg"
 # A double-click on the lesson: its default application's Exec line, the file in place of %f, with the package's
 # programs first on the path.
 read -r -a exec_line < <(sed -n 's/^Exec=//p' "$entry")
