@@ -14,6 +14,7 @@
 
 #include "heapview/picture/export.h"
 #include "heapview/picture/handout.h"
+#include "heapview/window/menu_button.h"
 #include "heapview/window/page.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
@@ -81,12 +82,9 @@ void PictureCommands::AddMenu(const QString& caption, const QString& tip, const 
                               const QString& name) {
     auto* menu = new QMenu(this);
     menu->addActions(actions);
-    auto* menuButton = new QToolButton(this);
+    QToolButton* menuButton = NewMenuButton(this, caption, menu);
     menuButton->setObjectName(name);
-    menuButton->setText(caption);
     menuButton->setToolTip(tip);
-    menuButton->setMenu(menu);
-    menuButton->setPopupMode(QToolButton::InstantPopup);
     menuButton->setVisible(!menus_.empty() && !menus_.front()->isHidden());
     layout()->addWidget(menuButton);
     menus_.push_back(menuButton);

@@ -17,6 +17,7 @@
 #include "heapview/model/questions.h"
 #include "heapview/picture/results_files.h"
 #include "heapview/picture/worksheet_pdf.h"
+#include "heapview/window/menu_button.h"
 #include "heapview/window/page.h"
 #include "heapview/window/student_name_dialog.h"
 #include "heapview/window/view_window.h"
@@ -76,12 +77,9 @@ ResultsCommands::ResultsCommands(HeapViewWindow& view)
     // on a view of a tree program 1200 pixels wide already.
     auto* menu = new QMenu(&view);
     menu->addActions({saveResults_, saveWorksheet_});
-    button_ = new QToolButton(&view);
+    button_ = NewMenuButton(&view, QStringLiteral("Výsledky"), menu);
     button_->setObjectName("heapResultsMenu");
-    button_->setText(QStringLiteral("Výsledky"));
     button_->setToolTip(QStringLiteral("Uložit výsledky hádání, nebo pracovní list přehrávané operace"));
-    button_->setMenu(menu);
-    button_->setPopupMode(QToolButton::InstantPopup);
     button_->setFocusPolicy(Qt::NoFocus);
     view.AddTopButton(button_);
     // The worksheet is of the replay in sight, where there is one.
