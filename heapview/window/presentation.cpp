@@ -38,6 +38,7 @@ void Presentation::Set(bool presenting) {
                           static_cast<QWidget*>(view_.showHistory_), static_cast<QWidget*>(view_.showLower_),
                           static_cast<QWidget*>(view_.showValues_), static_cast<QWidget*>(view_.destroy_->Text())})
         part->setVisible(!presenting);
+    for (QWidget* button : view_.topButtons_) button->setVisible(!presenting);
     // The panels come back as folded or open as they were.
     view_.history_->setVisible(!presenting && view_.showHistory_->isChecked());
     view_.lower_->setVisible(!presenting && view_.showLower_->isChecked());

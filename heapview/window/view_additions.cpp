@@ -25,6 +25,7 @@ void HeapViewWindow::AddCommands(const QString& caption, const QString& tip, con
 void HeapViewWindow::AddTopButton(QWidget* button) {
     panels_->insertWidget(0, button);
     panels_->insertSpacing(1, 12);
+    topButtons_.push_back(button);
 }
 
 // Over the list of operations and the tabs, under the rows of the view's own.

@@ -160,7 +160,8 @@ private:
     ResultsCommands* results_;
     LowerPanel* lower_;
     std::unique_ptr<Presentation> presentation_;
-    std::vector<QWidget*> strips_;  // a program's, owned by the layout
+    std::vector<QWidget*> strips_;      // a program's, owned by the layout
+    std::vector<QWidget*> topButtons_;  // added beside the panels' buttons
 
     friend class Presentation;
 };

@@ -54,7 +54,7 @@ TEST(HeapViewPresentation, ShowsOnlyThePictureTheNarrationAndTheCodeFullScreen) 
     };
     const std::vector<const char*> chrome{"heapCounts",      "heapPointers",    "plannedValues",  "heapHistory",
                                           "heapLowerTabs",   "heapPictureBar",  "heapPictureTitle", "heapShowHistory",
-                                          "heapShowRecords", "heapShowValues"};
+                                          "heapShowRecords", "heapShowValues",  "heapResultsMenu"};
     // The panels a small screen folds, open, to see them go and come back.
     w.view->findChild<QToolButton*>("heapShowHistory")->setChecked(true);
     w.view->findChild<QToolButton*>("heapShowRecords")->setChecked(true);
