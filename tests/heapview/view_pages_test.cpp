@@ -40,8 +40,11 @@ TEST(HeapViewDestroyTab, BeforeAnyDestroySaysNothingWasFreed) {
 // it is read, and the picture keeps the rest of the page.
 TEST(HeapViewDestroyTab, TheOrderOverTheFreedTreeTakesTheLinesItNeedsAtThePagesWidth) {
     WithView<treeview::TForm1> w{trees::FreeByStack};
-    ScriptedValues values{50, 30, 70, 20, 40, 60, 80, 10, 25, 35, 45, 55, 65, 75, 85, 5, 15, 95};
-    ClickTimes(w.form->Button1, 18);
+    // An order of several lines, so that a view as narrow as it can be
+    // takes more of them whatever the width of its buttons.
+    ScriptedValues values{50, 25, 75, 12, 37, 62, 87, 6,  18, 31, 43, 56, 68, 81, 93, 3,
+                          9,  15, 21, 28, 34, 40, 46, 53, 59, 65, 71, 78, 84, 90, 96};
+    ClickTimes(w.form->Button1, 31);
     ClickTimes(w.form->Button2, 1);
     QApplication::processEvents();
     auto* order = w.view->findChild<QLabel*>("heapDestroy");
