@@ -24,6 +24,7 @@
 #include "heapview/window/replay_view.h"
 #include "heapview/window/view_window.h"
 #include "tests/support/example_trees.h"
+#include "tests/support/guessing_driver.h"
 #include "tests/support/scripted_values.h"
 #include "tests/support/with_view.h"
 #include "tests/support/window_driver.h"
@@ -40,6 +41,7 @@ using heapview::ReplayView;
 using testing_support::Activate;
 using testing_support::Click;
 using testing_support::ClickTimes;
+using testing_support::ForwardToQuestion;
 using testing_support::Press;
 using testing_support::ScriptedValues;
 using testing_support::WithView;
@@ -57,16 +59,6 @@ heapview::AnswerRow* Row(const ReplayView* replayView) {
 }
 heapview::ExerciseEnd* End(const ReplayView* replayView) {
     return static_cast<heapview::ExerciseEnd*>(replayView->findChild<QWidget*>(replayView->Picture()->objectName() + "End"));
-}
-
-// Forward by the bar's button until a question opens; false at the end.
-bool ForwardToQuestion(const ReplayView* replayView) {
-    auto* forward = replayView->findChild<QToolButton*>("replayForward");
-    while (!replayView->Asked()) {
-        if (!forward->isEnabled()) return false;
-        QTest::mouseClick(forward, Qt::LeftButton);
-    }
-    return true;
 }
 
 // Answers the open question by its real control: a place in the picture, an

@@ -35,6 +35,7 @@
 #include "heapview/window/replay_view.h"
 #include "heapview/window/results_commands.h"
 #include "heapview/window/view_window.h"
+#include "tests/support/guessing_driver.h"
 #include "tests/support/modal_answers.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/scripted_values.h"
@@ -52,6 +53,7 @@ using heapview::ResultsCommands;
 using testing_support::Click;
 using testing_support::ClickTimes;
 using testing_support::Flowing;
+using testing_support::ForwardToQuestion;
 using testing_support::ModalAnswers;
 using testing_support::PdfPageCount;
 using testing_support::PdfText;
@@ -60,16 +62,6 @@ using testing_support::ScriptedValues;
 using Tree = testing_support::WithView<treeview::TForm1>;
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
-
-// Forward by the bar's button until a question opens; false at the end.
-bool ForwardToQuestion(const ReplayView* replayView) {
-    auto* forward = replayView->findChild<QToolButton*>("replayForward");
-    while (!replayView->Asked()) {
-        if (!forward->isEnabled()) return false;
-        QTest::mouseClick(forward, Qt::LeftButton);
-    }
-    return true;
-}
 
 // Answers the open question by its real control, rightly or not.
 void AnswerBy(ReplayView* replayView, bool right) {

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/value_source.h"
 #include "heapview/window/replay_view.h"
 #include "heapview/window/results_commands.h"
 #include "lessons/lesson_reader.h"
@@ -32,14 +31,7 @@ using lesson_windows::ProgramWindow;
 
 class LessonResults : public testing::Test {
 protected:
-    void SetUp() override {
-        frame::ForgetSeed();
-        frame::PlanValues({});
-    }
-    void TearDown() override {
-        frame::ForgetSeed();
-        frame::PlanValues({});
-    }
+    lesson_windows::FreshValues values_;
     // A teacher's lesson for bstpile: a tree of seven, the view shown.
     QString TeachersLesson() {
         const QString path = folder_.filePath(QStringLiteral("strom 7.lekce"));

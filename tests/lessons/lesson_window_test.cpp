@@ -58,14 +58,7 @@ void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.Name; }
 
 class LessonSession : public testing::TestWithParam<SessionCase> {
 protected:
-    void SetUp() override {
-        frame::ForgetSeed();
-        frame::PlanValues({});
-    }
-    void TearDown() override {
-        frame::ForgetSeed();
-        frame::PlanValues({});
-    }
+    lesson_windows::FreshValues values_;
     QTemporaryDir folder_;
 };
 

@@ -41,6 +41,19 @@ namespace lesson_windows {
 
 using Lines = std::vector<std::string>;
 
+// Values as a program just started takes them, random with no seed fixed and
+// none planned; and so again for the tests after.
+struct FreshValues {
+    FreshValues() { Forget(); }
+    ~FreshValues() { Forget(); }
+    FreshValues(const FreshValues&) = delete;
+    FreshValues& operator=(const FreshValues&) = delete;
+    static void Forget() {
+        frame::ForgetSeed();
+        frame::PlanValues({});
+    }
+};
+
 class ProgramWindow {
 public:
     virtual ~ProgramWindow() = default;
