@@ -1,4 +1,3 @@
-// A button that opens a menu (menu_button.h).
 #include "heapview/window/menu_button.h"
 
 #include <QMenu>
